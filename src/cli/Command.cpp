@@ -1,0 +1,56 @@
+#include "cli/Command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace vendora::cli {
+
+FileError::FileError(const std::string& file, int line, const std::string& what)
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what) {}
+
+std::optional<std::string> Invocation::takeOption(const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return std::nullopt;
+    if (it + 1 == args.end()) throw UsageError("falta el valor de " + name);
+    std::string value = *(it + 1);
+    args.erase(it, it + 2);
+    return value;
+}
+
+bool Invocation::takeFlag(const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}
+
+std::vector<std::string> Invocation::positionals(std::size_t count) {
+    for (const std::string& arg : args)
+        if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
+    if (args.size() != count)
+        throw UsageError("se esperaban " + std::to_string(count) + " argumentos y hay " + std::to_string(args.size()));
+    return args;
+}
+
+void Invocation::printJson(const nlohmann::json& object) const { out << object.dump() << '\n'; }
+
+long long parseWholeNumber(const std::string& text, const std::string& what) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        throw UsageError(what + ": «" + text + "» no es un número entero");
+    return value;
+}
+
+double parseDecimal(const std::string& text, const std::string& what) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value))
+        throw UsageError(what + ": «" + text + "» no es un número");
+    return value;
+}
+
+}  // namespace vendora::cli

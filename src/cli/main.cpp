@@ -1,0 +1,73 @@
+// vendora-cli: the exercises' engines from the command line.
+#include "cli/Command.h"
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#ifndef VENDORA_DATA_INSTALL_PATH
+#define VENDORA_DATA_INSTALL_PATH "/usr/local/share/vendora"
+#endif
+
+namespace {
+
+using vendora::cli::Command;
+
+void printUsage(std::ostream& out) {
+    out << "Uso: vendora-cli ORDEN [OPCIONES] [ARGUMENTOS]\n"
+           "     vendora-cli ORDEN --help\n\n"
+           "Calcula con los mismos motores que el programa MARKETING Vendora.\n"
+           "Con --json escribe un único objeto JSON en la salida estándar.\n"
+           "Estado de salida: 0 calculado, 1 caso rechazado, 2 error de uso o de fichero.\n\n"
+           "Órdenes:\n";
+    for (const Command& command : vendora::cli::commands()) out << "  " << command.synopsis << '\n';
+}
+
+// The installed data directory: beside the program's prefix, else the configured one.
+std::filesystem::path installedDataDir(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path program = ec ? std::filesystem::path(argv0) : self;
+    const auto besidePrefix = program.parent_path().parent_path() / "share" / "vendora";
+    if (std::filesystem::is_directory(besidePrefix, ec)) return besidePrefix;
+    return VENDORA_DATA_INSTALL_PATH;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        printUsage(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? vendora::cli::kUsage : vendora::cli::kComputed;
+    }
+    const std::string name = args[0];
+    args.erase(args.begin());
+    const Command* command = nullptr;
+    for (const Command& candidate : vendora::cli::commands())
+        if (name == candidate.name) command = &candidate;
+    if (!command) {
+        std::cerr << "vendora-cli: orden desconocida: " << name << " (vea vendora-cli --help)\n";
+        return vendora::cli::kUsage;
+    }
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << "Uso: vendora-cli " << command->synopsis << "\n\n" << command->help << '\n';
+            return vendora::cli::kComputed;
+        }
+    }
+    vendora::cli::Invocation call{args, false, std::cout, std::cerr,
+                                  vendora::shell::DataLocations::fromEnvironment(installedDataDir(argv[0]))};
+    call.json = call.takeFlag("--json");
+    try {
+        return command->run(call);
+    } catch (const vendora::cli::UsageError& error) {
+        std::cerr << "vendora-cli " << name << ": " << error.what() << '\n';
+    } catch (const vendora::cli::FileError& error) {
+        std::cerr << "vendora-cli " << name << ": " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "vendora-cli " << name << ": " << error.what() << '\n';
+    }
+    return vendora::cli::kUsage;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Code page 1252, the encoding of every text file and record file the program reads or writes.
+// Inside the program all text is UTF-8.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vendora::shell {
+
+// Every byte of code page 1252 has a character, except 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which are
+// read as the C1 control of the same number so that no byte is lost.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Empty when the text holds a character that code page 1252 cannot hold (or is not valid UTF-8).
+std::optional<std::string> utf8ToCp1252(std::string_view utf8);
+
+// As above, with each character that cannot be held written as "?".
+std::string utf8ToCp1252Lossy(std::string_view utf8);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t utf8Length(std::string_view utf8);
+
+}  // namespace vendora::shell

@@ -1,0 +1,16 @@
+#include "ui/AppContext.h"
+
+#include <QLocale>
+
+namespace vendora::ui {
+
+QWidget* WindowRegistry::find(const QString& name) const { return windows_.value(name).data(); }
+
+void WindowRegistry::add(QWidget* window) { windows_.insert(window->objectName(), window); }
+
+shell::NumberSeparators systemSeparators() {
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+}  // namespace vendora::ui

@@ -1,0 +1,46 @@
+#include "ui/EnlargeToggle.h"
+
+#include <QEvent>
+
+namespace vendora::ui {
+
+EnlargeToggle::EnlargeToggle(Form* window, QWidget* graph, QList<QWidget*> hide)
+    : QObject(window), window_(window), graph_(graph) {
+    for (QWidget* w : hide) hide_.push_back(w);
+    graph->installEventFilter(this);
+}
+
+void EnlargeToggle::enlarge(const QRectF& area) {
+    if (enlarged_ || !graph_) return;
+    saved_ = window_->designGeometry(graph_);
+    wasVisible_.clear();
+    for (const auto& w : hide_) {
+        wasVisible_.push_back(w && w->isVisible());
+        if (w) w->hide();
+    }
+    window_->move(graph_, area.left(), area.top(), area.width(), area.height());
+    graph_->raise();
+    enlarged_ = true;
+    graph_->update();
+}
+
+void EnlargeToggle::restore() {
+    if (!enlarged_ || !graph_) return;
+    window_->move(graph_, saved_.left(), saved_.top(), saved_.width(), saved_.height());
+    for (int i = 0; i < hide_.size(); ++i)
+        if (hide_[i] && wasVisible_.value(i)) hide_[i]->show();
+    enlarged_ = false;
+    graph_->update();
+}
+
+bool EnlargeToggle::eventFilter(QObject*, QEvent* event) {
+    if (!enlarged_) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        restore();
+        if (onReturn_) onReturn_();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vendora::ui

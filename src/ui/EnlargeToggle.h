@@ -1,0 +1,37 @@
+#pragma once
+// The enlarge-the-graph pattern: the graph box is given (almost) the whole window, the controls
+// that would overlap are hidden, and a click or key on the enlarged box puts everything back.
+
+#include "ui/Form.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRectF>
+
+namespace vendora::ui {
+
+class EnlargeToggle : public QObject {
+public:
+    // `graph` is the box enlarged; `hide` the controls hidden while it is.
+    EnlargeToggle(Form* window, QWidget* graph, QList<QWidget*> hide);
+
+    bool enlarged() const { return enlarged_; }
+    // Saves the box's design place and gives it `area` (twips).
+    void enlarge(const QRectF& area);
+    void restore();
+    // Returns after a click or key on the enlarged box; `onReturn` redraws at the normal size.
+    void setOnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Form* window_;
+    QPointer<QWidget> graph_;
+    QList<QPointer<QWidget>> hide_;
+    QList<bool> wasVisible_;
+    QRectF saved_;
+    bool enlarged_ = false;
+    std::function<void()> onReturn_;
+};
+
+}  // namespace vendora::ui

@@ -1,0 +1,169 @@
+#include "ui/Form.h"
+
+#include "shell/Gradient.h"
+#include "ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace vendora::ui {
+
+Form::Form(QWidget* parent, const QString& objectName, const QString& caption, QSizeF designTwips)
+    : QWidget(parent, Qt::Window), design_(designTwips) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setAccessibleName(caption.isEmpty() ? objectName : caption);
+    resize(Twips::toPixels(design_.width()), Twips::toPixels(design_.height()));
+}
+
+void Form::place(QWidget* control, double left, double top, double width, double height) {
+    Placed& placed = placed_[control];
+    placed.twips = QRectF(left, top, width, height);
+    applyGeometry(control, placed);
+}
+
+void Form::move(QWidget* control, double left, double top, double width, double height) {
+    place(control, left, top, width, height);
+}
+
+QRectF Form::designGeometry(QWidget* control) const { return placed_.value(control).twips; }
+
+void Form::setFont(QWidget* control, const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    Placed& placed = placed_[control];
+    placed.font = font;
+    placed.fontPoints = spec.points;
+    if (placed.twips.isNull()) {
+        const QRect g = control->geometry();
+        placed.twips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
+                              Twips::fromPixels(g.height()));
+    }
+    applyGeometry(control, placed);
+}
+
+void Form::setRescaling(bool on) {
+    rescaling_ = on;
+    relayout();
+}
+
+void Form::resizeTwips(double width, double height) { resize(Twips::toPixels(width), Twips::toPixels(height)); }
+
+QSizeF Form::sizeTwips() const { return {Twips::fromPixels(width()), Twips::fromPixels(height())}; }
+
+double Form::ratioX() const {
+    const int designPixels = Twips::toPixels(design_.width());
+    return rescaling_ && designPixels > 0 ? double(width()) / designPixels : 1.0;
+}
+
+double Form::ratioY() const {
+    const int designPixels = Twips::toPixels(design_.height());
+    return rescaling_ && designPixels > 0 ? double(height()) / designPixels : 1.0;
+}
+
+void Form::applyGeometry(QWidget* control, const Placed& placed) const {
+    const double rx = ratioX();
+    const double ry = ratioY();
+    const QRectF& t = placed.twips;
+    control->setGeometry(QRect(Twips::toPixels(t.left() * rx), Twips::toPixels(t.top() * ry),
+                               Twips::toPixels(t.width() * rx), Twips::toPixels(t.height() * ry)));
+    if (placed.fontPoints > 0) {
+        QFont font = placed.font;
+        font.setPointSizeF(std::max(1.0, Twips::fontPoints(placed.fontPoints) * std::min(rx, ry)));
+        control->setFont(font);
+    }
+}
+
+void Form::relayout() {
+    for (auto it = placed_.cbegin(); it != placed_.cend(); ++it) applyGeometry(it.key(), it.value());
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void Form::setGradient(int red, int green, int blue) {
+    gradient_ = true;
+    gradientRed_ = red;
+    gradientGreen_ = green;
+    gradientBlue_ = blue;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    if (!gradient_) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    // The bands are laid out for the screen's height, so every window with the same multipliers
+    // shows the same bands; the last ones reach past a window shorter than the screen.
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    const int screenHeight = Twips::screenPixels().height();
+    const int right = std::max(width(), Twips::screenPixels().width()) + 2;
+    for (const shell::GradientBand& band : shell::gradientBands(screenHeight, gradientRed_, gradientGreen_, gradientBlue_)) {
+        painter.setBrush(QColor(band.red, band.green, band.blue));
+        painter.drawRect(QRect(QPoint(-2, band.top), QPoint(right, band.bottom)));
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const auto usable = [](QAbstractButton* button) { return button && button->isVisible() && button->isEnabled(); };
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && usable(cancel_)) {
+        cancel_->click();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && usable(default_)) {
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        if (focused && focused != default_) {
+            focused->click();
+        } else {
+            default_->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeFromCode() {
+    closingFromCode_ = true;
+    close();
+    closingFromCode_ = false;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (forwardClose_ && !closingFromCode_) {
+        // The exit button's handler decides; it closes the window itself.
+        event->ignore();
+        forwardClose_();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}
+
+void Form::fillScreen() {
+    const QSize screen = Twips::screenPixels();
+    resize(screen);
+}
+
+void Form::centre() {
+    const QSize screen = Twips::screenPixels();
+    QWidget::move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+void nameControl(QWidget* control, const QString& name, int index, const QString& caption) {
+    control->setObjectName(index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name);
+    QString accessible = caption;
+    accessible.remove(QLatin1Char('&'));
+    control->setAccessibleName(accessible.isEmpty() ? control->objectName() : accessible);
+}
+
+}  // namespace vendora::ui

@@ -1,0 +1,108 @@
+#pragma once
+// A window of the program. Its controls are placed in twips on a design size; when the window's
+// size changes they move, resize and rescale their fonts in proportion (the rescaling the
+// exercise windows have always had). A form also knows its cancel and default buttons, an
+// optional gradient background and whether a close by the frame runs its exit button.
+
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+
+#include <QAbstractButton>
+
+namespace vendora::ui {
+
+struct FontSpec {
+    QString family = QStringLiteral("MS Sans Serif");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // `designTwips` is the size the controls were placed for.
+    Form(QWidget* parent, const QString& objectName, const QString& caption, QSizeF designTwips);
+
+    // Places a control at a design position in twips (and names it when a name is given).
+    void place(QWidget* control, double left, double top, double width, double height);
+    // Moves a control already placed (its design position changes too).
+    void move(QWidget* control, double left, double top, double width, double height);
+    QRectF designGeometry(QWidget* control) const;
+    // A design font for a control, enlarged with the window.
+    void setFont(QWidget* control, const FontSpec& font);
+
+    // With rescaling off, controls keep their design size in twips whatever the window's size.
+    void setRescaling(bool on);
+    QSizeF designSize() const { return design_; }
+    // Sets the window's size in twips (a fixed-size window's classic size).
+    void resizeTwips(double width, double height);
+    // The window's size in twips.
+    QSizeF sizeTwips() const;
+
+    // Esc clicks the cancel button; Enter clicks the default button unless a button has the focus.
+    // A hidden or disabled button does nothing.
+    void setCancelButton(QAbstractButton* button) { cancel_ = button; }
+    void setDefaultButton(QAbstractButton* button) { default_ = button; }
+
+    // Background of horizontal bands from near black to the colour given by the multipliers.
+    void setGradient(int red, int green, int blue);
+
+    // A close by the window's frame runs this instead (the exit button's handler), which then
+    // closes the window itself through closeFromCode().
+    void setCloseForwarding(std::function<void()> handler) { forwardClose_ = std::move(handler); }
+    void closeFromCode();
+
+    // Size to the whole screen (the full-screen windows set this at load).
+    void fillScreen();
+    // The classic centring: top = (screen height − window height) / 2, likewise left.
+    void centre();
+
+signals:
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Placed {
+        QRectF twips;
+        double fontPoints = 0;  // 0: the control keeps the font it has
+        QFont font;
+    };
+    void applyGeometry(QWidget* control, const Placed& placed) const;
+    void relayout();
+    double ratioX() const;
+    double ratioY() const;
+
+    QSizeF design_;
+    bool rescaling_ = true;
+    QHash<QWidget*, Placed> placed_;
+    QPointer<QAbstractButton> cancel_;
+    QPointer<QAbstractButton> default_;
+    bool gradient_ = false;
+    int gradientRed_ = 0, gradientGreen_ = 0, gradientBlue_ = 0;
+    std::function<void()> forwardClose_;
+    bool closingFromCode_ = false;
+};
+
+// Gives a control its name (a control array's element as "Command1(3)") and an accessible name
+// from its caption, so that tests, screen readers and automation find it.
+void nameControl(QWidget* control, const QString& name, int index = -1, const QString& caption = {});
+
+// Finds a named control of a window ("Command1(3)", "Text1").
+template <typename T>
+T* control(QWidget* window, const QString& name) {
+    return window->findChild<T*>(name);
+}
+
+}  // namespace vendora::ui

@@ -1,0 +1,29 @@
+#pragma once
+// The program's help viewer: shows an installed help document (kuesta.hlp, a small HTML
+// document) at its contents, in a window of its own that stays open beside the program.
+
+#include <QPointer>
+#include <QString>
+
+class QTextBrowser;
+class QWidget;
+
+namespace vendora::ui {
+
+class HelpViewer {
+public:
+    HelpViewer();
+    ~HelpViewer();
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    // `path` empty: the document is not installed, and the viewer says so.
+    void open(const QString& path, const QString& bareName);
+    QWidget* window() const;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QTextBrowser> browser_;
+};
+
+}  // namespace vendora::ui

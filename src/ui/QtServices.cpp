@@ -1,0 +1,129 @@
+#include "ui/QtServices.h"
+
+#include "ui/HelpViewer.h"
+#include "ui/SoundPlayer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+
+namespace vendora::ui {
+
+QString applicationTitle() { return QStringLiteral("MARKETING Vendora"); }
+
+QString qtFileFilter(const QString& classicFilter) {
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!label.contains(QLatin1Char('('))) label += QStringLiteral(" (%1)").arg(patterns);
+        filters << label;
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QtServices::QtServices(shell::DataLocations locations)
+    : locations_(std::move(locations)), sound_(std::make_unique<SoundPlayer>(locations_)) {}
+
+QtServices::~QtServices() = default;
+
+void QtServices::message(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtServices::question(QWidget* parent, const QString& text, const QString& title) {
+    return QMessageBox::question(parent, title.isEmpty() ? applicationTitle() : title, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtServices::openFileName(QWidget* parent, const QString& filter, const QString& proposed) {
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), proposed, qtFileFilter(filter));
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtServices::saveFileName(QWidget* parent, const QString& filter, const QString& proposed) {
+    // The name is used as typed: no extension is added.
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), proposed, qtFileFilter(filter));
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+void QtServices::setClipboardText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+void QtServices::setClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+
+QImage QtServices::clipboardImage() { return QGuiApplication::clipboard()->image(); }
+
+QImage QtServices::captureScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    QImage image = screen->grabWindow(0).toImage();
+    if (!image.isNull() && image.pixelColor(0, 0).alpha() != 0) return image;
+    // Where the platform cannot read the screen (offscreen, some Wayland sessions), the program's
+    // own windows are composed in their places instead.
+    QImage composed(screen->geometry().size(), QImage::Format_RGB32);
+    composed.fill(Qt::black);
+    QPainter painter(&composed);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        painter.drawPixmap(window->geometry().topLeft(), window->grab());
+    }
+    return composed;
+}
+
+bool QtServices::print(QWidget* parent, const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.title.isEmpty() ? applicationTitle() : job.title);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        if (!question(parent, QStringLiteral("No hay ninguna impresora instalada. ¿Desea guardar el documento como "
+                                             "fichero PDF?")))
+            return false;
+        const auto file = saveFileName(parent, QStringLiteral("PDF (*.pdf)|*.pdf"));
+        if (!file) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*file);
+    }
+    printer.setPageOrientation(job.orientation);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        message(parent, QStringLiteral("No se ha podido imprimir."));
+        return false;
+    }
+    const double dotsPerTwip = printer.resolution() / 1440.0;
+    const QRectF pageDots = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSizeF pageTwips(pageDots.width() / dotsPerTwip, pageDots.height() / dotsPerTwip);
+    for (int index = 0;; ++index) {
+        painter.save();
+        painter.scale(dotsPerTwip, dotsPerTwip);
+        const bool more = job.paint && job.paint(painter, pageTwips, index);
+        painter.restore();
+        if (!more) break;
+        printer.newPage();
+    }
+    return painter.end();
+}
+
+void QtServices::playSound(const QString& bareName, SoundDevice device) { sound_->play(bareName, device); }
+void QtServices::stopSound() { sound_->stop(); }
+void QtServices::beep() { QApplication::beep(); }
+
+void QtServices::showHelp(const QString& bareName) {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    const auto path = locations_.findInstalled(bareName.toStdString());
+    help_->open(path ? QString::fromStdString(path->string()) : QString(), bareName);
+}
+
+}  // namespace vendora::ui

@@ -1,0 +1,46 @@
+#pragma once
+// The services as the program uses them: Qt's dialogs, clipboard, printer and screen, sound
+// through Qt Multimedia (WAV) and FluidSynth (MIDI), and the program's own help viewer.
+
+#include "shell/DataFiles.h"
+#include "ui/Services.h"
+
+#include <memory>
+
+namespace vendora::ui {
+
+class SoundPlayer;
+class HelpViewer;
+
+class QtServices : public Services {
+public:
+    explicit QtServices(shell::DataLocations locations);
+    ~QtServices() override;
+
+    void message(QWidget* parent, const QString& text, const QString& title = {}) override;
+    bool question(QWidget* parent, const QString& text, const QString& title = {}) override;
+    std::optional<QString> openFileName(QWidget* parent, const QString& filter, const QString& proposed = {}) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& filter, const QString& proposed = {}) override;
+    void setClipboardText(const QString& text) override;
+    void setClipboardImage(const QImage& image) override;
+    QImage clipboardImage() override;
+    QImage captureScreen() override;
+    bool print(QWidget* parent, const PrintJob& job) override;
+    void playSound(const QString& bareName, SoundDevice device) override;
+    void stopSound() override;
+    void beep() override;
+    void showHelp(const QString& bareName) override;
+
+private:
+    shell::DataLocations locations_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<HelpViewer> help_;
+};
+
+// "Texto (*.TXT)|*.TXT|Todos (*.*)|*.*" as a Qt file dialog filter.
+QString qtFileFilter(const QString& classicFilter);
+
+// The program's title, shown on message boxes that have none of their own.
+QString applicationTitle();
+
+}  // namespace vendora::ui

@@ -1,0 +1,52 @@
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vendora::ui {
+namespace {
+// The one program-wide display setting: written once at start, before any window exists.
+double g_scale = 1.0;
+}  // namespace
+
+void Twips::initialise(const QScreen* screen) {
+    if (const char* fromEnvironment = std::getenv("VENDORA_SCALE")) {
+        const double value = std::atof(fromEnvironment);
+        if (value >= 0.5 && value <= 8) {
+            g_scale = value;
+            return;
+        }
+    }
+    if (!screen) return;
+    const QSize size = screen->geometry().size();
+    const double fit = std::min(size.width() / 1024.0, size.height() / 768.0);
+    g_scale = std::max(1.0, std::floor(fit * 4) / 4);
+}
+
+void Twips::setScale(double scale) { g_scale = scale; }
+double Twips::scale() { return g_scale; }
+
+int Twips::toPixels(double twips) { return static_cast<int>(std::lround(twips * g_scale / twipsPerClassicPixel)); }
+
+double Twips::fromPixels(int pixels) { return pixels * twipsPerClassicPixel / g_scale; }
+
+QRect Twips::rect(double left, double top, double width, double height) {
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
+}
+
+double Twips::fontPoints(double designPoints) { return designPoints * g_scale; }
+
+QSize Twips::screenPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+QSizeF Twips::screenTwips() {
+    const QSize pixels = screenPixels();
+    return {fromPixels(pixels.width()), fromPixels(pixels.height())};
+}
+
+}  // namespace vendora::ui

@@ -1,0 +1,36 @@
+#pragma once
+// Every place and size in the windows' code is written in twips (1440 to the inch), as the
+// program's windows were designed. This is the one place where twips become pixels.
+//
+// The classic screen had 15 twips to the pixel; today's screens are far larger, so the whole
+// program is enlarged by one scale factor derived from the screen (VENDORA_SCALE overrides it),
+// and a window designed at 9600 × 7200 twips does not look like a postage stamp.
+
+#include <QRect>
+
+class QScreen;
+
+namespace vendora::ui {
+
+class Twips {
+public:
+    static constexpr double twipsPerClassicPixel = 15.0;
+
+    // Chooses the scale factor for a screen: the largest quarter step that fits the classic
+    // 1024 × 768 screen on it, at least 1. Called once at start; VENDORA_SCALE wins when set.
+    static void initialise(const QScreen* screen);
+    static void setScale(double scale);
+    static double scale();
+
+    static int toPixels(double twips);
+    static double fromPixels(int pixels);
+    static QRect rect(double left, double top, double width, double height);
+    // A font size in points as designed, enlarged by the program's scale.
+    static double fontPoints(double designPoints);
+
+    // The screen's size in twips and in pixels (the primary screen).
+    static QSize screenPixels();
+    static QSizeF screenTwips();
+};
+
+}  // namespace vendora::ui
