@@ -18,20 +18,25 @@ function(vendora_ui name)
   vendora_warnings(${name})
 endfunction()
 
-# One GoogleTest executable per subsystem, registered with CTest.
-# Widget tests run on the offscreen platform and never block on a dialog; they pass OWN_MAIN
-# and a main that makes the QApplication (tests/ui/UiTestMain.cpp).
+# One GoogleTest executable per subsystem, registered with CTest. Engine tests get the common
+# main (tests/support/TestMain.cpp); widget tests pass OWN_MAIN and tests/ui/UiTestMain.cpp, which
+# makes the QApplication. Both set up the test environment (offscreen, the build's data files, a
+# user data folder of the test's own), so tests never block on a dialog or touch the user's files.
 function(vendora_test name)
   cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   if(NOT T_OWN_MAIN)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   endif()
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    VENDORA_TEST_DATA_DIR="${PROJECT_BINARY_DIR}/data"
+    VENDORA_TEST_USER_DATA="${CMAKE_CURRENT_BINARY_DIR}/userdata-${name}")
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  add_dependencies(${name} vendora_data)
   vendora_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VENDORA_DATA_DIR=${PROJECT_BINARY_DIR}/data;VENDORA_USER_DATA=${CMAKE_CURRENT_BINARY_DIR}/userdata;VENDORA_SCALE=1"
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -4,9 +4,19 @@
 namespace vendora::cli {
 
 // Declared by each command's file.
+extern const Command breakevenCommand;
+extern const Command demandCommand;
+extern const Command glossaryCommand;
+extern const Command samplingCommand;
+extern const Command quizCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
+        breakevenCommand,
+        demandCommand,
+        glossaryCommand,
+        samplingCommand,
+        quizCommand,
     };
     return table;
 }

@@ -1,22 +1,32 @@
 #include "shell/Cp1252.h"
 
-#include <cerrno>
-#include <iconv.h>
-#include <memory>
+#include <array>
 
 namespace vendora::shell {
 namespace {
 
-// One conversion descriptor per call keeps the functions free of shared state.
-struct Converter {
-    iconv_t handle;
-    Converter(const char* to, const char* from) : handle(iconv_open(to, from)) {}
-    ~Converter() {
-        if (handle != reinterpret_cast<iconv_t>(-1)) iconv_close(handle);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+// Code page 1252 is Latin-1 except for bytes 0x80 to 0x9F, which hold typographic characters.
+// The five bytes it leaves undefined keep their number, as C1 controls, so no byte is lost.
+// A table of our own, rather than the C library's converters, keeps the files readable on a
+// system installed without its character set modules.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
+
+char32_t toUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
+}
+
+// The byte for a character, or -1 when code page 1252 cannot hold it.
+int toByte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c) return static_cast<int>(0x80 + i);
+    return -1;
+}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -31,81 +41,71 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::size_t utf8SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
+// Decodes the UTF-8 sequence at `at`: the character and the number of bytes it takes, or a
+// length with the character -1 when the bytes are not valid UTF-8 (overlong forms, surrogates
+// and values beyond U+10FFFF included). The length then covers the bytes to skip.
+struct Decoded {
+    long character;
+    std::size_t length;
+};
 
-// Converts as far as iconv goes; at a sequence it cannot convert, calls onInvalid with the
-// offending position and expects the number of input bytes to skip.
-template <typename OnInvalid>
-bool convert(Converter& conv, std::string_view in, std::string& out, OnInvalid onInvalid) {
-    if (conv.handle == reinterpret_cast<iconv_t>(-1)) return false;
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char buffer[1024];
-    while (srcLeft > 0) {
-        char* dst = buffer;
-        std::size_t dstLeft = sizeof buffer;
-        const std::size_t rc = iconv(conv.handle, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buffer, dst);
-        if (rc == static_cast<std::size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            const std::size_t skip = onInvalid(std::string_view(src, srcLeft));
-            if (skip == 0) return false;
-            src += skip;
-            srcLeft -= skip;
-            iconv(conv.handle, nullptr, nullptr, nullptr, nullptr);
-        }
+Decoded decodeUtf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    long c = 0;
+    long minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, minimum = 0x10000;
+    } else {
+        return {-1, 1};
     }
-    return true;
+    std::size_t i = 1;
+    for (; i < length; ++i) {
+        if (at + i >= text.size()) return {-1, i};
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return {-1, i};
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {-1, length};
+    return {c, length};
 }
 
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
-    Converter conv("UTF-8", "WINDOWS-1252");
     std::string out;
     out.reserve(bytes.size());
-    convert(conv, bytes, out, [&out](std::string_view rest) -> std::size_t {
-        // The five bytes code page 1252 leaves undefined keep their number as C1 controls.
-        appendUtf8(out, static_cast<unsigned char>(rest.front()));
-        return 1;
-    });
+    for (char byte : bytes) appendUtf8(out, toUnicode(static_cast<unsigned char>(byte)));
     return out;
 }
 
 std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
-    Converter conv("WINDOWS-1252", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
-    bool ok = convert(conv, utf8, out, [&out](std::string_view rest) -> std::size_t {
-        const auto c0 = static_cast<unsigned char>(rest.front());
-        // The C1 controls that stand for the undefined bytes go back to those bytes.
-        if (rest.size() >= 2 && c0 == 0xC2) {
-            const auto c1 = static_cast<unsigned char>(rest[1]);
-            if (c1 == 0x81 || c1 == 0x8D || c1 == 0x8F || c1 == 0x90 || c1 == 0x9D) {
-                out += static_cast<char>(c1);
-                return 2;
-            }
-        }
-        return 0;
-    });
-    if (!ok) return std::nullopt;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = decodeUtf8(utf8, i);
+        const int byte = d.character < 0 ? -1 : toByte(static_cast<char32_t>(d.character));
+        if (byte < 0) return std::nullopt;
+        out += static_cast<char>(byte);
+        i += d.length;
+    }
     return out;
 }
 
 std::string utf8ToCp1252Lossy(std::string_view utf8) {
-    Converter conv("WINDOWS-1252", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
-    convert(conv, utf8, out, [&out](std::string_view rest) -> std::size_t {
-        out += '?';
-        return std::min(rest.size(), utf8SequenceLength(static_cast<unsigned char>(rest.front())));
-    });
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = decodeUtf8(utf8, i);
+        const int byte = d.character < 0 ? -1 : toByte(static_cast<char32_t>(d.character));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+        i += d.length;
+    }
     return out;
 }
 

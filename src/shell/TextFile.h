@@ -43,7 +43,9 @@ private:
 
 // Writes a file so that the target is replaced only when the whole text has been written:
 // the writer fills a temporary file beside the target, which is then renamed over it.
-// Returns an empty string on success, else a description of the failure (nothing is left behind).
+// Returns an empty string on success, else a description of the failure; the old target is then
+// untouched and no temporary file is left behind (also when the writer throws, whose exception
+// goes on to the caller). A replaced file keeps its permissions.
 std::string writeFileAtomically(const std::filesystem::path& target,
                                 const std::function<void(std::ostream&)>& writer);
 

@@ -133,20 +133,32 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::closeFromCode() {
+    if (forwarding_) {
+        // Called by the exit handler during a frame close: that close goes ahead (Qt would
+        // ignore a second close while the first one is under way).
+        closeRequested_ = true;
+        return;
+    }
     closingFromCode_ = true;
     close();
     closingFromCode_ = false;
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (forwardClose_ && !closingFromCode_) {
-        // The exit button's handler decides; it closes the window itself.
-        event->ignore();
+    if (forwardClose_ && !closingFromCode_ && !forwarding_) {
+        // The exit button's handler decides whether the window closes.
+        forwarding_ = true;
+        closeRequested_ = false;
         forwardClose_();
-        return;
+        forwarding_ = false;
+        if (!closeRequested_) {
+            event->ignore();
+            return;
+        }
     }
     QWidget::closeEvent(event);
-    if (event->isAccepted()) emit closed();
+    event->accept();
+    emit closed();
 }
 
 void Form::fillScreen() {

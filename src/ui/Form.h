@@ -93,6 +93,8 @@ private:
     int gradientRed_ = 0, gradientGreen_ = 0, gradientBlue_ = 0;
     std::function<void()> forwardClose_;
     bool closingFromCode_ = false;
+    bool forwarding_ = false;
+    bool closeRequested_ = false;
 };
 
 // Gives a control its name (a control array's element as "Command1(3)") and an accessible name

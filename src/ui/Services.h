@@ -3,6 +3,7 @@
 // file dialogs, printing, the clipboard, sound, screen capture and the help viewer. The program
 // uses QtServices; tests use RecordingServices, which answers dialogs and records what was shown.
 
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
@@ -18,8 +19,17 @@ namespace vendora::ui {
 
 enum class SoundDevice { WaveAudio, Sequencer };
 
+// A font for a painter whose unit is the twip (a print job's painter): its size is set in twips,
+// 20 to the point, so it prints at the same size on any printer and in any test image.
+inline QFont printFont(const QString& family, double points, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(qRound(points * 20));
+    font.setBold(bold);
+    return font;
+}
+
 // A document to print. `paint` draws one page at a time in twips (1440 to the inch), with the
-// origin at the top left of the printable area; it returns true when another page follows.
+// origin at the top left of the printable area (fonts from printFont); it returns true when another page follows.
 struct PrintJob {
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

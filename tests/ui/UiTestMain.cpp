@@ -1,11 +1,14 @@
 // Widget tests need one QApplication for the whole run.
+#include "support/TestEnvironment.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    // Widget tests never need a display; CTest sets this too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vendora::test::prepareTestEnvironment();
     QApplication app(argc, argv);
+    vendora::ui::installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,36 @@
+#include "app/Application.h"
+
+#include "app/Exercises.h"
+
+namespace vendora::app {
+
+Application::Application(ui::Services& services, shell::DataLocations locations)
+    : context_{services, std::move(locations), ui::systemSeparators(), {}, {}, {}} {
+    startup_ = std::make_unique<shell::StartupWindow>(context_, [this](int option) {
+        if (option == 1) return showMenu() != nullptr;
+        return openStartupPart(option, context_);
+    });
+    context_.owner = startup_.get();
+    context_.restaurarMenu = [this](bool fromBrowser) {
+        if (menu_) menu_->restaurarMenu(fromBrowser);
+    };
+}
+
+Application::~Application() {
+    // Windows owned by the startup window go with it; nothing else needs closing.
+    startup_.reset();
+}
+
+shell::MenuWindow* Application::showMenu() {
+    if (!menu_) {
+        menu_ = new shell::MenuWindow(context_, [this](int option) { return openExercise(option, context_); },
+                                      startup_.get());
+        context_.windows.add(menu_);
+    }
+    menu_->show();
+    menu_->raise();
+    menu_->activateWindow();
+    return menu_;
+}
+
+}  // namespace vendora::app

@@ -1,0 +1,69 @@
+#include "app/Exercises.h"
+
+#include "breakeven/PuntoMuerto.h"
+#include "demand/Analdem.h"
+#include "glossary/Glosario.h"
+#include "quiz/ReviewQuestions.h"
+#include "sampling/Tmuestra.h"
+
+#include <array>
+#include <functional>
+
+namespace vendora::app {
+namespace {
+
+using Opener = void (*)(ui::AppContext&);
+
+// Menu option i opens exercise i (button "i + 1"); an empty entry is not built yet.
+const std::array<Opener, 10>& exerciseOpeners() {
+    static const std::array<Opener, 10> openers = {
+        nullptr,  // 0 MERCADO Y ENTORNO
+        &demand::openAnaldem,  // 1 ANÁLISIS DE LA DEMANDA
+        nullptr,  // 2 SEGMENTACIÓN DEL MERCADO
+        &sampling::openTmuestra,  // 3 TAMAÑO DE LA MUESTRA
+        nullptr,  // 4 TABULACIÓN DE DATOS
+        nullptr,  // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
+        &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
+        nullptr,  // 7 DISTRIBUCIÓN FÍSICA
+        nullptr,  // 8 PLANIFICACIÓN DE MEDIOS
+        nullptr,  // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+    };
+    return openers;
+}
+
+}  // namespace
+
+bool openExercise(int option, ui::AppContext& context) {
+    if (option < 0 || option >= static_cast<int>(exerciseOpeners().size())) return false;
+    const Opener open = exerciseOpeners()[static_cast<std::size_t>(option)];
+    if (!open) return false;
+    open(context);
+    return true;
+}
+
+bool openStartupPart(int option, ui::AppContext& context) {
+    Opener open = nullptr;
+    switch (option) {
+    case 0: open = &quiz::openKuesta00; break;  // review questions
+    case 2: open = &glossary::openGlosario; break;  // glossary
+    default: break;
+    }
+    if (!open) return false;
+    open(context);
+    return true;
+}
+
+std::vector<ui::TourShot> partTourShots() {
+    std::vector<ui::TourShot> shots;
+    const auto add = [&shots](std::vector<ui::TourShot> more) {
+        shots.insert(shots.end(), more.begin(), more.end());
+    };
+    add(quiz::quizTourShots());
+    add(glossary::glossaryTourShots());
+    add(demand::demandTourShots());
+    add(sampling::samplingTourShots());
+    add(breakeven::breakevenTourShots());
+    return shots;
+}
+
+}  // namespace vendora::app

@@ -1,0 +1,96 @@
+#include "app/ScreenshotTour.h"
+
+#include "app/Application.h"
+#include "app/Exercises.h"
+#include "shell/Impres.h"
+#include "shell/ModuleHelp.h"
+#include "ui/RecordingServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTextStream>
+#include <QThread>
+
+#include <iostream>
+
+namespace vendora::app {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+std::vector<ui::TourShot> shellShots(Application& application) {
+    std::vector<ui::TourShot> shots;
+    shots.push_back({QStringLiteral("01-frmSplash.png"), [&application](ui::AppContext&) -> QWidget* {
+                         application.startupWindow().show();
+                         return &application.startupWindow();
+                     }});
+    shots.push_back({QStringLiteral("02-frmDocument-eligiendo.png"), [&application](ui::AppContext&) -> QWidget* {
+                         return application.showMenu();
+                     }});
+    shots.push_back({QStringLiteral("03-frmDocument-modulo-en-curso.png"), [&application](ui::AppContext& context) -> QWidget* {
+                         shell::MenuWindow* menu = application.showMenu();
+                         // A module running hides the menu's controls; no module window is shown here.
+                         menu->openOption(6);
+                         context.restaurarMenu(false);
+                         menu->openOption(6);
+                         return menu;
+                     }});
+    shots.push_back({QStringLiteral("04-Impres.png"), [](ui::AppContext& context) -> QWidget* {
+                         QString report;
+                         QTextStream out(&report);
+                         out << "TABULACIÓN CRUZADA: SEXO (filas) por CLASE SOCIAL (columnas)\r\n\r\n"
+                             << "                  Alta      Media     Baja     TOTAL\r\n"
+                             << "Hombre              88        512       380       980\r\n"
+                             << "Mujer               95        531       394      1020\r\n"
+                             << "TOTAL              183       1043       774      2000\r\n";
+                         shell::Impres* window = shell::showImpres(context, report);
+                         window->showNormal();
+                         window->resize(900, 600);
+                         return window;
+                     }});
+    const char* helps[] = {"AYU_ADEM", "AYU_SEG", "AYU_TAB", "AYU_POS", "AYU_PM", "AYU_TRAN", "AYU_PLAN", "AYUSGC03"};
+    int number = 5;
+    for (const char* help : helps) {
+        shots.push_back({QStringLiteral("%1-%2.png").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(help)),
+                         [help](ui::AppContext& context) -> QWidget* {
+                             return shell::showModuleHelp(context, QLatin1String(help));
+                         }});
+    }
+    return shots;
+}
+
+}  // namespace
+
+int runScreenshotTour(const QString& directory) {
+    QDir().mkpath(directory);
+    ui::RecordingServices services;
+    Application application(services, shell::DataLocations::fromEnvironment({}));
+    std::vector<ui::TourShot> shots = shellShots(application);
+    for (ui::TourShot& shot : partTourShots()) shots.push_back(shot);
+
+    int failures = 0;
+    for (const ui::TourShot& shot : shots) {
+        QWidget* window = shot.setUp(application.context());
+        settle();
+        const QString path = QDir(directory).filePath(shot.fileName);
+        if (!window || !window->grab().save(path)) {
+            std::cerr << "vendora: no se pudo capturar " << shot.fileName.toStdString() << '\n';
+            ++failures;
+        } else {
+            std::cout << path.toStdString() << '\n';
+        }
+        // Each shot starts from the startup window alone, as after a fresh start.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &application.startupWindow() && top->isVisible() && top->isWindow()) top->close();
+        settle();
+    }
+    return failures;
+}
+
+}  // namespace vendora::app

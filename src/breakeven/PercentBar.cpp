@@ -1,0 +1,57 @@
+#include "breakeven/PercentBar.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vendora::breakeven {
+namespace {
+const QColor kEmpty{192, 192, 192};
+const QColor kFill{0, 0, 255};
+const QColor kShadow{128, 128, 128};
+const QColor kLight{255, 255, 255};
+}  // namespace
+
+PercentBar::PercentBar(Direction direction, QWidget* parent) : QWidget(parent), direction_(direction) {}
+
+void PercentBar::setPercent(int percent) {
+    percent_ = std::clamp(percent, 0, 100);
+    update();
+}
+
+void PercentBar::setFigureShown(bool shown) {
+    figureShown_ = shown;
+    update();
+}
+
+QString PercentBar::figureText() const { return QStringLiteral("%1%").arg(percent_); }
+
+void PercentBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect outer = rect();
+    painter.fillRect(outer, kEmpty);
+    // Sunken edge: dark above and to the left, light below and to the right.
+    painter.setPen(kShadow);
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(kLight);
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    const int filled = inner.width() * percent_ / 100;
+    const QRect fill = direction_ == Direction::RightwardsFromLeft
+                           ? QRect(inner.left(), inner.top(), filled, inner.height())
+                           : QRect(inner.right() - filled + 1, inner.top(), filled, inner.height());
+    painter.fillRect(fill, kFill);
+
+    if (!figureShown_) return;
+    // The figure reads in black over the empty part and in white over the fill.
+    painter.setPen(Qt::black);
+    painter.drawText(inner, Qt::AlignCenter, figureText());
+    painter.setClipRect(fill);
+    painter.setPen(Qt::white);
+    painter.drawText(inner, Qt::AlignCenter, figureText());
+}
+
+}  // namespace vendora::breakeven

@@ -1,0 +1,474 @@
+#include "breakeven/PuntoMuerto.h"
+
+#include "breakeven/Grafica.h"
+#include "breakeven/PercentBar.h"
+#include "shell/ModuleHelp.h"
+#include "shell/NumberText.h"
+#include "ui/Grid.h"
+#include "ui/KeyRuleFilter.h"
+#include "ui/ScreenPrint.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace vendora::breakeven {
+
+// The light yellow drawing surface; it redraws the last result whenever it is painted.
+class GraphArea : public QWidget {
+public:
+    GraphArea(QSizeF areaTwips, shell::NumberSeparators separators, QWidget* parent)
+        : QWidget(parent), areaTwips_(areaTwips), separators_(std::move(separators)) {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kGraphBackground);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        setPalette(palette);
+    }
+    void setResult(const std::optional<BreakEvenResult>& result) {
+        result_ = result;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Grafica(painter, QRectF(rect()), areaTwips_, result_ ? &*result_ : nullptr, separators_);
+    }
+
+private:
+    QSizeF areaTwips_;  // the area as designed; it is scaled onto the widget's pixels
+    shell::NumberSeparators separators_;
+    std::optional<BreakEvenResult> result_;
+};
+
+namespace {
+
+constexpr double kWidth = 9480;
+constexpr double kHeight = 6795;
+constexpr double kGraphWidth = 6825;
+constexpr double kGraphHeight = 4695;
+constexpr double kTableWidth = 6825;
+const char* const kValuePattern = "###,###,###,##0";
+
+const QColor kDarkRed{128, 0, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kLightYellow{255, 255, 192};
+
+const ui::FontSpec kPlain{};
+const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
+const ui::FontSpec kArialBold{QStringLiteral("Arial"), 8.25, true};
+
+std::size_t at(Field field) { return static_cast<std::size_t>(field); }
+Field fieldAt(std::size_t index) { return static_cast<Field>(index); }
+
+void setColours(QWidget* widget, const QColor& text, const std::optional<QColor>& background = {}) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (background) {
+        palette.setColor(QPalette::Window, *background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+// Controls drawn in the ordinary light look (the table, the spinners) must not take the
+// window's dark red and white, or their arrows and headers vanish.
+void ordinaryColours(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        palette.setColor(role, QApplication::palette().color(role));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
+    : Form(parent, QStringLiteral("PUNTOMUE"),
+           QStringLiteral("MARKETING:  FIJACIÓN DEL PRECIO - ANÁLISIS DEL PUNTO MUERTO"), QSizeF(kWidth, kHeight)),
+      context_(context) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Fixed border, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDarkRed);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    build();
+    resizeTwips(kWidth, kHeight);
+    setFixedSize(size());
+    centre();
+    setCancelButton(salirButton_);
+    setCloseForwarding([this] { salir(); });
+}
+
+void PuntoMuerto::build() {
+    // Data entry.
+    auto* entry = new QGroupBox(QStringLiteral(" Entrada de datos "), this);
+    ui::nameControl(entry, QStringLiteral("Frame1"), -1, entry->title());
+    place(entry, 90, 120, 2295, 2595);
+    setFont(entry, kPlain);
+    const std::array<QString, 3> captions{QStringLiteral("Precio de venta unitario"),
+                                          QStringLiteral("Coste variable unitario"),
+                                          QStringLiteral("Coste fijos totales")};
+    const std::array<double, 3> labelTops{330, 1080, 1770};
+    const std::array<QRectF, 3> boxPlaces{QRectF(1095, 630, 1035, 360), QRectF(1095, 1380, 1035, 360),
+                                          QRectF(870, 2070, 1245, 360)};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* label = new QLabel(captions[i], entry);
+        ui::nameControl(label, QStringLiteral("Label1"), int(i), captions[i]);
+        place(label, 120, labelTops[i], 2055, 255);
+        setFont(label, kPlain);
+        auto* box = new QLineEdit(entry);
+        ui::nameControl(box, QStringLiteral("Text1"), int(i), captions[i]);
+        place(box, boxPlaces[i].left(), boxPlaces[i].top(), boxPlaces[i].width(), boxPlaces[i].height());
+        setFont(box, kBold);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The key rule keeps typing to digits; this keeps a paste to them too, so a box never
+        // holds a sign or a fraction.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), box));
+        boxes_[i] = box;
+    }
+    ui::applyKeyRule(shell::KeyRule::K1, {boxes_[0], boxes_[1], boxes_[2]});
+
+    // Break-even result.
+    auto* result = new QGroupBox(QStringLiteral(" PUNTO MUERTO "), this);
+    ui::nameControl(result, QStringLiteral("Frame2"), -1, result->title());
+    place(result, 90, 2790, 2295, 1755);
+    setFont(result, kPlain);
+    breakEvenLabel_ = new QLabel(result);
+    ui::nameControl(breakEvenLabel_, QStringLiteral("Label2"), -1, QStringLiteral("Punto muerto"));
+    place(breakEvenLabel_, 330, 330, 1665, 405);
+    setFont(breakEvenLabel_, {QStringLiteral("MS Sans Serif"), 13.5, true});
+    breakEvenLabel_->setAlignment(Qt::AlignCenter);
+    breakEvenLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setColours(breakEvenLabel_, QColor(255, 0, 0), kYellow);
+    auto* units = new QLabel(QStringLiteral("Unidades"), result);
+    ui::nameControl(units, QStringLiteral("Label3"), -1, units->text());
+    place(units, 330, 780, 1665, 255);
+    setFont(units, kBold);
+    units->setAlignment(Qt::AlignCenter);
+    calcularButton_ = new QPushButton(QStringLiteral("CALCULAR"), result);
+    ui::nameControl(calcularButton_, QStringLiteral("Command1"), -1, calcularButton_->text());
+    place(calcularButton_, 360, 1230, 1635, 375);
+    setFont(calcularButton_, kBold);
+
+    sensitivityButton_ = new QPushButton(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
+    ui::nameControl(sensitivityButton_, QStringLiteral("Command2"), -1, sensitivityButton_->text());
+    place(sensitivityButton_, 90, 4680, 2325, 405);
+    setFont(sensitivityButton_, kPlain);
+    sensitivityButton_->setEnabled(false);
+
+    auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
+    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    salirButton_ = new QPushButton(QStringLiteral("&Salir"), this);
+    const std::array<QPushButton*, 3> moduleButtons{ayuda, imprimir, salirButton_};
+    const std::array<double, 3> moduleTops{5340, 5820, 6300};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ui::nameControl(moduleButtons[i], QStringLiteral("Command%1").arg(i + 3), -1, moduleButtons[i]->text());
+        place(moduleButtons[i], 600, moduleTops[i], 1215, 375);
+        setFont(moduleButtons[i], kPlain);
+    }
+
+    // Graph.
+    auto* heading = new QLabel(QStringLiteral("REPRESENTACIÓN GRÁFICA"), this);
+    ui::nameControl(heading, QStringLiteral("Label4"), -1, heading->text());
+    place(heading, 2580, 90, 6825, 315);
+    setFont(heading, {QStringLiteral("Arial"), 9.75, true});
+    heading->setAlignment(Qt::AlignCenter);
+    setColours(heading, Qt::white, kDarkRed);
+
+    graph_ = new GraphArea(QSizeF(kGraphWidth, kGraphHeight), context_.separators, this);
+    ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
+    place(graph_, 2580, 390, kGraphWidth, kGraphHeight);
+    auto* axisY = new QLabel(QStringLiteral("INGRESOS/ COSTES"), graph_);
+    ui::nameControl(axisY, QStringLiteral("Label5"), -1, axisY->text());
+    place(axisY, 30, 0, 1695, 225);
+    auto* axisX = new QLabel(QStringLiteral("CANTIDAD"), graph_);
+    ui::nameControl(axisX, QStringLiteral("Label6"), -1, axisX->text());
+    place(axisX, 3030, 4470, 1095, 225);
+    for (QLabel* label : {axisY, axisX}) {
+        setFont(label, kArialBold);
+        setColours(label, Qt::black);
+    }
+
+    // Results table: the quantity column a little narrower than the four money columns.
+    table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
+    ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tabla del punto muerto"));
+    place(table_, 2580, 5190, kTableWidth, 1545);
+    setFont(table_, kPlain);
+    ordinaryColours(table_);
+    table_->setRows(10);
+    table_->setCols(5);
+    table_->setFixedRows(1);
+    table_->setFixedCols(0);
+    const double share = (kTableWidth - 338) / 5;
+    table_->setColumnWidthTwips(0, std::round(share - 330));
+    for (int col = 1; col < 5; ++col) table_->setColumnWidthTwips(col, std::round(share + 90));
+    const std::array<QString, 5> headers{QStringLiteral("Cantidad"), QStringLiteral("Ingresos"),
+                                         QStringLiteral("Ctes. variables"), QStringLiteral("Costes totales"),
+                                         QStringLiteral("Beneficios")};
+    for (int col = 0; col < 5; ++col) {
+        table_->setColumnAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+        table_->setText(0, col, headers[std::size_t(col)]);
+    }
+    table_->setCellAlignment(0, 0, 0, 4, Qt::AlignCenter);
+
+    // Sensitivity panel, over the data entry while it is open.
+    panel_ = new QGroupBox(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
+    ui::nameControl(panel_, QStringLiteral("Frame3"), -1, panel_->title());
+    place(panel_, 60, 30, 2445, 5055);
+    setFont(panel_, kArialBold);
+    panel_->setAutoFillBackground(true);
+    auto* variation = new QLabel(QStringLiteral("% de variación en ..."), panel_);
+    ui::nameControl(variation, QStringLiteral("Label7"), -1, variation->text());
+    place(variation, 90, 300, 2265, 255);
+    setFont(variation, kPlain);
+    const std::array<QString, 3> frameCaptions{QStringLiteral("   Precio de venta unitario  "),
+                                               QStringLiteral("     Coste variable unitario  "),
+                                               QStringLiteral("         Costes fijos totales     ")};
+    const std::array<double, 3> frameTops{630, 1980, 3390};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* frame = new QGroupBox(frameCaptions[i], panel_);
+        ui::nameControl(frame, QStringLiteral("Frame4"), int(i), frameCaptions[i].trimmed());
+        place(frame, 90, frameTops[i], 2265, 1155);
+        setFont(frame, kPlain);
+
+        auto* spinner = new QSpinBox(frame);
+        ui::nameControl(spinner, QStringLiteral("UpDown1"), int(i), frameCaptions[i].trimmed());
+        place(spinner, 90, 330, 1005, 270);
+        setFont(spinner, kPlain);
+        spinner->setRange(-100, 100);
+        spinner->setSingleStep(1);
+        spinner->setValue(0);
+        spinner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A typed percentage counts once it is complete, as one move of the spinner.
+        spinner->setKeyboardTracking(false);
+        ordinaryColours(spinner);
+        spinners_[i] = spinner;
+
+        auto* minus = new QLabel(QStringLiteral("-"), frame);
+        ui::nameControl(minus, QStringLiteral("Label8"), int(i), QStringLiteral("-"));
+        place(minus, 300, 510, 195, 210);
+        auto* plus = new QLabel(QStringLiteral("+"), frame);
+        ui::nameControl(plus, QStringLiteral("Label9"), int(i), QStringLiteral("+"));
+        place(plus, 750, 510, 195, 210);
+        auto* simulado = new QLabel(QStringLiteral("Simulado"), frame);
+        ui::nameControl(simulado, QStringLiteral("Label10"), int(i), QStringLiteral("Simulado"));
+        place(simulado, 1380, 360, 795, 255);
+        for (QLabel* label : {minus, plus, simulado}) {
+            setFont(label, kBold);
+            setColours(label, kYellow);
+        }
+        minus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        plus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+
+        decreaseBars_[i] = new PercentBar(PercentBar::Direction::LeftwardsFromRight, frame);
+        ui::nameControl(decreaseBars_[i], QStringLiteral("SSPanel1"), int(i), QStringLiteral("Disminución"));
+        place(decreaseBars_[i], 90, 720, 495, 255);
+        increaseBars_[i] = new PercentBar(PercentBar::Direction::RightwardsFromLeft, frame);
+        ui::nameControl(increaseBars_[i], QStringLiteral("SSPanel2"), int(i), QStringLiteral("Aumento"));
+        place(increaseBars_[i], 600, 720, 465, 255);
+        for (PercentBar* bar : {decreaseBars_[i], increaseBars_[i]}) setFont(bar, kPlain);
+
+        auto* value = new QLabel(frame);
+        ui::nameControl(value, QStringLiteral("Label11"), int(i), QStringLiteral("Simulado"));
+        place(value, 1230, 720, 885, 255);
+        setFont(value, kBold);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setColours(value, Qt::black, kLightYellow);
+        simulatedLabels_[i] = value;
+
+        connect(spinner, &QSpinBox::valueChanged, this, [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });
+    }
+    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), panel_);
+    ui::nameControl(cerrar, QStringLiteral("Command6"), -1, cerrar->text());
+    place(cerrar, 570, 4680, 1245, 255);
+    setFont(cerrar, kPlain);
+    panel_->hide();
+
+    picture3_ = new QLabel(this);
+    ui::nameControl(picture3_, QStringLiteral("Picture3"));
+    picture3_->hide();
+
+    // Enter on a focused button presses it, as in the boxes' Enter-moves-on flow.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+
+    setTabOrder(boxes_[0], boxes_[1]);
+    setTabOrder(boxes_[1], boxes_[2]);
+    setTabOrder(boxes_[2], calcularButton_);
+    setTabOrder(calcularButton_, sensitivityButton_);
+    setTabOrder(sensitivityButton_, ayuda);
+    setTabOrder(ayuda, imprimir);
+    setTabOrder(imprimir, salirButton_);
+    setTabOrder(salirButton_, table_);
+
+    connect(calcularButton_, &QPushButton::clicked, this, [this] { calcular(); });
+    connect(sensitivityButton_, &QPushButton::clicked, this, [this] { abrirSensibilidad(); });
+    connect(cerrar, &QPushButton::clicked, this, [this] { cerrarSensibilidad(); });
+    connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_PM")); });
+    connect(imprimir, &QPushButton::clicked, this, [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
+    connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
+
+    graph_->setResult(std::nullopt);
+}
+
+QString PuntoMuerto::figure(double value) const {
+    return QString::fromStdString(shell::formatNumber(value, kValuePattern, context_.separators));
+}
+
+void PuntoMuerto::calcular() {
+    Outcome outcome;
+    if (session_.simulating()) {
+        outcome = session_.calculate({});
+    } else {
+        std::array<std::int32_t, 3> values{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::optional<std::int32_t> value = boxValue(boxes_[i]->text().toStdString());
+            if (!value) {
+                showMessage(tooLargeMessage(fieldAt(i)), fieldAt(i));
+                return;
+            }
+            values[i] = *value;
+        }
+        outcome = session_.calculate({values[0], values[1], values[2]});
+    }
+    if (!outcome.computed()) {
+        showMessage(outcome.message, outcome.field);
+        return;
+    }
+    showResult();
+    table_->setCurrent(std::max(table_->row(), 1), 0);
+    table_->setFocus();
+}
+
+void PuntoMuerto::showMessage(const std::string& text, Field field) {
+    context_.services.message(this, QString::fromStdString(text));
+    // While the panel is open it covers the boxes: keys typed into a hidden box would change it
+    // unseen, so the focus stays where it is.
+    if (!session_.simulating()) {
+        boxes_[at(field)]->setFocus();
+        boxes_[at(field)]->selectAll();
+    }
+}
+
+void PuntoMuerto::showResult() {
+    const BreakEvenResult& result = *session_.shown();
+    breakEvenLabel_->setText(figure(result.breakEven));
+    table_->setCellBackground(kBreakEvenRow + 1, 0, kBreakEvenRow + 1, 4, QColor(0, 255, 255));
+    for (std::size_t k = 0; k < result.rows.size(); ++k) {
+        const FilaPuntoMuerto& row = result.rows[k];
+        const int gridRow = int(k) + 1;
+        table_->setText(gridRow, 0, figure(row.quantity));
+        table_->setText(gridRow, 1, figure(row.revenue));
+        table_->setText(gridRow, 2, figure(row.variableCosts));
+        table_->setText(gridRow, 3, figure(row.totalCosts));
+        table_->setText(gridRow, 4, figure(row.profit));
+    }
+    graph_->setResult(result);
+    sensitivityButton_->setEnabled(true);
+}
+
+void PuntoMuerto::abrirSensibilidad() {
+    panel_->show();
+    panel_->raise();
+    const std::array<Outcome, 3> outcomes = session_.openSensitivity();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QSignalBlocker blocker(spinners_[i]);
+        spinners_[i]->setValue(0);
+        simulatedLabels_[i]->setText(
+            QString::fromStdString(shell::plainNumber(double(session_.simulated(fieldAt(i))), context_.separators)));
+        showBars(i, 0);
+    }
+    spinners_[0]->setFocus();
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.computed()) showResult();
+        else showMessage(outcome.message, outcome.field);
+    }
+}
+
+void PuntoMuerto::cerrarSensibilidad() {
+    panel_->hide();
+    session_.closeSensitivity();
+    sensitivityButton_->setFocus();
+}
+
+void PuntoMuerto::showBars(std::size_t input, int percent) {
+    PercentBar* decrease = decreaseBars_[input];
+    PercentBar* increase = increaseBars_[input];
+    decrease->setFigureShown(false);
+    increase->setFigureShown(false);
+    // The part on the other side is emptied too: a typed value can jump across 0 without
+    // passing through it, and a stale fill would show a change that is no longer there.
+    if (percent <= 0) increase->setPercent(0);
+    if (percent >= 0) decrease->setPercent(0);
+    if (percent < 0) {
+        decrease->setPercent(-percent);
+        decrease->setFigureShown(true);
+    } else if (percent > 0) {
+        increase->setPercent(percent);
+        increase->setFigureShown(true);
+    }
+}
+
+void PuntoMuerto::cambioPorcentaje(Field input, int percent) {
+    const Outcome outcome = session_.changePercent(input, percent);
+    simulatedLabels_[at(input)]->setText(
+        QString::fromStdString(shell::plainNumber(double(session_.simulated(input)), context_.separators)));
+    showBars(at(input), percent);
+    if (outcome.computed()) showResult();
+    else showMessage(outcome.message, outcome.field);
+}
+
+void PuntoMuerto::salir() {
+    context_.restaurarMenu(false);
+    closeFromCode();
+}
+
+void openPuntoMue(ui::AppContext& context) {
+    context.windows.showOrCreate(QStringLiteral("PUNTOMUE"), [&context] { return new PuntoMuerto(context, context.owner); });
+}
+
+namespace {
+
+PuntoMuerto* openWorkedCase(ui::AppContext& context) {
+    openPuntoMue(context);
+    auto* window = qobject_cast<PuntoMuerto*>(context.windows.find(QStringLiteral("PUNTOMUE")));
+    const std::array<QString, 3> inputs{QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000")};
+    for (std::size_t i = 0; i < 3; ++i)
+        ui::control<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(i))->setText(inputs[i]);
+    ui::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+    return window;
+}
+
+}  // namespace
+
+std::vector<ui::TourShot> breakevenTourShots() {
+    return {
+        {QStringLiteral("09-puntomue-calculado.png"), [](ui::AppContext& context) -> QWidget* { return openWorkedCase(context); }},
+        {QStringLiteral("09-puntomue-sensibilidad.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             PuntoMuerto* window = openWorkedCase(context);
+             ui::control<QPushButton>(window, QStringLiteral("Command2"))->click();
+             ui::control<QSpinBox>(window, QStringLiteral("UpDown1(0)"))->setValue(20);
+             ui::control<QSpinBox>(window, QStringLiteral("UpDown1(2)"))->setValue(-30);
+             return window;
+         }},
+    };
+}
+
+}  // namespace vendora::breakeven

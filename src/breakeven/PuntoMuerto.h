@@ -1,0 +1,76 @@
+#pragma once
+// PUNTOMUE, the work window of the break-even exercise: the three inputs, "CALCULAR", the
+// break-even label, the nine-row table, the graph, and the sensitivity panel that varies each
+// input by a percentage.
+
+#include "breakeven/BreakEvenSession.h"
+#include "ui/AppContext.h"
+#include "ui/Form.h"
+#include "ui/Tour.h"
+
+#include <array>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace vendora::ui {
+class Grid;
+}
+
+namespace vendora::breakeven {
+
+class GraphArea;
+class PercentBar;
+
+class PuntoMuerto : public ui::Form {
+    Q_OBJECT
+public:
+    PuntoMuerto(ui::AppContext& context, QWidget* parent);
+
+    const BreakEvenSession& session() const { return session_; }
+
+private:
+    void build();
+    void calcular();
+    void abrirSensibilidad();
+    void cerrarSensibilidad();
+    void cambioPorcentaje(Field input, int percent);
+    void salir();
+
+    // Shows a refusal or a message; outside the simulation the focus goes to the input's box.
+    void showMessage(const std::string& text, Field field);
+    // Fills the break-even label, the table and the graph from the result on screen.
+    void showResult();
+    void showBars(std::size_t input, int percent);
+    QString figure(double value) const;
+
+    ui::AppContext& context_;
+    BreakEvenSession session_;
+
+    std::array<QLineEdit*, 3> boxes_{};
+    QLabel* breakEvenLabel_ = nullptr;
+    QPushButton* calcularButton_ = nullptr;
+    QPushButton* sensitivityButton_ = nullptr;
+    QPushButton* salirButton_ = nullptr;
+    GraphArea* graph_ = nullptr;
+    ui::Grid* table_ = nullptr;
+    QLabel* picture3_ = nullptr;
+
+    QGroupBox* panel_ = nullptr;
+    std::array<QSpinBox*, 3> spinners_{};
+    std::array<PercentBar*, 3> decreaseBars_{};
+    std::array<PercentBar*, 3> increaseBars_{};
+    std::array<QLabel*, 3> simulatedLabels_{};
+};
+
+// Opens PUNTOMUE from the exercise menu (an open one comes to the front).
+void openPuntoMue(ui::AppContext& context);
+
+// The window after the worked case (p = 10, c = 6, F = 1000), and with the sensitivity panel open.
+std::vector<ui::TourShot> breakevenTourShots();
+
+}  // namespace vendora::breakeven

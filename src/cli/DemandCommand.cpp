@@ -1,0 +1,95 @@
+// vendora-cli demand: fits one of the eight demand models to the pairs of a .dda file, through
+// the window's own engine and file reader.
+#include "cli/Command.h"
+#include "demand/DemandFile.h"
+#include "demand/DemandModel.h"
+#include "shell/NumberText.h"
+
+#include <fstream>
+
+namespace vendora::cli {
+namespace {
+
+using namespace vendora::demand;
+
+int refuse(Invocation& call, int model, const std::string& text) {
+    if (call.json) call.printJson({{"model", model}, {"refusal", text}});
+    else call.out << text << '\n';
+    return kRefused;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+int run(Invocation& call) {
+    const std::optional<std::string> modelText = call.takeOption("--model");
+    const std::optional<std::string> potentialText = call.takeOption("--potential");
+    const std::vector<std::string> args = call.positionals(1);
+    if (!modelText) throw UsageError("falta --model N, el modelo de demanda (0 a 7)");
+    const long long modelNumber = parseWholeNumber(*modelText, "--model");
+    if (modelNumber < 0 || modelNumber >= kModelCount)
+        throw UsageError("--model: «" + *modelText + "» debe ser un modelo de 0 a 7");
+    const int model = static_cast<int>(modelNumber);
+    const double potential = potentialText ? parseDecimal(*potentialText, "--potential") : 0;
+
+    const std::string& file = args[0];
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileError(file, 0, "no se puede abrir el fichero");
+    const DemandFileRead read = readDemandFile(in);
+    if (!read.demandCase) throw FileError(file, read.line, read.error);
+    const DemandCase& demandCase = *read.demandCase;
+
+    // The window does nothing without observations; here that is said.
+    if (demandCase.rows.empty()) return refuse(call, model, "El fichero no tiene observaciones");
+    std::vector<FilaTexto> rows;
+    for (const DemandRow& row : demandCase.rows) rows.push_back({row.x, row.q});
+    const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(rows);
+    if (!pairs) return refuse(call, model, kMensajeFaltanDatos);
+
+    const ResultadoEstimacion result = EstimarDemanda({model, *pairs, potential});
+    if (!result.ok()) return refuse(call, model, result.rechazo);
+
+    if (call.json) {
+        nlohmann::json object = {{"model", model}, {"title", result.titulo}, {"a", result.a}, {"b", result.b}};
+        if (model == kCuadratica) object["c"] = result.c;
+        object["r2"] = result.r2;
+        object["x"] = result.x;
+        object["estimates"] = result.e;
+        object["summary"] = TextoCoeficientes(result, shell::NumberSeparators::c());
+        call.printJson(object);
+        return kComputed;
+    }
+
+    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    call.out << result.titulo << '\n' << TextoCoeficientes(result, separators) << '\n';
+    call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string("Precio"))
+             << "\tDemanda real (Q)\tDemanda estimada (E)\n";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        call.out << trimmed(rows[i].x) << '\t' << trimmed(rows[i].q) << '\t'
+                 << shell::formatNumber(estimarEn(result, (*pairs)[i].x), "#######0.00", separators) << '\n';
+    return kComputed;
+}
+
+}  // namespace
+
+extern const Command demandCommand = {
+    "demand",
+    "demand FILE.dda --model N [--potential P]",
+    "Estima la función de demanda N con las observaciones (X, Q) de un fichero de demanda (.dda):\n"
+    "  0 lineal, 1 cuadrática, 2 logarítmica, 3 de potencia, 4 exponencial,\n"
+    "  5 exponencial modificada, 6 logística, 7 de Gompertz.\n"
+    "Escribe el título de la función, la línea de coeficientes de la gráfica (con separadores\n"
+    "españoles) y la tabla de datos con la demanda estimada de cada fila.\n\n"
+    "Opciones:\n"
+    "  --model N       el modelo, de 0 a 7 (obligatoria)\n"
+    "  --potential P   el potencial del mercado de los modelos 5, 6 y 7 (0 si falta)\n"
+    "  --json          un objeto JSON: model, title, a, b, c (solo la cuadrática), r2, x y\n"
+    "                  estimates (en orden creciente de X) y summary (la línea de coeficientes)\n\n"
+    "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"
+    "puede leer o está mal formado, con estado 2.",
+    &run,
+};
+
+}  // namespace vendora::cli

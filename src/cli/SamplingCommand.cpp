@@ -1,0 +1,131 @@
+// vendora-cli sampling: the sample-size window's figures once its coupled bars have settled,
+// for a sample size from an error or an error from a sample size.
+#include "cli/Command.h"
+#include "sampling/SampleSize.h"
+
+#include <cmath>
+
+namespace vendora::cli {
+namespace {
+
+using sampling::Bar;
+
+int refuse(Invocation& call, const std::string& text) {
+    if (call.json) call.printJson({{"refusal", text}});
+    else call.out << text << '\n';
+    return kRefused;
+}
+
+int wholeInRange(const std::string& text, const char* what, long long minimum, long long maximum) {
+    const long long value = parseWholeNumber(text, what);
+    if (value < minimum || value > maximum)
+        throw UsageError(std::string(what) + ": «" + text + "» debe estar entre " + std::to_string(minimum) + " y " +
+                         std::to_string(maximum));
+    return static_cast<int>(value);
+}
+
+int run(Invocation& call) {
+    const auto confidence = call.takeOption("--confidence");
+    const auto proportion = call.takeOption("--p");
+    const auto error = call.takeOption("--error");
+    const auto size = call.takeOption("--size");
+    const auto population = call.takeOption("--population");
+    call.positionals(0);
+
+    if (!confidence) throw UsageError("falta --confidence (95.5 o 99.7)");
+    if (*confidence != "95.5" && *confidence != "99.7")
+        throw UsageError("--confidence: «" + *confidence + "» debe ser 95.5 o 99.7");
+    if (!proportion) throw UsageError("falta --p (la proporción, de 0.01 a 0.99)");
+    const double p = parseDecimal(*proportion, "--p");
+    const double hundredths = std::round(p * 100);
+    if (std::fabs(p * 100 - hundredths) > 1e-9 || hundredths < 1 || hundredths > 99)
+        throw UsageError("--p: «" + *proportion + "» debe ser una proporción en centésimas, de 0.01 a 0.99");
+    if (error.has_value() == size.has_value()) throw UsageError("indique --error o --size, uno de los dos");
+
+    const bool finite = population.has_value();
+    int populationBar = 0;
+    if (finite) {
+        const int n = wholeInRange(*population, "--population", 100, 300000);
+        if (n % 10 != 0) throw UsageError("--population: «" + *population + "» debe ser múltiplo de 10");
+        populationBar = n / 10;
+    }
+
+    // The bars are moved as a user would: confidence, proportion and population first, then the
+    // bar asked for, each change running the window's coupling.
+    sampling::SamplingState state = sampling::openingState();
+    if (*confidence == "99.7") state = sampling::chooseConfidence(state, 3);
+    // p is the proportion that has the attribute; the window's bar holds q = 1 − p in hundredths.
+    state = sampling::moveBar(state, Bar::Proportion, 100 - static_cast<int>(hundredths)).state;
+    if (finite) state = sampling::moveBar(state, Bar::Population, populationBar).state;
+
+    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    sampling::SamplingResult result;
+    if (error) {
+        const Bar bar = finite ? Bar::FiniteError : Bar::InfiniteError;
+        const int value = wholeInRange(*error, "--error", state.range(bar).minimum, state.range(bar).maximum);
+        result = sampling::moveBar(state, bar, value);
+        if (result.refusedSize) {
+            const double needed = *result.refusedSize;
+            const std::string percent = shell::formatNumber(value / 100.0, "##0.00", separators);
+            std::string text = "Un error de muestreo del " + percent + " % ";
+            if (std::isfinite(needed) && needed < 1e15)
+                text += "exige una muestra de " + shell::formatNumber(needed, "###,###,###,###,##0", separators) + ", ";
+            else
+                text += "no da un tamaño de muestra, ";
+            return refuse(call, text + "fuera de los límites de la ventana (de 3 a 30.000): las cifras no cambian.");
+        }
+    } else {
+        const Bar bar = finite ? Bar::FiniteSize : Bar::InfiniteSize;
+        const int maximum = state.range(bar).maximum;
+        const int value = wholeInRange(*size, "--size", sampling::kSmallestSample, sampling::kLargestSample);
+        if (value > maximum)
+            throw UsageError("--size: «" + *size + "» no puede superar el tamaño de la población (" +
+                             std::to_string(maximum) + ")");
+        result = sampling::moveBar(state, bar, value);
+    }
+
+    const sampling::Figures& shown = result.state.shown;
+    const double percent = finite ? shown.finiteError : shown.infiniteError;
+    const int n = finite ? shown.finiteSize : shown.infiniteSize;
+    if (call.json) {
+        call.printJson({{"n", n}, {"error", shell::roundHalfAwayFromZero(percent, 2)}});
+        return kComputed;
+    }
+    const sampling::FigureTexts texts = sampling::figureTexts(shown, separators);
+    call.out << "Poseen el atributo:   p = " << texts.p << '\n'
+             << "No poseen el atributo:   q = " << texts.q << '\n'
+             << "Intervalo de confianza: " << (*confidence == "99.7" ? "99,7%" : "95,5%") << '\n';
+    if (finite) {
+        call.out << "Población finita\n"
+                 << "Tamaño de la población: " << texts.population << '\n'
+                 << "Error de muestreo (%): " << texts.finiteError << '\n'
+                 << "Tamaño de la muestra: " << texts.finiteSize << '\n';
+    } else {
+        call.out << "Población infinita\n"
+                 << "Error de muestreo (%): " << texts.infiniteError << '\n'
+                 << "Tamaño de la muestra: " << texts.infiniteSize << '\n';
+    }
+    return kComputed;
+}
+
+}  // namespace
+
+extern const Command samplingCommand = {
+    "sampling",
+    "sampling --confidence 95.5|99.7 --p P (--error PCT | --size N) [--population N]",
+    "Error de muestreo y tamaño de la muestra para estimar una proporción, como la ventana\n"
+    "«TAMAÑO DE LA MUESTRA»: con --error, el tamaño de la muestra que da ese error; con --size,\n"
+    "el error que da ese tamaño. Sin --population la población es infinita; con ella, finita.\n"
+    "Las cifras son las que muestra la ventana una vez asentadas sus barras acopladas (el error\n"
+    "se redondea a centésimas y el tamaño puede quedar algo lejos del pedido).\n\n"
+    "  --confidence   nivel de confianza: 95.5 (k = 2) o 99.7 (k = 3)\n"
+    "  --p P          proporción que posee el atributo, en centésimas: de 0.01 a 0.99\n"
+    "  --error PCT    error en centésimas de punto porcentual: de 1 a 8700 (finita: de 0 a 8700)\n"
+    "  --size N       tamaño de la muestra: de 3 a 30000, y no mayor que la población\n"
+    "  --population N tamaño de la población: múltiplo de 10, de 100 a 300000\n\n"
+    "Un error que exige una muestra de menos de 3 o más de 30.000 se rechaza (estado 1).\n"
+    "Con --json: n y error (en porcentaje, a centésimas).",
+    &run,
+};
+
+}  // namespace vendora::cli

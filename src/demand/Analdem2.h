@@ -1,0 +1,110 @@
+#pragma once
+// ANALDEM2, the work window of the demand analysis: the explanatory variable, the number of
+// observations, the observation table, the eight demand models or the revenue, cost and profit
+// functions, the two graphs, and the demand data file.
+
+#include "demand/DemandFile.h"
+#include "demand/DemandModel.h"
+#include "ui/AppContext.h"
+#include "ui/Form.h"
+
+#include <QRectF>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace vendora::ui {
+class EnlargeToggle;
+class Grid;
+}  // namespace vendora::ui
+
+namespace vendora::demand {
+
+class GraphView;
+
+class Analdem2 : public ui::Form {
+    Q_OBJECT
+public:
+    Analdem2(ui::AppContext& context, QWidget* parent);
+
+    int observations() const { return n_; }
+    // The last successful estimation, while the estimated-result flag is set.
+    const std::optional<ResultadoEstimacion>& estimate() const { return estimate_; }
+    bool enlarged() const { return enlarged_; }
+
+    // The analysis option's actions, also used by the screenshot tour.
+    void actualizarGrafica();
+    void toggleEnlarged();
+
+private:
+    void build();
+    void buildVariableFrame();
+    void buildTable();
+    void buildEstimationFrame();
+    void buildRevenueFrame();
+
+    bool instrument() const;
+    bool revenueOption() const;
+    int selectedModel() const;
+    void clearModel(int model);
+
+    // Explanatory variable: the option's effects without the refresh that a click adds.
+    void applyVariableKind(bool instrument);
+    void variableClicked(bool instrument);
+    void nameChanged();
+    void countChanged(int count);
+    void applyAnalysisOption();
+    void modelClicked(int model);
+
+    std::vector<DemandRow> tableRows() const;
+    std::vector<Observacion> tableValues() const;
+    bool dataComplete();
+    // Grafica1 / Grafica2 of the table as it is; with fewer than two rows, the message and the
+    // area as it was.
+    void drawDemandGraph();
+    void drawRevenueGraph();
+    void redrawVisibleGraph();
+
+    void abrir();
+    void guardar();
+    void salir();
+
+    ui::AppContext& context_;
+
+    QGroupBox* variableFrame_ = nullptr;
+    std::array<QRadioButton*, 2> variableOptions_{};
+    QLineEdit* nameBox_ = nullptr;
+    QScrollBar* countBar_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    ui::Grid* table_ = nullptr;
+    std::array<QRadioButton*, 2> analysisOptions_{};
+    QLabel* graphTitle_ = nullptr;
+    GraphView* demandGraph_ = nullptr;
+    GraphView* revenueGraph_ = nullptr;
+    QLabel* picture3_ = nullptr;
+    QGroupBox* estimationFrame_ = nullptr;
+    std::array<QRadioButton*, kModelCount> models_{};
+    std::array<QLineEdit*, 3> potentials_{};  // models 5, 6, 7
+    QGroupBox* revenueFrame_ = nullptr;
+    QLineEdit* priceBox_ = nullptr;
+    QLineEdit* costBox_ = nullptr;
+    QPushButton* salirButton_ = nullptr;
+
+    int n_ = 0;
+    std::optional<ResultadoEstimacion> estimate_;
+
+    bool enlarged_ = false;
+    QRectF savedTitle_;
+    ui::EnlargeToggle* demandEnlarge_ = nullptr;
+    ui::EnlargeToggle* revenueEnlarge_ = nullptr;
+};
+
+}  // namespace vendora::demand

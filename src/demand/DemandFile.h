@@ -1,0 +1,53 @@
+#pragma once
+// The demand data file (".dda"): the explanatory variable and the observation table.
+//
+//   " 0 "            the kind, written as a number: 0 price, 1 another commercial instrument
+//   name             only for an instrument: the name box's text, untrimmed
+//   " n "            the number of observations, 0 to 100
+//   X     Q          one line per row: the X text, blanks up to the next 14-column print zone
+//                    (column 15 when X has at most 13 characters), the Q text
+//
+// Code page 1252, CR LF line ends, "." as the decimal point.
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vendora::demand {
+
+struct DemandRow {
+    std::string x;
+    std::string q;
+};
+
+struct DemandCase {
+    bool instrument = false;
+    std::string name;             // the name box's text as typed
+    std::vector<DemandRow> rows;  // rows 1 to n
+};
+
+struct DemandFileRead {
+    std::optional<DemandCase> demandCase;
+    std::string error;  // why the file was refused (Spanish), when it was
+    int line = 0;       // the line at fault, 0 when none applies
+};
+
+constexpr int kMaxObservations = 100;
+
+// Reads the whole file before anything is applied. The values after the count are read as a
+// sequence; a file with fewer values than the rows need was saved with empty cells, and is read
+// line by line instead: a lone value in the first print zone is an X, further right a Q.
+// Cells come back as plain decimal text with "." as the decimal point.
+DemandFileRead readDemandFile(std::istream& in);
+
+// Cells are written as typed; a cell that does not hold a plain number (stray blanks, a second
+// point) is written as the number the table reads from it, so that every file written reads back.
+void writeDemandFile(std::ostream& out, const DemandCase& demandCase);
+
+// A number as plain decimal text: up to 15 significant digits, "." as the decimal point, and
+// never an exponent, which the table's number reading would stop at.
+std::string decimalText(double value);
+
+}  // namespace vendora::demand

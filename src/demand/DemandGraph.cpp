@@ -1,0 +1,212 @@
+#include "demand/DemandGraph.h"
+
+#include "demand/RevenueTable.h"
+#include "shell/Cp1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vendora::demand {
+namespace {
+
+// Estimates far outside the scale still draw the part of their line that crosses the area.
+constexpr double kCoordinateLimit = 1e6;
+
+struct Range {
+    double min = 0;
+    double max = 0;
+};
+
+// All values equal would divide the point mapping by zero: two units either side keep the five
+// whole-number Y labels distinct and put the values on the middle line.
+Range widened(Range range) {
+    if (range.max == range.min) {
+        range.min -= 2;
+        range.max += 2;
+    }
+    return range;
+}
+
+std::size_t characters(const std::string& text) { return shell::utf8Length(text); }
+
+// A row's values in ascending X, rows with equal X in table order.
+std::vector<std::size_t> ascendingX(const std::vector<Observacion>& rows) {
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return rows[l].x < rows[r].x; });
+    return order;
+}
+
+class Plot {
+public:
+    Plot(GraphScene& scene, Range x, Range y) : scene_(scene), x_(widened(x)), y_(widened(y)) {}
+
+    GraphPoint at(double x, double y) const {
+        const GraphScene& s = scene_;
+        const double px = s.left + (s.right - s.left) * (x - x_.min) / (x_.max - x_.min);
+        const double py = s.bottom + (s.top - s.bottom) * (y - y_.min) / (y_.max - y_.min);
+        return {std::clamp(px, -kCoordinateLimit, kCoordinateLimit), std::clamp(py, -kCoordinateLimit, kCoordinateLimit)};
+    }
+    bool usable() const {
+        return std::isfinite(x_.max - x_.min) && std::isfinite(y_.max - y_.min) && x_.max > x_.min && y_.max > y_.min;
+    }
+    const Range& x() const { return x_; }
+    const Range& y() const { return y_; }
+
+private:
+    GraphScene& scene_;
+    Range x_;
+    Range y_;
+};
+
+GraphScene frameAndGrid(double width, double height) {
+    GraphScene scene;
+    scene.width = width;
+    scene.height = height;
+    scene.left = 800;
+    scene.right = width - 300;
+    scene.top = 400;
+    scene.bottom = height - 500;
+    const double l = scene.left, r = scene.right, t = scene.top, b = scene.bottom;
+    scene.frame = {{l, b}, {r, b}, {r, t}, {l, t}, {l, b}};
+    const double s = (t - b) / 4;
+    for (int i = 1; i <= 3; ++i) scene.gridLines.push_back({{l, b + i * s}, {r, b + i * s}});
+    return scene;
+}
+
+// Ticks, X labels, axis title and Y labels.
+void drawAxes(GraphScene& scene, const Plot& plot, bool instrument, const std::string& name,
+              const shell::NumberSeparators& separators) {
+    const double l = scene.left, r = scene.right, b = scene.bottom;
+    const double m = l + (r - l) / 2;
+    const double s = (scene.top - b) / 4;
+    for (int i = 1; i <= 9; ++i) {
+        const double x = l + i * (r - l) / 10;
+        scene.ticks.push_back({{x, b - 50}, {x, b}});
+    }
+
+    const auto xLabel = [&](double value) {
+        const bool fractional = value != std::floor(value);
+        return shell::formatNumber(value, fractional ? "###,##0.0#" : "###,###", separators);
+    };
+    const auto width = [&](double value) { return static_cast<double>(characters(shell::plainNumber(value, separators))); };
+    const double xmin = plot.x().min;
+    const double xmax = plot.x().max;
+    const double xmid = xmin + (xmax - xmin) / 2;
+    scene.xLabels.push_back({l, b + 40, xLabel(xmin)});
+    scene.xLabels.push_back({m - 90 * (width(xmid) / 2 - 1) - 60, b + 40, xLabel(xmid)});
+    scene.xLabels.push_back({r - 110 * width(xmax) + 90, b + 40, xLabel(xmax)});
+
+    const std::string title = axisTitle(instrument, name);
+    scene.axisTitle = GraphText{m - 50 * static_cast<double>(characters(title)), b + 250, title, true};
+
+    for (int i = 0; i <= 4; ++i) {
+        const double v = std::floor(plot.y().min + i * (plot.y().max - plot.y().min) / 4 + 0.5);
+        scene.yLabels.push_back({l - 105 * width(v) + 15, b + i * s - 110, shell::formatNumber(v, "###,###", separators)});
+    }
+}
+
+void addLegend(GraphScene& scene, double left, double top, const char* text, GraphColour colour) {
+    scene.legends.push_back({left, top, text, colour});
+}
+
+}  // namespace
+
+std::string axisTitle(bool instrument, const std::string& name) {
+    if (!instrument) return "PRECIO";
+    const auto first = name.find_first_not_of(' ');
+    const std::string trimmedName =
+        first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    // Capitals of code page 1252, whose accented letters the user may type.
+    const std::optional<std::string> bytes = shell::utf8ToCp1252(trimmedName);
+    if (!bytes) {
+        std::string ascii = trimmedName;
+        for (char& c : ascii)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return ascii;
+    }
+    std::string upper = *bytes;
+    for (char& c : upper) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+        else if (u == 0x9A || u == 0x9C || u == 0x9E) c = static_cast<char>(u - 0x10);  // š œ ž
+        else if (u == 0xFF) c = static_cast<char>(0x9F);                                // ÿ
+    }
+    return shell::cp1252ToUtf8(upper);
+}
+
+GraphScene buildDemandGraph(const DemandGraphInput& input, double width, double height) {
+    GraphScene scene = frameAndGrid(width, height);
+    const std::vector<Observacion>& rows = input.observations;
+    if (rows.size() < 2) return scene;
+
+    Range x{rows.front().x, rows.front().x}, y{rows.front().q, rows.front().q};
+    for (const Observacion& row : rows) {
+        x = {std::min(x.min, row.x), std::max(x.max, row.x)};
+        y = {std::min(y.min, row.q), std::max(y.max, row.q)};
+    }
+    if (!(y.max > 0) || !(x.max > 0)) return scene;
+    const Plot plot(scene, x, y);
+    if (!plot.usable()) return scene;
+
+    drawAxes(scene, plot, input.instrument, input.name, input.separators);
+    scene.verticalCaption = GraphPoint{-60, scene.bottom + (scene.top - scene.bottom) / 2 - 420};
+
+    GraphSeries observed{kObservedColour, {}};
+    for (std::size_t i : ascendingX(rows)) observed.points.push_back(plot.at(rows[i].x, rows[i].q));
+    scene.series.push_back(observed);
+
+    if (input.estimate && input.estimate->ok()) {
+        const ResultadoEstimacion& estimate = *input.estimate;
+        const double l = scene.left, r = scene.right, b = scene.bottom;
+        addLegend(scene, l + 300, b + 240, "Q:", kObservedColour);
+        addLegend(scene, l + (r - l) * 4 / 5, b + 240, "E:", kEstimateColour);
+        // The estimates at the X values they were estimated for, on the observations' scale.
+        GraphSeries estimated{kEstimateColour, {}};
+        for (std::size_t i = 0; i < estimate.x.size() && i < estimate.e.size(); ++i)
+            estimated.points.push_back(plot.at(estimate.x[i], estimate.e[i]));
+        scene.series.push_back(estimated);
+        scene.coefficients = GraphText{600, 60, TextoCoeficientes(estimate, input.separators)};
+    }
+    return scene;
+}
+
+GraphScene buildRevenueGraph(const RevenueGraphInput& input, double width, double height) {
+    GraphScene scene = frameAndGrid(width, height);
+    const std::vector<Observacion>& rows = input.observations;
+    if (rows.size() < 2) return scene;
+
+    std::vector<RevenueFigures> figures;
+    for (const Observacion& row : rows)
+        figures.push_back(revenueOf(input.instrument, row.x, row.q, input.price, input.unitCost));
+    Range x{rows.front().x, rows.front().x};
+    Range y{figures.front().cost, figures.front().cost};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RevenueFigures& f = figures[i];
+        if (!std::isfinite(f.revenue) || !std::isfinite(f.cost) || !std::isfinite(f.profit)) return scene;
+        x = {std::min(x.min, rows[i].x), std::max(x.max, rows[i].x)};
+        y = {std::min({y.min, f.profit, f.cost}), std::max({y.max, f.revenue, f.cost})};
+    }
+    if (!(y.max > 0) || !(x.max > 0)) return scene;
+    const Plot plot(scene, x, y);
+    if (!plot.usable()) return scene;
+
+    drawAxes(scene, plot, input.instrument, input.name, input.separators);
+
+    GraphSeries revenue{kRevenueColour, {}}, cost{kCostColour, {}}, profit{kProfitColour, {}};
+    for (std::size_t i : ascendingX(rows)) {
+        revenue.points.push_back(plot.at(rows[i].x, figures[i].revenue));
+        cost.points.push_back(plot.at(rows[i].x, figures[i].cost));
+        profit.points.push_back(plot.at(rows[i].x, figures[i].profit));
+    }
+    scene.series = {revenue, cost, profit};
+
+    const double l = scene.left, r = scene.right, t = scene.top;
+    addLegend(scene, l + 300, t - 300, "Ingresos:", kRevenueColour);
+    addLegend(scene, l + (r - l) * 2 / 5, t - 300, "Costes:", kCostColour);
+    addLegend(scene, l + (r - l) * 2 / 3, t - 300, "Beneficios:", kProfitColour);
+    return scene;
+}
+
+}  // namespace vendora::demand

@@ -1,0 +1,111 @@
+#pragma once
+// What the demand graph and the revenue graph draw, worked out in twips on a white area of
+// width W and height H (origin top left, y downwards), for any painter to draw.
+//
+// Plot frame: L = 800, R = W − 300, T = 400, B = H − 500, M = L + (R − L)/2, s = (T − B)/4.
+// Points: x(X) = L + (R − L)·(X − Xmin)/(Xmax − Xmin), y(V) = B + (T − B)·(V − Ymin)/(Ymax − Ymin).
+
+#include "demand/DemandModel.h"
+#include "shell/NumberText.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vendora::demand {
+
+struct GraphPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct GraphColour {
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const GraphColour&) const = default;
+};
+
+inline constexpr GraphColour kGraphGrey{192, 192, 192};
+inline constexpr GraphColour kGraphBlack{0, 0, 0};
+inline constexpr GraphColour kObservedColour{255, 0, 0};
+inline constexpr GraphColour kEstimateColour{0, 255, 0};
+inline constexpr GraphColour kRevenueColour{0, 0, 255};
+inline constexpr GraphColour kCostColour{255, 0, 255};
+inline constexpr GraphColour kProfitColour{0, 255, 255};
+
+struct GraphSegment {
+    GraphPoint from;
+    GraphPoint to;
+};
+
+// A text with its top-left corner at (left, top), Arial 8 points.
+struct GraphText {
+    double left = 0;
+    double top = 0;
+    std::string text;
+    bool bold = false;
+};
+
+// A dot at the first point, then a line to each next point; draw width 2.
+struct GraphSeries {
+    GraphColour colour;
+    std::vector<GraphPoint> points;
+};
+
+// A legend text at (left, top) followed by a sample line of its series' colour, from 45 to 300
+// twips right of the text's end and 120 twips below its top.
+struct GraphLegend {
+    double left = 0;
+    double top = 0;
+    std::string text;
+    GraphColour colour;
+};
+
+inline constexpr double kGraphTextPoints = 8;
+inline constexpr double kLegendLineStart = 45;
+inline constexpr double kLegendLineEnd = 300;
+inline constexpr double kLegendLineDrop = 120;
+// The vertical "DEMANDA" caption: a picture of this size holding the word written upwards.
+inline constexpr double kCaptionWidth = 345;
+inline constexpr double kCaptionHeight = 1005;
+inline constexpr const char* kCaptionText = "DEMANDA";
+
+struct GraphScene {
+    double width = 0, height = 0;
+    double left = 0, right = 0, top = 0, bottom = 0;  // L, R, T, B
+    std::vector<GraphPoint> frame;                    // grey closed path, width 1
+    std::vector<GraphSegment> gridLines;              // grey, width 1
+    std::vector<GraphSegment> ticks;                  // grey, width 1
+    std::vector<GraphText> xLabels;                   // black
+    std::vector<GraphText> yLabels;                   // black
+    std::optional<GraphText> axisTitle;               // bold
+    std::optional<GraphPoint> verticalCaption;        // top-left of the "DEMANDA" picture
+    std::vector<GraphSeries> series;
+    std::vector<GraphLegend> legends;
+    std::optional<GraphText> coefficients;
+};
+
+struct DemandGraphInput {
+    std::vector<Observacion> observations;        // rows 1 to n, table order
+    bool instrument = false;
+    std::string name;                             // the instrument's name as typed
+    std::optional<ResultadoEstimacion> estimate;  // the last estimation, when the flag is set
+    shell::NumberSeparators separators;
+};
+
+struct RevenueGraphInput {
+    std::vector<Observacion> observations;
+    bool instrument = false;
+    std::string name;
+    double price = 0;     // P
+    double unitCost = 0;  // c
+    shell::NumberSeparators separators;
+};
+
+// With fewer than two observations, or when Xmax ≤ 0 or Ymax ≤ 0, only the frame and the grid.
+GraphScene buildDemandGraph(const DemandGraphInput& input, double width, double height);
+GraphScene buildRevenueGraph(const RevenueGraphInput& input, double width, double height);
+
+// "PRECIO", or the instrument's trimmed name in capitals.
+std::string axisTitle(bool instrument, const std::string& name);
+
+}  // namespace vendora::demand

@@ -1,0 +1,214 @@
+#include "glossary/Glosario.h"
+
+#include "glossary/GlossarySearch.h"
+#include "shell/Cp1252.h"
+#include "ui/KeyRuleFilter.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vendora::glossary {
+namespace {
+
+// Laid out on the classic 1024 × 768 screen; the window fills the screen and the controls follow.
+constexpr double kDesignWidth = 15360;
+constexpr double kDesignHeight = 11520;
+
+const QString kNotInstalled = QStringLiteral("El glosario de términos no está instalado: ");
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// The definition box gives the focus straight to the search box: it can be scrolled, never typed
+// into nor left with the focus.
+class PassFocusOn : public QObject {
+public:
+    PassFocusOn(QWidget* to, QObject* parent) : QObject(parent), to_(to) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) to_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    QWidget* to_;
+};
+
+}  // namespace
+
+Glosario::Glosario(ui::AppContext& context, QWidget* parent)
+    : Form(parent, QStringLiteral("Glosario"), QStringLiteral("MARKETING: Vendora"), {kDesignWidth, kDesignHeight}),
+      context_(context) {
+    // Fixed border, no control box: the window is left by "&Salir" or Esc only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0x00, 0x40, 0x00));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    auto* heading = new QLabel(QStringLiteral("GLOSARIO DE TÉRMINOS"), this);
+    ui::nameControl(heading, QStringLiteral("Label1"), -1, heading->text());
+    heading->setAlignment(Qt::AlignCenter);
+    setTextColour(heading, QColor(0x00, 0xFF, 0x00));
+    place(heading, 0, 360, kDesignWidth, 600);
+    setFont(heading, {QStringLiteral("Arial"), 18, true, false, true});
+
+    auto* prompt = new QLabel(QStringLiteral("TÉRMINO:"), this);
+    ui::nameControl(prompt, QStringLiteral("Label2"), -1, prompt->text());
+    setTextColour(prompt, QColor(0xFF, 0xFF, 0x00));
+    place(prompt, 720, 1380, 4800, 360);
+    setFont(prompt, {QStringLiteral("Arial"), 12, true});
+
+    text2_ = new QLineEdit(this);
+    ui::nameControl(text2_, QStringLiteral("Text2"), -1, prompt->text());
+    place(text2_, 720, 1770, 4800, 450);
+    setFont(text2_, {QStringLiteral("Arial"), 12, true});
+
+    list1_ = new QListWidget(this);
+    ui::nameControl(list1_, QStringLiteral("List1"));
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    place(list1_, 720, 2340, 4800, 7860);
+    setFont(list1_, {QStringLiteral("Arial"), 8.25});
+
+    panel_ = new QLabel(this);
+    ui::nameControl(panel_, QStringLiteral("SSPanel1"));
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel_->setLineWidth(2);
+    panel_->setAlignment(Qt::AlignCenter);
+    panel_->setWordWrap(true);
+    panel_->setTextFormat(Qt::PlainText);
+    panel_->setAutoFillBackground(true);
+    QPalette panelPalette = panel_->palette();
+    panelPalette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    panelPalette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+    panel_->setPalette(panelPalette);
+    place(panel_, 5880, 1380, 8760, 840);
+    setFont(panel_, {QStringLiteral("Arial"), 14.25, true});
+
+    text1_ = new QPlainTextEdit(this);
+    ui::nameControl(text1_, QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    place(text1_, 5880, 2340, 8760, 7860);
+    setFont(text1_, {QStringLiteral("Arial"), 14.25});
+
+    salir_ = new QPushButton(QStringLiteral("&Salir"), this);
+    ui::nameControl(salir_, QStringLiteral("Command1"), -1, salir_->text());
+    place(salir_, 12840, 10500, 1800, 600);
+    setFont(salir_, {QStringLiteral("MS Sans Serif"), 9.75, true});
+    setCancelButton(salir_);
+
+    auto* instruction =
+        new QLabel(QStringLiteral("Escriba el término a buscar en el recuadro o selecciónelo de la lista."), this);
+    ui::nameControl(instruction, QStringLiteral("Label3"), -1, instruction->text());
+    setTextColour(instruction, QColor(0xFF, 0xFF, 0xFF));
+    place(instruction, 720, 10600, 11400, 420);
+    setFont(instruction, {QStringLiteral("Arial"), 12, true});
+
+    setTabOrder(text2_, list1_);
+    setTabOrder(list1_, text1_);
+    setTabOrder(text1_, salir_);
+
+    connect(text2_, &QLineEdit::textChanged, this, &Glosario::search);
+    connect(list1_, &QListWidget::currentRowChanged, this, &Glosario::showItem);
+    connect(salir_, &QPushButton::clicked, this, &Glosario::close);
+
+    // Enter in the search box goes to the list; the Enter itself is not typed.
+    ui::installKeyHook(text2_, [this](QWidget*, int& key) {
+        if (key != 13) return;
+        list1_->setFocus(Qt::OtherFocusReason);
+        key = 0;
+    });
+    // A character typed in the list starts a new search text, and the typing goes on there.
+    ui::installKeyHook(list1_, [this](QWidget*, int& key) {
+        if (key < 32) return;
+        const std::string byte(1, static_cast<char>(key));
+        text2_->setFocus(Qt::OtherFocusReason);
+        text2_->setText(QString::fromStdString(shell::cp1252ToUtf8(byte)));
+        text2_->setCursorPosition(int(text2_->text().size()));
+        key = 0;
+    });
+    ui::applyKeyRule(shell::KeyRule::K6, {text1_});
+    text1_->installEventFilter(new PassFocusOn(text2_, text1_));
+}
+
+QString Glosario::load() {
+    fillScreen();
+    setFixedSize(size());
+    centre();
+    file_.reset();
+    stream_ = std::ifstream();
+    list1_->clear();
+
+    // Opened for reading only: a missing glossary must not leave an empty file behind.
+    const auto path = context_.locations.findInstalled("glosario.dat");
+    if (!path) return kNotInstalled + QStringLiteral("falta el fichero glosario.dat.");
+    stream_.open(*path, std::ios::binary);
+    if (!stream_) return kNotInstalled + QStringLiteral("no se puede leer el fichero glosario.dat.");
+    file_ = std::make_unique<GlossaryFile>(stream_);
+    if (file_->count() == 0) {
+        file_.reset();
+        return kNotInstalled + QStringLiteral("el fichero glosario.dat está vacío.");
+    }
+
+    QStringList terms;
+    terms.reserve(file_->count());
+    for (int k = 1; k <= file_->count(); ++k) terms << QString::fromStdString(file_->record(k).termText());
+    list1_->addItems(terms);
+    list1_->setCurrentRow(0);
+    return {};
+}
+
+void Glosario::search(const QString& text) {
+    if (!file_) return;
+    const int index = searchGlossary(*file_, text.toStdString());
+    if (index < 0) return;
+    list1_->setCurrentRow(index);
+    list1_->scrollToItem(list1_->item(index));
+}
+
+void Glosario::showItem(int index) {
+    if (!file_ || index < 0) return;
+    panel_->setText(list1_->item(index)->text());
+    text1_->setPlainText(QString::fromStdString(file_->record(index + 1).definitionText()));
+}
+
+void openGlosario(ui::AppContext& context) {
+    if (QWidget* open = context.windows.find(QStringLiteral("Glosario"))) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* window = new Glosario(context, context.owner);
+    if (const QString problem = window->load(); !problem.isEmpty()) {
+        context.services.message(context.owner, problem);
+        delete window;
+        return;
+    }
+    context.windows.add(window);
+    window->show();
+    window->activateWindow();
+    window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<ui::TourShot> glossaryTourShots() {
+    return {{QStringLiteral("03-glosario.png"), [](ui::AppContext& context) -> QWidget* {
+                 openGlosario(context);
+                 QWidget* window = context.windows.find(QStringLiteral("Glosario"));
+                 if (auto* search = window ? window->findChild<QLineEdit*>(QStringLiteral("Text2")) : nullptr)
+                     search->setText(QStringLiteral("punto m"));
+                 return window;
+             }}};
+}
+
+}  // namespace vendora::glossary

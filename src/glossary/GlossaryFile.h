@@ -1,0 +1,82 @@
+#pragma once
+// glosario.dat: fixed-length records of 800 bytes without header, text in code page 1252,
+// each a 60-byte term and a 740-byte definition padded with blanks. Records are numbered from 1
+// and stand in ascending order of their terms in upper case compared on character codes, the
+// order the search relies on.
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vendora::glossary {
+
+constexpr std::size_t kRecordSize = 800;
+constexpr std::size_t kTermSize = 60;
+constexpr std::size_t kDefinitionSize = 740;
+
+// One record as stored: code page 1252 bytes, each field padded with blanks to its full size.
+struct GlossaryRecord {
+    std::string term;        // kTermSize bytes
+    std::string definition;  // kDefinitionSize bytes
+
+    // The term as the list shows it: UTF-8, trailing blanks removed.
+    std::string termText() const;
+    // The definition in UTF-8 with its padding, as the definition box shows it.
+    std::string definitionText() const;
+    // The definition in UTF-8 without its trailing blanks.
+    std::string definitionTrimmed() const;
+};
+
+// N for a file of that length: length / 800 rounded to the nearest integer, halves to even, so a
+// trailing part of 400 bytes counts as a record only when the rounding says so.
+int recordCount(std::uint64_t fileLength);
+
+// Upper case of code page 1252 text, byte by byte: a-z and the accented small letters, including
+// š, œ, ž and ÿ, whose capitals stand among 0x80-0x9F. ß and µ have no capital here.
+std::string upperCp1252(std::string bytes);
+
+// Where the search reads its records: the file, or a list in a test.
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+    virtual int count() const = 0;
+    // Record k, 1 <= k <= count().
+    virtual GlossaryRecord record(int k) = 0;
+};
+
+// glosario.dat on a seekable binary stream, read one record at a time as the window asks for
+// them. Bytes missing at the end of a short last record read as blanks.
+class GlossaryFile : public RecordSource {
+public:
+    explicit GlossaryFile(std::istream& in);
+    int count() const override { return count_; }
+    GlossaryRecord record(int k) override;
+
+private:
+    std::istream& in_;
+    int count_ = 0;
+};
+
+// An entry as written in the readable source, in UTF-8.
+struct GlossaryEntry {
+    std::string term;
+    std::string definition;
+};
+
+// Why an entry cannot be stored in a record (empty term or definition, a field longer than its
+// record field in code page 1252, a character code page 1252 cannot hold, a control
+// character), or an empty text when it can.
+std::string entryProblem(const GlossaryEntry& entry);
+
+// The key the records are sorted on: the term's 60-byte field in code page 1252, upper case.
+// Two terms with the same key cannot both stand in the file.
+std::string sortKey(std::string_view utf8Term);
+
+// Writes the entries as records in ascending order of their keys. Every entry must be storable
+// (entryProblem empty) and the keys distinct; otherwise std::invalid_argument is thrown.
+void writeGlossary(std::ostream& out, std::vector<GlossaryEntry> entries);
+
+}  // namespace vendora::glossary

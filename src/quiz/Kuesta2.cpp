@@ -1,0 +1,69 @@
+#include "quiz/Kuesta2.h"
+
+#include "quiz/GlobalHelpKey.h"
+#include "quiz/WindowLook.h"
+#include "ui/TitleScreen.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace vendora::quiz {
+
+namespace {
+constexpr double kWidth = 7785;
+constexpr double kHeight = 4230;
+}  // namespace
+
+Kuesta2::Kuesta2(std::shared_ptr<QuizShared> shared, const QString& scoreLine, const QString& grade,
+                 QWidget* questionWindow)
+    : ui::Form(questionWindow, QStringLiteral("Kuesta2"), QString(), {kWidth, kHeight}), shared_(std::move(shared)) {
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    shared_->grade = this;
+
+    auto* score = makeLabel(this, scoreLine, kYellow);
+    ui::nameControl(score, QStringLiteral("Label1"), -1, scoreLine);
+    place(score, 240, 720, kWidth - 480, 480);
+    setFont(score, {QStringLiteral("Arial"), 12, true});
+
+    auto* gradeLabel = makeLabel(this, grade, kYellow);
+    ui::nameControl(gradeLabel, QStringLiteral("Label2"), -1, grade);
+    place(gradeLabel, 240, 1500, kWidth - 480, 1080);
+    setFont(gradeLabel, {QStringLiteral("Times New Roman"), 27.75, true});
+
+    auto* pulse = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), kWhite);
+    ui::nameControl(pulse, QStringLiteral("Label3"), -1, pulse->text());
+    place(pulse, 240, 3240, kWidth - 480, 420);
+    setFont(pulse, {QStringLiteral("Arial"), 9.75, true});
+
+    resizeTwips(kWidth, kHeight);
+    centre();
+    setGradient(0, 0, 2);
+
+    continuation_ = new ui::TitleScreenContinuation(this, false, 0, [this] { continueOn(); });
+    // F1 stays the help key here too.
+    enableGlobalHelpKey(shared_->context);
+}
+
+void Kuesta2::paintEvent(QPaintEvent* event) {
+    ui::Form::paintEvent(event);
+    QPainter painter(this);
+    const double line = std::max(3, ui::Twips::toPixels(60));
+    painter.setPen(QPen(kWhite, line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(line, line, -line, -line));
+}
+
+void Kuesta2::continueOn() {
+    if (shared_->list) {
+        shared_->list->show();
+        shared_->list->raise();
+        shared_->list->activateWindow();
+    }
+    closeFromCode();
+    if (auto* question = qobject_cast<ui::Form*>(shared_->question.data())) question->closeFromCode();
+}
+
+}  // namespace vendora::quiz

@@ -1,0 +1,30 @@
+#include "quiz/SoundSetting.h"
+
+#include "shell/NumberText.h"
+#include "shell/TextFile.h"
+
+#include <cctype>
+#include <limits>
+#include <string>
+
+namespace vendora::quiz {
+
+std::optional<int> readSoundSetting(std::istream& in) {
+    shell::TextLineReader reader(in);
+    std::string line;
+    if (!reader.next(line)) return std::nullopt;
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return std::nullopt;
+    std::size_t digit = start;
+    if (line[digit] == '-' || line[digit] == '+') ++digit;
+    if (digit < line.size() && line[digit] == '.') ++digit;
+    if (digit >= line.size() || !std::isdigit(static_cast<unsigned char>(line[digit]))) return std::nullopt;
+    const double value = shell::ValorNumerico(line);
+    // Far outside a 16-bit integer it is certainly not 1, which is all that matters.
+    if (value > 32767 || value < -32768) return 0;
+    return static_cast<int>(shell::roundHalfEven(value));
+}
+
+void writeSoundSetting(std::ostream& out, int setting) { shell::TextLineWriter(out).line(shell::printNumber(setting)); }
+
+}  // namespace vendora::quiz

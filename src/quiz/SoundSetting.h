@@ -1,0 +1,20 @@
+#pragma once
+// MUS.DAT, the sound setting of the review questions: one line with the number 1 (sound on) or
+// 0 (off) as a plain print writes it, " 1 " followed by CR LF. Any value other than 1 is off.
+
+#include <istream>
+#include <optional>
+#include <ostream>
+
+namespace vendora::quiz {
+
+inline constexpr const char* kSoundFileName = "MUS.DAT";
+inline constexpr int kSoundOn = 1;
+inline constexpr int kSoundOff = 0;
+
+// The number on the file's first line, blanks ignored; nothing when the line holds no number.
+std::optional<int> readSoundSetting(std::istream& in);
+
+void writeSoundSetting(std::ostream& out, int setting);
+
+}  // namespace vendora::quiz

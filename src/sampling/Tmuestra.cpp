@@ -1,0 +1,191 @@
+#include "sampling/Tmuestra.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace vendora::sampling {
+namespace {
+
+constexpr double kDesignWidth = 9600;
+constexpr double kDesignHeight = 6480;
+
+const ui::FontSpec kLabelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
+const ui::FontSpec kBoxFont{QStringLiteral("MS Sans Serif"), 9.75, true};
+
+std::size_t index(Bar bar) { return static_cast<std::size_t>(bar); }
+
+}  // namespace
+
+Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
+    : Form(parent, QStringLiteral("Tmuestra"), QStringLiteral("ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA"),
+           {kDesignWidth, kDesignHeight}),
+      context_(context) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+
+    const auto frame = [this](const QString& name, const QString& caption, double left, double top, double width,
+                              double height) {
+        auto* box = new QGroupBox(caption, this);
+        ui::nameControl(box, name, -1, caption);
+        place(box, left, top, width, height);
+        setFont(box, kLabelFont);
+        return box;
+    };
+    const auto label = [this](QWidget* holder, const QString& name, const QString& caption, double left, double top,
+                              double width, double height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto* text = new QLabel(caption, holder);
+        ui::nameControl(text, name, -1, caption);
+        text->setAlignment(alignment);
+        place(text, left, top, width, height);
+        setFont(text, kLabelFont);
+        return text;
+    };
+    const auto box = [this](QWidget* holder, const QString& name, int index, const QString& caption, double left,
+                            double top, double width) {
+        auto* field = new QLineEdit(holder);
+        ui::nameControl(field, name, index, caption);
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setAlignment(Qt::AlignCenter);
+        place(field, left, top, width, 360);
+        setFont(field, kBoxFont);
+        return field;
+    };
+    const auto bar = [this](QWidget* holder, Bar which, const QString& name, int index, Qt::Orientation orientation,
+                            double left, double top, double width, double height) {
+        auto* scroll = new QScrollBar(orientation, holder);
+        ui::nameControl(scroll, name, index);
+        const BarRange range = state_.range(which);
+        scroll->setRange(range.minimum, range.maximum);
+        scroll->setSingleStep(1);
+        scroll->setPageStep(which == Bar::Proportion ? 1 : 10);
+        place(scroll, left, top, width, height);
+        bars_[static_cast<std::size_t>(which)] = scroll;
+        connect(scroll, &QScrollBar::valueChanged, this, [this, which](int value) { moved(which, value); });
+        return scroll;
+    };
+    // A horizontal bar with "-" at its left end and "+" at its right end.
+    const auto horizontal = [&](QWidget* holder, Bar which, const QString& name, int index, double top) {
+        label(holder, QStringLiteral("Menos"), QStringLiteral("-"), 240, top, 240, 300, Qt::AlignCenter);
+        bar(holder, which, name, index, Qt::Horizontal, 480, top, 3720, 300);
+        label(holder, QStringLiteral("Mas"), QStringLiteral("+"), 4200, top, 240, 300, Qt::AlignCenter);
+    };
+
+    QGroupBox* proportions = frame(QStringLiteral("Frame1"), QStringLiteral("Proporciones"), 240, 240, 4200, 3720);
+    label(proportions, QStringLiteral("Mas"), QStringLiteral("+"), 300, 300, 300, 300, Qt::AlignCenter);
+    bar(proportions, Bar::Proportion, QStringLiteral("VScroll1"), -1, Qt::Vertical, 300, 600, 300, 2640);
+    label(proportions, QStringLiteral("Menos"), QStringLiteral("-"), 300, 3240, 300, 300, Qt::AlignCenter);
+    label(proportions, QStringLiteral("Label1"), QStringLiteral("Poseen el atributo:   p ="), 720, 1080, 2640, 360);
+    boxes_[0] = box(proportions, QStringLiteral("Text1"), -1, QStringLiteral("p"), 3360, 1080, 660);
+    label(proportions, QStringLiteral("Label2"), QStringLiteral("No poseen el atributo:   q ="), 720, 2340, 2640, 360);
+    boxes_[1] = box(proportions, QStringLiteral("Text2"), -1, QStringLiteral("q"), 3360, 2340, 660);
+
+    QGroupBox* level = frame(QStringLiteral("Frame2"), QStringLiteral("Intervalo de confianza"), 240, 4080, 4200, 1200);
+    options_[0] = new QRadioButton(QStringLiteral("95,5%"), level);
+    options_[1] = new QRadioButton(QStringLiteral("99,7%"), level);
+    for (int i = 0; i < 2; ++i) {
+        ui::nameControl(options_[i], QStringLiteral("Option1"), i, options_[i]->text());
+        place(options_[i], 480 + 1920 * i, 480, 1440, 420);
+        setFont(options_[i], kBoxFont);
+        connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) confidence(i == 0 ? 2 : 3);
+        });
+    }
+
+    QGroupBox* infinite = frame(QStringLiteral("Frame3"), QStringLiteral("Población infinita"), 4680, 240, 4680, 2280);
+    label(infinite, QStringLiteral("Label3"), QStringLiteral("Error de muestreo (%): "), 240, 300, 2400, 360);
+    boxes_[2] = box(infinite, QStringLiteral("Text3"), 0, QStringLiteral("Error de muestreo (%)"), 2640, 300, 1200);
+    horizontal(infinite, Bar::InfiniteError, QStringLiteral("HScroll1"), 0, 780);
+    label(infinite, QStringLiteral("Label4"), QStringLiteral("Tamaño de la muestra:"), 240, 1260, 2400, 360);
+    boxes_[3] = box(infinite, QStringLiteral("Text3"), 1, QStringLiteral("Tamaño de la muestra"), 2640, 1260, 1200);
+    horizontal(infinite, Bar::InfiniteSize, QStringLiteral("HScroll1"), 1, 1740);
+
+    QGroupBox* finite = frame(QStringLiteral("Frame4"), QStringLiteral("Población finita"), 4680, 2640, 4680, 3600);
+    label(finite, QStringLiteral("Label5"), QStringLiteral("Tamaño de la población:"), 240, 300, 2400, 360);
+    boxes_[4] = box(finite, QStringLiteral("Text4"), -1, QStringLiteral("Tamaño de la población"), 2640, 300, 1200);
+    horizontal(finite, Bar::Population, QStringLiteral("HScroll3"), -1, 780);
+    label(finite, QStringLiteral("Label6"), QStringLiteral("Error de muestreo (%): "), 240, 1380, 2400, 360);
+    boxes_[5] = box(finite, QStringLiteral("Text5"), 0, QStringLiteral("Error de muestreo (%)"), 2640, 1380, 1200);
+    horizontal(finite, Bar::FiniteError, QStringLiteral("HScroll2"), 0, 1860);
+    label(finite, QStringLiteral("Label7"), QStringLiteral("Tamaño de la muestra:"), 240, 2460, 2400, 360);
+    boxes_[6] = box(finite, QStringLiteral("Text5"), 1, QStringLiteral("Tamaño de la muestra"), 2640, 2460, 1200);
+    horizontal(finite, Bar::FiniteSize, QStringLiteral("HScroll2"), 1, 2940);
+
+    salir_ = new QPushButton(QStringLiteral("&Salir"), this);
+    ui::nameControl(salir_, QStringLiteral("Command1"), -1, salir_->text());
+    place(salir_, 1440, 5520, 1800, 600);
+    setFont(salir_, kBoxFont);
+    setCancelButton(salir_);
+    connect(salir_, &QPushButton::clicked, this, &Tmuestra::salir);
+    // Qt ignores a close requested while the frame's close is still being handled, so "&Salir"
+    // runs once that one has finished.
+    setCloseForwarding([this] { QMetaObject::invokeMethod(this, &Tmuestra::salir, Qt::QueuedConnection); });
+
+    resizeTwips(kDesignWidth, kDesignHeight);
+    setFixedSize(size());
+    centre();
+
+    state_ = openingState();
+    {
+        const QSignalBlocker blocker(options_[0]);
+        options_[0]->setChecked(true);
+    }
+    show(state_);
+}
+
+void Tmuestra::moved(Bar bar, int value) {
+    state_ = moveBar(state_, bar, value).state;
+    show(state_);
+}
+
+void Tmuestra::confidence(int k) {
+    state_ = chooseConfidence(state_, k);
+    show(state_);
+}
+
+void Tmuestra::show(const SamplingState& state) {
+    for (int i = 0; i < kBarCount; ++i) {
+        const Bar which = static_cast<Bar>(i);
+        QScrollBar* scroll = bars_[index(which)];
+        const QSignalBlocker blocker(scroll);
+        const BarRange range = state.range(which);
+        scroll->setRange(range.minimum, range.maximum);
+        scroll->setValue(state.bar(which));
+    }
+    const FigureTexts texts = figureTexts(state.shown, context_.separators);
+    const std::array<const std::string*, 7> values = {&texts.p,          &texts.q,           &texts.infiniteError,
+                                                      &texts.infiniteSize, &texts.population, &texts.finiteError,
+                                                      &texts.finiteSize};
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(*values[i]));
+}
+
+void Tmuestra::salir() {
+    context_.restaurarMenu(false);
+    closeFromCode();
+}
+
+void openTmuestra(ui::AppContext& context) {
+    context.windows.showOrCreate(QStringLiteral("Tmuestra"), [&context] { return new Tmuestra(context, context.owner); });
+}
+
+std::vector<ui::TourShot> samplingTourShots() {
+    return {{QStringLiteral("06-tmuestra.png"), [](ui::AppContext& context) -> QWidget* {
+                 openTmuestra(context);
+                 auto* window = context.windows.find(QStringLiteral("Tmuestra"));
+                 // A finite population of 5,000 at 99,7 % with p = 0.3: the figures move off
+                 // their load values.
+                 window->findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->setChecked(true);
+                 window->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(70);
+                 window->findChild<QScrollBar*>(QStringLiteral("HScroll3"))->setValue(500);
+                 window->findChild<QScrollBar*>(QStringLiteral("HScroll2(0)"))->setValue(300);
+                 return window;
+             }}};
+}
+
+}  // namespace vendora::sampling

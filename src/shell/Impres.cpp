@@ -1,0 +1,151 @@
+#include "shell/Impres.h"
+
+#include "shell/ResultsReport.h"
+#include "shell/TextFile.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vendora::shell {
+namespace {
+constexpr double kBarHeight = 495;
+constexpr double kPrintLeft = 900;
+constexpr double kPrintTop = 700;
+
+const QString kClipboardConfirmation = QStringLiteral(
+    "Tabla transferida al portapapeles. Para recuperar su contenido sobre un cuadro de texto, pulse el botón "
+    "derecho del ratón y selecciones 'Pegar'. Utilice tipo de letra Courier New, para conseguir que las "
+    "columnas de la tabla estén alineadas.");
+}  // namespace
+
+Impres::Impres(ui::AppContext& context, QWidget* owner)
+    : Form(owner, QStringLiteral("Impres"), QStringLiteral("IMPRESIÓN DE RESULTADOS"), {9600, 7200}),
+      context_(context) {
+    setRescaling(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    text_ = new QPlainTextEdit(this);
+    ui::nameControl(text_, QStringLiteral("Text1"), -1, QStringLiteral("Resultados"));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFont(text_, {QStringLiteral("Courier New"), 9});
+
+    bar_ = new QWidget(this);
+    ui::nameControl(bar_, QStringLiteral("Picture1"));
+    bar_->setAutoFillBackground(true);
+    QPalette barColour = bar_->palette();
+    barColour.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
+    bar_->setPalette(barColour);
+
+    auto* label = new QLabel(QStringLiteral("Enviar resultados a:"), bar_);
+    ui::nameControl(label, QStringLiteral("Label1"), -1, label->text());
+    setFont(label, {QStringLiteral("MS Sans Serif"), 8.25, true});
+    place(label, 120, 135, 1800, 255);
+
+    const QString captions[] = {QStringLiteral("&Portapapeles"), QStringLiteral("&Impresora"),
+                                QStringLiteral("&Fichero")};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(captions[i], bar_);
+        ui::nameControl(button, QStringLiteral("Command1"), i, captions[i]);
+        place(button, 2040 + i * 1560, 60, 1455, 375);
+    }
+    auto* cancel = new QPushButton(QStringLiteral("&Cancelar"), bar_);
+    ui::nameControl(cancel, QStringLiteral("Command2"), -1, cancel->text());
+    place(cancel, 2040 + 3 * 1560 + 300, 60, 1455, 375);
+    setCancelButton(cancel);
+
+    connect(bar_->findChild<QPushButton*>(QStringLiteral("Command1(0)")), &QPushButton::clicked, this,
+            &Impres::sendToClipboard);
+    connect(bar_->findChild<QPushButton*>(QStringLiteral("Command1(1)")), &QPushButton::clicked, this,
+            &Impres::sendToPrinter);
+    connect(bar_->findChild<QPushButton*>(QStringLiteral("Command1(2)")), &QPushButton::clicked, this,
+            &Impres::sendToFile);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    layoutControls();
+}
+
+void Impres::setReport(const QString& text) { text_->setPlainText(text); }
+
+QString Impres::report() const {
+    // The box holds LF line ends; the report handed on has the CR LF it was written with.
+    QString text = text_->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void Impres::setReportFontSize(double points) { setFont(text_, {QStringLiteral("Courier New"), points}); }
+
+void Impres::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    layoutControls();
+}
+
+void Impres::layoutControls() {
+    const QSizeF size = sizeTwips();
+    place(bar_, 0, size.height() - kBarHeight, size.width(), kBarHeight);
+    const double width = size.width() - 240;
+    const double height = size.height() - kBarHeight - 390;
+    // A size that cannot be applied (a minimised window) is skipped.
+    if (width > 0 && height > 0) place(text_, 120, 120, width, height);
+}
+
+void Impres::sendToClipboard() {
+    context_.services.setClipboardText(report());
+    context_.services.message(this, kClipboardConfirmation);
+}
+
+void Impres::sendToPrinter() {
+    const std::vector<std::string> lines = reportLines(report().toStdString());
+    ui::PrintJob job;
+    job.title = windowTitle();
+    job.orientation = QPageLayout::Portrait;
+    std::size_t next = 0;
+    job.paint = [&lines, &next](QPainter& painter, const QSizeF& page, int) {
+        const QFont font = ui::printFont(QStringLiteral("Courier New"), 10);
+        painter.setFont(font);
+        const double step = std::max(200.0, QFontMetricsF(font).lineSpacing());
+        double y = kPrintTop;
+        while (next < lines.size() && (y + step <= page.height() || y == kPrintTop)) {
+            painter.drawText(QPointF(kPrintLeft, y + step * 0.8), QString::fromStdString(lines[next]));
+            y += step;
+            ++next;
+        }
+        return next < lines.size();
+    };
+    context_.services.print(this, job);
+}
+
+void Impres::sendToFile() {
+    const auto chosen = context_.services.saveFileName(this, QStringLiteral("Texto (*.TXT)|*.TXT"), lastFile_);
+    if (!chosen) return;
+    lastFile_ = *chosen;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string text = report().toStdString();
+    const std::string error = writeFileAtomically(chosen->toStdString(), [&text](std::ostream& out) { writeReport(out, text); });
+    QApplication::restoreOverrideCursor();
+    if (!error.empty()) {
+        context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero %1.").arg(*chosen));
+        return;
+    }
+    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + QFileInfo(*chosen).absoluteFilePath());
+}
+
+Impres* showImpres(ui::AppContext& context, const QString& report, std::optional<double> fontPoints) {
+    const bool wasOpen = context.windows.find(QStringLiteral("Impres")) != nullptr;
+    auto* window = static_cast<Impres*>(context.windows.showOrCreate(QStringLiteral("Impres"), [&] {
+        return new Impres(context, context.owner);
+    }));
+    if (!wasOpen) window->showMaximized();
+    if (fontPoints) window->setReportFontSize(*fontPoints);
+    window->setReport(report);
+    return window;
+}
+
+}  // namespace vendora::shell

@@ -1,0 +1,14 @@
+#pragma once
+// The module help windows: a read-only Spanish text in a resizable dark green window with a
+// single "Cerrar ayuda" button. One window of each name exists at a time; opening it again
+// brings it to the front.
+
+#include "ui/AppContext.h"
+
+namespace vendora::shell {
+
+// `name` is the window's name: "AYU_ADEM", "AYU_SEG", "AYU_TAB", "AYU_POS", "AYU_PM",
+// "AYU_TRAN", "AYU_PLAN" or "AYUSGC03".
+QWidget* showModuleHelp(ui::AppContext& context, const QString& name);
+
+}  // namespace vendora::shell

@@ -1,0 +1,128 @@
+#include "cli/Command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vendora::cli {
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CommandRun demand(std::vector<std::string> args, bool json = false) {
+    const Command* command = nullptr;
+    for (const Command& candidate : commands())
+        if (std::string(candidate.name) == "demand") command = &candidate;
+    EXPECT_NE(command, nullptr);
+    std::ostringstream out;
+    std::ostringstream err;
+    Invocation call{std::move(args), json, out, err, {}};
+    CommandRun run;
+    try {
+        run.status = command->run(call);
+    } catch (const UsageError& error) {
+        run.status = kUsage;
+        run.err = error.what();
+    } catch (const FileError& error) {
+        run.status = kUsage;
+        run.err = error.what();
+    }
+    run.out = out.str();
+    return run;
+}
+
+class DemandCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("demand_cli_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    std::filesystem::path dir;
+};
+
+// The linear worked example, in table order 3, 1, 2, 4, 5.
+const char* const kLinear = " 0 \r\n 5 \r\n3             7\r\n1             10\r\n2             8\r\n"
+                            "4             5\r\n5             2\r\n";
+
+TEST_F(DemandCommand, LinearWorkedExampleAsJson) {
+    const CommandRun run = demand({file("lineal.dda", kLinear), "--model", "0"}, true);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["model"], 0);
+    EXPECT_EQ(result["title"], "FUNCIÓN LINEAL");
+    EXPECT_NEAR(result["a"].get<double>(), 12.1, 1e-12);
+    EXPECT_NEAR(result["b"].get<double>(), -1.9, 1e-12);
+    EXPECT_FALSE(result.contains("c"));
+    EXPECT_NEAR(result["r2"].get<double>(), 0.9704301, 1e-7);
+    EXPECT_EQ(result["x"], (nlohmann::json{1.0, 2.0, 3.0, 4.0, 5.0}));
+    const std::vector<double> expected{10.2, 8.3, 6.4, 4.5, 2.6};
+    ASSERT_EQ(result["estimates"].size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(result["estimates"][i].get<double>(), expected[i], 1e-12) << i;
+    EXPECT_EQ(result["summary"], "  a = 12.1       b = -1.9      R2 = 0.97043");
+}
+
+TEST_F(DemandCommand, QuadraticAsTheWindowsTexts) {
+    const std::string path = file("cuadratica.dda", " 1 \r\nPublicidad\r\n 3 \r\n1             1\r\n2             4\r\n"
+                                                    "3             9\r\n");
+    const CommandRun run = demand({path, "--model", "1"});
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    EXPECT_EQ(run.out, "FUNCIÓN CUADRÁTICA\n"
+                       "  a = 0,0     b = 0,0     c = 1,0    R2 = 1,0\n"
+                       "Publicidad\tDemanda real (Q)\tDemanda estimada (E)\n"
+                       "1\t1\t1,00\n2\t4\t4,00\n3\t9\t9,00\n");
+    const CommandRun json = demand({path, "--model", "1"}, true);
+    EXPECT_NEAR(nlohmann::json::parse(json.out)["c"].get<double>(), 1, 1e-12);
+}
+
+TEST_F(DemandCommand, RefusalsExitWithOne) {
+    const std::string linear = file("lineal.dda", kLinear);
+    const CommandRun potential = demand({linear, "--model", "6", "--potential", "10"}, true);
+    EXPECT_EQ(potential.status, kRefused);
+    EXPECT_EQ(nlohmann::json::parse(potential.out),
+              (nlohmann::json{{"model", 6}, {"refusal", "El potencial debe ser mayor"}}));
+
+    const CommandRun logistic = demand({linear, "--model", "6", "--potential", "10.5"});
+    EXPECT_EQ(logistic.status, kComputed) << logistic.out;
+
+    const CommandRun missing = demand({file("vacia.dda", " 0 \r\n 2 \r\n1             10\r\n2\r\n"), "--model", "0"});
+    EXPECT_EQ(missing.status, kRefused);
+    EXPECT_EQ(missing.out, "Complete los datos que faltan\n");
+
+    const CommandRun none = demand({file("cero.dda", " 0 \r\n 0 \r\n"), "--model", "0"});
+    EXPECT_EQ(none.status, kRefused);
+    EXPECT_EQ(none.out, "El fichero no tiene observaciones\n");
+}
+
+TEST_F(DemandCommand, BadFilesAndCallsExitWithTwo) {
+    const CommandRun malformed = demand({file("malo.dda", " 0 \r\n 101 \r\n"), "--model", "0"});
+    EXPECT_EQ(malformed.status, kUsage);
+    EXPECT_NE(malformed.err.find("malo.dda:2:"), std::string::npos) << malformed.err;
+
+    const CommandRun absent = demand({(dir / "no-existe.dda").string(), "--model", "0"});
+    EXPECT_EQ(absent.status, kUsage);
+    EXPECT_NE(absent.err.find("no-existe.dda"), std::string::npos) << absent.err;
+
+    const std::string linear = file("lineal.dda", kLinear);
+    EXPECT_EQ(demand({linear}).status, kUsage);
+    EXPECT_EQ(demand({linear, "--model", "8"}).status, kUsage);
+    EXPECT_EQ(demand({linear, "--model", "x"}).status, kUsage);
+    EXPECT_EQ(demand({linear, "--model", "5", "--potential", "p"}).status, kUsage);
+}
+
+}  // namespace
+}  // namespace vendora::cli

@@ -1,0 +1,114 @@
+#include "cli/Command.h"
+#include "glossary/GlossaryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vendora::cli {
+namespace {
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CommandRun glossary(std::vector<std::string> args, const fs::path& dataDir, bool json = false) {
+    const Command* command = nullptr;
+    for (const Command& candidate : commands())
+        if (std::string(candidate.name) == "glossary") command = &candidate;
+    EXPECT_NE(command, nullptr);
+    std::ostringstream out;
+    std::ostringstream err;
+    shell::DataLocations locations;
+    locations.installedDataDir = dataDir;
+    Invocation call{std::move(args), json, out, err, locations};
+    CommandRun run;
+    try {
+        run.status = command->run(call);
+    } catch (const UsageError& error) {
+        run.status = kUsage;
+        run.err = error.what();
+    } catch (const FileError& error) {
+        run.status = kUsage;
+        run.err = error.what();
+    }
+    run.out = out.str();
+    return run;
+}
+
+class GlossaryCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("glossary-cli-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void writeFixture() {
+        std::ofstream out(dir_ / "glosario.dat", std::ios::binary);
+        glossary::writeGlossary(out, {{"Demanda", "Cantidad que se desea comprar."},
+                                      {"Punto muerto", "Ventas sin beneficio ni pérdida."},
+                                      {"Zona", "Área."},
+                                      {"Ámbito", "Campo."}});
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(GlossaryCommand, SearchesAsTheWindowDoes) {
+    writeFixture();
+    struct Case {
+        const char* text;
+        int index;
+        const char* term;
+        const char* definition;
+    } cases[] = {
+        {"punto m", 1, "Punto muerto", "Ventas sin beneficio ni pérdida."},
+        {"", 0, "Demanda", "Cantidad que se desea comprar."},
+        {"zz", 3, "Ámbito", "Campo."},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = glossary({c.text}, dir_, true);
+        ASSERT_EQ(run.status, kComputed) << c.text << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out),
+                  (nlohmann::json{{"index", c.index}, {"term", c.term}, {"definition", c.definition}}))
+            << c.text;
+    }
+    const CommandRun text = glossary({"PUNTO"}, dir_);
+    EXPECT_EQ(text.out, "Punto muerto\nVentas sin beneficio ni pérdida.\n");
+}
+
+TEST_F(GlossaryCommand, MissingOrEmptyFileIsAFileError) {
+    CommandRun run = glossary({"precio"}, dir_);
+    EXPECT_EQ(run.status, kUsage);
+    EXPECT_EQ(run.err, "glosario.dat: el glosario no está instalado: no se encuentra el fichero");
+    EXPECT_FALSE(fs::exists(dir_ / "glosario.dat"));
+
+    std::ofstream(dir_ / "glosario.dat").close();
+    run = glossary({"precio"}, dir_);
+    EXPECT_EQ(run.status, kUsage);
+    EXPECT_EQ(run.err, (dir_ / "glosario.dat").string() + ": el glosario no está instalado: el fichero está vacío");
+    EXPECT_EQ(glossary({}, dir_).status, kUsage);
+}
+
+TEST_F(GlossaryCommand, RunsOnTheBuiltGlossary) {
+    const char* dir = std::getenv("VENDORA_DATA_DIR");
+    const fs::path built = dir ? dir : VENDORA_BUILT_DATA_DIR;
+    const CommandRun run = glossary({"elasticidad cruz"}, built, true);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["term"], "Elasticidad cruzada");
+    EXPECT_FALSE(result["definition"].get<std::string>().empty());
+    EXPECT_NE(result["definition"].get<std::string>().back(), ' ');
+}
+
+}  // namespace
+}  // namespace vendora::cli

@@ -1,0 +1,138 @@
+#include "cli/Command.h"
+#include "quiz/QuestionBank.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vendora::cli {
+namespace {
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class QuizCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("quiz-cli-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A bank whose chapter n asks "¿Pregunta q del tema n?" with the right answer at 1 + (q − 1 + n) mod 4.
+    void writeBank(std::size_t bytes = 22 * quiz::kRecordBytes) {
+        std::vector<quiz::ChapterTest> chapters(22);
+        for (int n = 1; n <= 22; ++n) {
+            quiz::ChapterTest& test = chapters[static_cast<std::size_t>(n - 1)];
+            for (int q = 1; q <= 10; ++q) {
+                test.questions[static_cast<std::size_t>(q - 1)] =
+                    "¿Pregunta " + std::to_string(q) + " del tema " + std::to_string(n) + "?";
+                for (int a = 1; a <= 4; ++a)
+                    test.answer(q, a) = "Respuesta " + std::to_string(a) + " a la " + std::to_string(q);
+                test.right[static_cast<std::size_t>(q - 1)] = static_cast<std::int16_t>(1 + (q - 1 + n) % 4);
+            }
+        }
+        std::ostringstream out;
+        quiz::writeQuestionBank(out, chapters);
+        std::ofstream(dir / "KUESTA.DAT", std::ios::binary) << out.str().substr(0, bytes);
+    }
+
+    CommandRun quiz(std::vector<std::string> args, bool json = false) {
+        const Command* command = nullptr;
+        for (const Command& candidate : commands())
+            if (std::string(candidate.name) == "quiz") command = &candidate;
+        EXPECT_NE(command, nullptr);
+        std::ostringstream out, err;
+        shell::DataLocations locations;
+        locations.installedDataDir = dir;
+        Invocation call{std::move(args), json, out, err, locations};
+        CommandRun run;
+        try {
+            run.status = command->run(call);
+        } catch (const UsageError& error) {
+            run.status = kUsage;
+            run.err = error.what();
+        } catch (const FileError& error) {
+            run.status = kUsage;
+            run.err = error.what();
+        }
+        run.out = out.str();
+        return run;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(QuizCommand, PrintsAChapterAsJsonWithoutPadding) {
+    writeBank();
+    const CommandRun run = quiz({"4"}, true);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["chapter"], 4);
+    EXPECT_EQ(json["title"], "LA DEMANDA");
+    ASSERT_EQ(json["questions"].size(), 10u);
+    EXPECT_EQ(json["questions"][0]["text"], "¿Pregunta 1 del tema 4?");
+    EXPECT_EQ(json["questions"][6]["answers"][2], "Respuesta 3 a la 7");
+    EXPECT_EQ(json["questions"][0]["right"], 1);  // 1 + (0 + 4) mod 4
+    EXPECT_EQ(json["questions"][1]["right"], 2);
+    EXPECT_EQ(json["questions"][9]["right"], 2);  // 1 + (9 + 4) mod 4
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one JSON object, one line";
+}
+
+TEST_F(QuizCommand, PrintsAChapterAsText) {
+    writeBank();
+    const CommandRun run = quiz({"10"});
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const std::string start =
+        "CAPITULO 10\n"
+        "DECISIONES SOBRE EL PRODUCTO (2): DESARROLLO Y EVOLUCION DEL PRODUCTO\n"
+        "\n"
+        "PREGUNTA 1\n"
+        "¿Pregunta 1 del tema 10?\n"
+        "1 Respuesta 1 a la 1\n"
+        "2 Respuesta 2 a la 1\n"
+        "3 Respuesta 3 a la 1\n"
+        "4 Respuesta 4 a la 1\n"
+        "Respuesta correcta: 3\n"
+        "\n"
+        "PREGUNTA 2\n";
+    EXPECT_EQ(run.out.substr(0, start.size()), start);
+    EXPECT_NE(run.out.find("PREGUNTA 10\n¿Pregunta 10 del tema 10?\n"), std::string::npos);
+}
+
+TEST_F(QuizCommand, RefusesBadChaptersAndBadBanks) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::size_t bankBytes;  // 0: no bank
+        std::string error;
+    };
+    const std::string bank = (dir / "KUESTA.DAT").string();
+    const Case cases[] = {
+        {"chapter 0", {"0"}, 22 * quiz::kRecordBytes, "CHAPTER: «0» no es un tema; los temas van del 1 al 22"},
+        {"chapter 23", {"23"}, 22 * quiz::kRecordBytes, "CHAPTER: «23» no es un tema; los temas van del 1 al 22"},
+        {"not a number", {"cuatro"}, 22 * quiz::kRecordBytes, "CHAPTER: «cuatro» no es un número entero"},
+        {"no chapter", {}, 22 * quiz::kRecordBytes, "se esperaban 1 argumentos y hay 0"},
+        {"no bank", {"1"}, 0, "KUESTA.DAT: no se encuentra el fichero de preguntas"},
+        {"short bank", {"22"}, 22 * quiz::kRecordBytes - 1, bank + ": " + quiz::unreadableChapterMessage(22)},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir / "KUESTA.DAT");
+        if (c.bankBytes > 0) writeBank(c.bankBytes);
+        const CommandRun run = quiz(c.args);
+        EXPECT_EQ(run.status, kUsage) << c.name;
+        EXPECT_EQ(run.err, c.error) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vendora::cli

@@ -1,0 +1,120 @@
+#include "cli/Command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vendora::cli {
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CommandRun sampling(std::vector<std::string> args, bool json = true) {
+    const Command* command = nullptr;
+    for (const Command& candidate : commands())
+        if (std::string(candidate.name) == "sampling") command = &candidate;
+    EXPECT_NE(command, nullptr);
+    std::ostringstream out;
+    std::ostringstream err;
+    Invocation call{std::move(args), json, out, err, {}};
+    CommandRun run;
+    try {
+        run.status = command->run(call);
+    } catch (const UsageError& error) {
+        run.status = kUsage;
+        run.err = error.what();
+    }
+    run.out = out.str();
+    return run;
+}
+
+TEST(SamplingCommand, FiguresOnceTheBarsHaveSettled) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int n;
+        double error;
+    } cases[] = {
+        {"load values", {"--confidence", "95.5", "--p", "0.5", "--error", "1000"}, 100, 10.0},
+        {"error 0.58 %", {"--confidence", "95.5", "--p", "0.5", "--error", "58"}, 29727, 0.58},
+        {"99,7 % at n = 100", {"--confidence", "99.7", "--p", "0.5", "--size", "100"}, 100, 15.0},
+        {"k = 3, n = 3", {"--confidence", "99.7", "--p", "0.5", "--size", "3"}, 3, 86.6},
+        {"p = 0.3", {"--confidence", "95.5", "--p", "0.3", "--size", "100"}, 100, 9.17},
+        // 2.23607 % goes back to its bar as 224, which gives n = 1993.
+        {"large sample settles", {"--confidence", "95.5", "--p", "0.5", "--size", "2000"}, 1993, 2.24},
+        {"finite load values", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "--population", "1000"}, 100, 9.49},
+        {"finite n = N", {"--confidence", "95.5", "--p", "0.5", "--size", "1000", "--population", "1000"}, 1000, 0.0},
+        {"finite error 0", {"--confidence", "95.5", "--p", "0.5", "--error", "0", "--population", "1000"}, 1000, 0.0},
+        // 10000 · 1 / (9999 · 0.0009 + 1) = 1000.0
+        {"finite error 3 %", {"--confidence", "95.5", "--p", "0.5", "--error", "300", "--population", "10000"}, 1000, 3.0},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = sampling(c.args);
+        ASSERT_EQ(run.status, kComputed) << c.name << ": " << run.err << run.out;
+        const nlohmann::json result = nlohmann::json::parse(run.out);
+        EXPECT_EQ(result["n"], c.n) << c.name;
+        EXPECT_DOUBLE_EQ(result["error"].get<double>(), c.error) << c.name;
+    }
+}
+
+TEST(SamplingCommand, WritesTheWindowsTexts) {
+    const CommandRun run =
+        sampling({"--confidence", "95.5", "--p", "0.5", "--size", "100", "--population", "1000"}, false);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    EXPECT_EQ(run.out,
+              "Poseen el atributo:   p = 0,5\n"
+              "No poseen el atributo:   q = 0,5\n"
+              "Intervalo de confianza: 95,5%\n"
+              "Población finita\n"
+              "Tamaño de la población: 1.000\n"
+              "Error de muestreo (%): 9,49\n"
+              "Tamaño de la muestra: 100\n");
+}
+
+TEST(SamplingCommand, SizeOutsideTheBarsIsRefused) {
+    const CommandRun text = sampling({"--confidence", "95.5", "--p", "0.5", "--error", "57"}, false);
+    EXPECT_EQ(text.status, kRefused);
+    EXPECT_EQ(text.out,
+              "Un error de muestreo del 0,57 % exige una muestra de 30.779, fuera de los límites de la ventana "
+              "(de 3 a 30.000): las cifras no cambian.\n");
+    const CommandRun json = sampling({"--confidence", "95.5", "--p", "0.5", "--error", "0", "--population", "50000"});
+    EXPECT_EQ(json.status, kRefused);
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+              (nlohmann::json{{"refusal", "Un error de muestreo del 0,00 % exige una muestra de 50.000, fuera de los "
+                                          "límites de la ventana (de 3 a 30.000): las cifras no cambian."}}));
+}
+
+TEST(SamplingCommand, UsageErrors) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"no confidence", {"--p", "0.5", "--size", "100"}},
+        {"other confidence", {"--confidence", "90", "--p", "0.5", "--size", "100"}},
+        {"no p", {"--confidence", "95.5", "--size", "100"}},
+        {"p not in hundredths", {"--confidence", "95.5", "--p", "0.555", "--size", "100"}},
+        {"p of 1", {"--confidence", "95.5", "--p", "1", "--size", "100"}},
+        {"both error and size", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "--error", "1000"}},
+        {"neither error nor size", {"--confidence", "95.5", "--p", "0.5"}},
+        {"infinite error 0", {"--confidence", "95.5", "--p", "0.5", "--error", "0"}},
+        {"error beyond the bar", {"--confidence", "95.5", "--p", "0.5", "--error", "8701"}},
+        {"size below 3", {"--confidence", "95.5", "--p", "0.5", "--size", "2"}},
+        {"population not a multiple of 10", {"--confidence", "95.5", "--p", "0.5", "--size", "50", "--population", "105"}},
+        {"population below 100", {"--confidence", "95.5", "--p", "0.5", "--size", "50", "--population", "90"}},
+        {"sample above the population", {"--confidence", "95.5", "--p", "0.5", "--size", "2000", "--population", "1000"}},
+        {"stray argument", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "extra"}},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = sampling(c.args);
+        EXPECT_EQ(run.status, kUsage) << c.name;
+        EXPECT_FALSE(run.err.empty()) << c.name;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vendora::cli

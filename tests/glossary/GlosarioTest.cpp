@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include "glossary/Glosario.h"
+
+#include "ui/RecordingServices.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vendora::glossary {
+namespace {
+namespace fs = std::filesystem;
+
+class GlosarioWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("glosario-ui-" + std::to_string(QCoreApplication::applicationPid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        locations_.workingDirectory = dir_;
+        locations_.userDataDir = dir_;
+        context_ = std::make_unique<ui::AppContext>(ui::AppContext{services_, locations_, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+    }
+    void TearDown() override {
+        if (QWidget* window = context_->windows.find(QStringLiteral("Glosario"))) delete window;
+        context_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void writeFixture() {
+        std::ofstream out(dir_ / "glosario.dat", std::ios::binary);
+        writeGlossary(out, {{"Demanda", "Cantidad que los compradores desean adquirir."},
+                            {"Elasticidad", "Variación relativa de la demanda."},
+                            {"Elasticidad cruzada", "Respuesta a otro precio."},
+                            {"Punto muerto", "Ventas con las que el beneficio es nulo."},
+                            {"Zona", "Área."}});
+    }
+
+    QWidget* open() {
+        openGlosario(*context_);
+        QWidget* window = context_->windows.find(QStringLiteral("Glosario"));
+        if (window) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        return window;
+    }
+
+    template <typename T>
+    T* child(QWidget* window, const char* name) {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    fs::path dir_;
+    ui::RecordingServices services_;
+    shell::DataLocations locations_;
+    std::unique_ptr<ui::AppContext> context_;
+};
+
+TEST_F(GlosarioWindow, MissingOrEmptyFileSaysTheGlossaryIsNotInstalled) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // file contents; "-" for no file
+        QString message;
+    } cases[] = {
+        {"missing", "-", "El glosario de términos no está instalado: falta el fichero glosario.dat."},
+        {"empty", "", "El glosario de términos no está instalado: el fichero glosario.dat está vacío."},
+        {"under half a record", std::string(399, ' '),
+         "El glosario de términos no está instalado: el fichero glosario.dat está vacío."},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir_ / "glosario.dat");
+        if (c.bytes != "-") std::ofstream(dir_ / "glosario.dat", std::ios::binary) << c.bytes;
+        services_.messages.clear();
+        openGlosario(*context_);
+        EXPECT_EQ(context_->windows.find(QStringLiteral("Glosario")), nullptr) << c.name;
+        ASSERT_EQ(services_.messages.size(), 1u) << c.name;
+        EXPECT_EQ(services_.lastMessage(), c.message) << c.name;
+        // Nothing is created in place of a missing file, nothing written over an empty one.
+        if (c.bytes == "-") EXPECT_FALSE(fs::exists(dir_ / "glosario.dat")) << c.name;
+        else EXPECT_EQ(fs::file_size(dir_ / "glosario.dat"), c.bytes.size()) << c.name;
+    }
+}
+
+TEST_F(GlosarioWindow, OpensOnTheFirstTermAndFollowsTheTyping) {
+    writeFixture();
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "MARKETING: Vendora");
+    auto* list = child<QListWidget>(window, "List1");
+    auto* search = child<QLineEdit>(window, "Text2");
+    auto* panel = child<QLabel>(window, "SSPanel1");
+    auto* definition = child<QPlainTextEdit>(window, "Text1");
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(panel->text(), "Demanda");
+    EXPECT_TRUE(definition->toPlainText().startsWith("Cantidad que los compradores desean adquirir.   "));
+
+    QTest::keyClicks(search, "elasticidad c");
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(panel->text(), "Elasticidad cruzada");
+    EXPECT_EQ(definition->toPlainText().trimmed(), "Respuesta a otro precio.");
+
+    search->clear();
+    EXPECT_EQ(list->currentRow(), 0) << "empty search";
+    QTest::keyClicks(search, "zz");
+    EXPECT_EQ(list->currentRow(), 4) << "beyond every term";
+}
+
+TEST_F(GlosarioWindow, KeysMoveBetweenSearchBoxAndList) {
+    writeFixture();
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* list = child<QListWidget>(window, "List1");
+    auto* search = child<QLineEdit>(window, "Text2");
+    auto* definition = child<QPlainTextEdit>(window, "Text1");
+
+    search->setFocus();
+    QTest::keyClicks(search, "punto");
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), list) << "Enter goes to the list";
+    EXPECT_EQ(search->text(), "punto");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 4) << "arrow keys still move in the list";
+    QTest::keyClick(list, Qt::Key_E);
+    EXPECT_EQ(QApplication::focusWidget(), search) << "a character goes on in the search box";
+    EXPECT_EQ(search->text(), "e");
+    EXPECT_EQ(search->cursorPosition(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    QTest::keyClicks(search, "lasticidad ");
+    EXPECT_EQ(search->text(), "elasticidad ");
+
+    const QString shown = definition->toPlainText();
+    definition->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), search) << "the definition box passes the focus on";
+    QTest::keyClicks(definition, "xyz");
+    QTest::keyClick(definition, Qt::Key_Backspace);
+    EXPECT_EQ(definition->toPlainText(), shown) << "the definition box cannot be edited";
+}
+
+TEST_F(GlosarioWindow, EscapeCloses) {
+    writeFixture();
+    QPointer<QWidget> window = open();
+    ASSERT_FALSE(window.isNull());
+    QTest::keyClick(window->findChild<QLineEdit*>("Text2"), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(context_->windows.find(QStringLiteral("Glosario")), nullptr);
+}
+
+}  // namespace
+}  // namespace vendora::glossary

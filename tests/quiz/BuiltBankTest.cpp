@@ -1,0 +1,47 @@
+// Checks the KUESTA.DAT the build wrote from the question sources.
+#include "quiz/ChapterList.h"
+#include "quiz/QuestionBank.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace vendora::quiz {
+namespace {
+
+TEST(BuiltBank, EveryChapterHasTenCompleteQuestions) {
+    // CTest names the build's data directory; run by hand, the test falls back to this build's.
+    const char* dataDir = std::getenv("VENDORA_DATA_DIR");
+    if (!dataDir) dataDir = VENDORA_BUILT_DATA_DIR;
+    const std::filesystem::path path = std::filesystem::path(dataDir) / kBankFileName;
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(std::filesystem::file_size(path), 22u * 10020u);
+
+    std::ifstream bank(path, std::ios::binary);
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        const ChapterRead read = readChapterTest(bank, chapter);
+        ASSERT_TRUE(read.test) << read.error;
+        const ChapterTest& test = *read.test;
+        std::set<int> rightPositions;
+        for (int q = 1; q <= kQuestions; ++q) {
+            EXPECT_FALSE(withoutPadding(test.question(q)).empty()) << "chapter " << chapter << " question " << q;
+            std::set<std::string> answers;
+            for (int a = 1; a <= kAnswers; ++a) {
+                const std::string answer = withoutPadding(test.answer(q, a));
+                EXPECT_FALSE(answer.empty()) << "chapter " << chapter << " question " << q << " answer " << a;
+                answers.insert(answer);
+            }
+            EXPECT_EQ(answers.size(), 4u) << "chapter " << chapter << " question " << q << ": repeated answer";
+            EXPECT_GE(test.rightAnswer(q), 1) << "chapter " << chapter << " question " << q;
+            EXPECT_LE(test.rightAnswer(q), 4) << "chapter " << chapter << " question " << q;
+            rightPositions.insert(test.rightAnswer(q));
+        }
+        EXPECT_GT(rightPositions.size(), 1u) << "chapter " << chapter << ": the right answer is always in one place";
+    }
+}
+
+}  // namespace
+}  // namespace vendora::quiz

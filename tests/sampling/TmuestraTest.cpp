@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include "sampling/Tmuestra.h"
+
+#include "ui/RecordingServices.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace vendora::sampling {
+namespace {
+
+class TmuestraWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context_ = std::make_unique<ui::AppContext>(ui::AppContext{services_, {}, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+        context_->restaurarMenu = [this](bool fromBrowser) { restored_.push_back(fromBrowser); };
+        openTmuestra(*context_);
+        window_ = context_->windows.find(QStringLiteral("Tmuestra"));
+    }
+    void TearDown() override {
+        delete window_.data();
+        context_.reset();
+    }
+
+    QString text(const char* name) { return window_->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
+    QScrollBar* bar(const char* name) { return window_->findChild<QScrollBar*>(QString::fromLatin1(name)); }
+
+    ui::RecordingServices services_;
+    std::unique_ptr<ui::AppContext> context_;
+    QPointer<QWidget> window_;
+    std::vector<bool> restored_;
+};
+
+TEST_F(TmuestraWindow, OpensModalWithTheLoadFigures) {
+    ASSERT_FALSE(window_.isNull());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(window_->windowTitle(), "ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA");
+    const std::pair<const char*, const char*> expected[] = {
+        {"Text1", "0,5"}, {"Text2", "0,5"}, {"Text3(0)", "10,00"}, {"Text3(1)", "100"},
+        {"Text4", "1.000"}, {"Text5(0)", "9,49"}, {"Text5(1)", "100"},
+    };
+    for (const auto& [name, shown] : expected) EXPECT_EQ(text(name), shown) << name;
+    EXPECT_TRUE(window_->findChild<QRadioButton*>("Option1(0)")->isChecked());
+    EXPECT_EQ(bar("VScroll1")->value(), 50);
+    EXPECT_EQ(bar("HScroll2(1)")->maximum(), 1000);
+}
+
+TEST_F(TmuestraWindow, BarsAndOptionsRecomputeTheFigures) {
+    bar("HScroll1(0)")->setValue(57);
+    EXPECT_EQ(text("Text3(1)"), "100") << "0.57 % is refused";
+    EXPECT_EQ(bar("HScroll1(0)")->value(), 57);
+    bar("HScroll1(0)")->setValue(58);
+    EXPECT_EQ(text("Text3(0)"), "0,58");
+    EXPECT_EQ(text("Text3(1)"), "29.727");
+    EXPECT_EQ(bar("HScroll1(1)")->value(), 29727);
+
+    bar("HScroll1(1)")->setValue(100);
+    QTest::mouseClick(window_->findChild<QRadioButton*>("Option1(1)"), Qt::LeftButton);
+    EXPECT_EQ(text("Text3(0)"), "15,00");
+    EXPECT_EQ(bar("HScroll1(0)")->value(), 1500);
+
+    bar("HScroll3")->setValue(50);
+    EXPECT_EQ(text("Text4"), "500");
+    EXPECT_EQ(bar("HScroll2(1)")->maximum(), 500);
+    bar("HScroll2(1)")->setValue(500);
+    EXPECT_EQ(text("Text5(0)"), "0,00");
+    EXPECT_EQ(bar("HScroll2(0)")->value(), 0);
+}
+
+TEST_F(TmuestraWindow, SalirEscapeAndTheFrameRestoreTheMenu) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> leave;
+    } cases[] = {
+        {"Salir", [](QWidget* w) { w->findChild<QAbstractButton*>("Command1")->click(); }},
+        {"Esc", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"frame", [](QWidget* w) { w->close(); }},
+    };
+    for (const Case& c : cases) {
+        if (window_.isNull()) {
+            openTmuestra(*context_);
+            window_ = context_->windows.find(QStringLiteral("Tmuestra"));
+        }
+        ASSERT_FALSE(window_.isNull()) << c.name;
+        restored_.clear();
+        c.leave(window_);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(restored_, std::vector<bool>{false}) << c.name;
+        EXPECT_TRUE(window_.isNull()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vendora::sampling

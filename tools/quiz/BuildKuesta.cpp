@@ -1,0 +1,48 @@
+// Writes the question bank KUESTA.DAT from the readable question sources, one per chapter,
+// given in chapter order:  build-kuesta OUTPUT capitulo-01.txt ... capitulo-22.txt
+// A fault in a source stops the build with a message naming the file and the line.
+#include "quiz/QuestionBank.h"
+#include "quiz/QuestionSource.h"
+#include "shell/TextFile.h"
+
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace vendora;
+    if (argc != 2 + quiz::kChapters) {
+        std::cerr << "Uso: build-kuesta SALIDA FUENTE_1 ... FUENTE_" << quiz::kChapters << " (" << quiz::kChapters
+                  << " ficheros de preguntas, uno por tema, en orden)\n";
+        return 2;
+    }
+    std::vector<quiz::ChapterTest> chapters;
+    for (int i = 2; i < argc; ++i) {
+        std::ifstream source(argv[i], std::ios::binary);
+        if (!source) {
+            std::cerr << argv[i] << ": no se puede abrir el fichero de preguntas\n";
+            return 1;
+        }
+        quiz::SourceParse parsed = quiz::parseQuestionSource(source);
+        if (parsed.error) {
+            std::cerr << argv[i] << ":" << parsed.error->line << ": error: " << parsed.error->message << '\n';
+            return 1;
+        }
+        chapters.push_back(std::move(parsed.test));
+    }
+    // The sources were checked field by field; this only guards the writer's own limits, before
+    // anything is written.
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        if (const auto record = quiz::encodeRecord(chapters[i]); !record.error.empty()) {
+            std::cerr << argv[i + 2] << ": error: " << record.error << '\n';
+            return 1;
+        }
+    }
+    const std::string failure =
+        shell::writeFileAtomically(argv[1], [&](std::ostream& out) { quiz::writeQuestionBank(out, chapters); });
+    if (!failure.empty()) {
+        std::cerr << argv[1] << ": " << failure << '\n';
+        return 1;
+    }
+    return 0;
+}
