@@ -26,14 +26,14 @@ void settle() {
 
 std::vector<ui::TourShot> shellShots(Application& application) {
     std::vector<ui::TourShot> shots;
-    shots.push_back({QStringLiteral("01-frmSplash.png"), [&application](ui::AppContext&) -> QWidget* {
+    shots.push_back({QStringLiteral("01-frmsplash.png"), [&application](ui::AppContext&) -> QWidget* {
                          application.startupWindow().show();
                          return &application.startupWindow();
                      }});
-    shots.push_back({QStringLiteral("02-frmDocument-eligiendo.png"), [&application](ui::AppContext&) -> QWidget* {
+    shots.push_back({QStringLiteral("01-frmdocument-eligiendo.png"), [&application](ui::AppContext&) -> QWidget* {
                          return application.showMenu();
                      }});
-    shots.push_back({QStringLiteral("03-frmDocument-modulo-en-curso.png"), [&application](ui::AppContext& context) -> QWidget* {
+    shots.push_back({QStringLiteral("01-frmdocument-modulo-en-curso.png"), [&application](ui::AppContext& context) -> QWidget* {
                          shell::MenuWindow* menu = application.showMenu();
                          // A module running hides the menu's controls; no module window is shown here.
                          menu->openOption(6);
@@ -41,7 +41,7 @@ std::vector<ui::TourShot> shellShots(Application& application) {
                          menu->openOption(6);
                          return menu;
                      }});
-    shots.push_back({QStringLiteral("04-Impres.png"), [](ui::AppContext& context) -> QWidget* {
+    shots.push_back({QStringLiteral("01-impres.png"), [](ui::AppContext& context) -> QWidget* {
                          QString report;
                          QTextStream out(&report);
                          out << "TABULACIÓN CRUZADA: SEXO (filas) por CLASE SOCIAL (columnas)\r\n\r\n"
@@ -55,9 +55,8 @@ std::vector<ui::TourShot> shellShots(Application& application) {
                          return window;
                      }});
     const char* helps[] = {"AYU_ADEM", "AYU_SEG", "AYU_TAB", "AYU_POS", "AYU_PM", "AYU_TRAN", "AYU_PLAN", "AYUSGC03"};
-    int number = 5;
     for (const char* help : helps) {
-        shots.push_back({QStringLiteral("%1-%2.png").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(help)),
+        shots.push_back({QStringLiteral("01-%1.png").arg(QString::fromLatin1(help).toLower()),
                          [help](ui::AppContext& context) -> QWidget* {
                              return shell::showModuleHelp(context, QLatin1String(help));
                          }});

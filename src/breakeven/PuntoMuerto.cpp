@@ -4,6 +4,7 @@
 #include "breakeven/PercentBar.h"
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
+#include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/ScreenPrint.h"
@@ -72,25 +73,6 @@ const ui::FontSpec kArialBold{QStringLiteral("Arial"), 8.25, true};
 std::size_t at(Field field) { return static_cast<std::size_t>(field); }
 Field fieldAt(std::size_t index) { return static_cast<Field>(index); }
 
-void setColours(QWidget* widget, const QColor& text, const std::optional<QColor>& background = {}) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background) {
-        palette.setColor(QPalette::Window, *background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
-// Controls drawn in the ordinary light look (the table, the spinners) must not take the
-// window's dark red and white, or their arrows and headers vanish.
-void ordinaryColours(QWidget* widget) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
-        palette.setColor(role, QApplication::palette().color(role));
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
@@ -99,13 +81,8 @@ PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kDarkRed);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    ui::setFixedBorder(this);
+    ui::setColours(this, Qt::white, kDarkRed);
 
     build();
     resizeTwips(kWidth, kHeight);
@@ -155,7 +132,7 @@ void PuntoMuerto::build() {
     setFont(breakEvenLabel_, {QStringLiteral("MS Sans Serif"), 13.5, true});
     breakEvenLabel_->setAlignment(Qt::AlignCenter);
     breakEvenLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setColours(breakEvenLabel_, QColor(255, 0, 0), kYellow);
+    ui::setColours(breakEvenLabel_, QColor(255, 0, 0), kYellow);
     auto* units = new QLabel(QStringLiteral("Unidades"), result);
     ui::nameControl(units, QStringLiteral("Label3"), -1, units->text());
     place(units, 330, 780, 1665, 255);
@@ -189,7 +166,7 @@ void PuntoMuerto::build() {
     place(heading, 2580, 90, 6825, 315);
     setFont(heading, {QStringLiteral("Arial"), 9.75, true});
     heading->setAlignment(Qt::AlignCenter);
-    setColours(heading, Qt::white, kDarkRed);
+    ui::setColours(heading, Qt::white, kDarkRed);
 
     graph_ = new GraphArea(QSizeF(kGraphWidth, kGraphHeight), context_.separators, this);
     ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
@@ -202,7 +179,7 @@ void PuntoMuerto::build() {
     place(axisX, 3030, 4470, 1095, 225);
     for (QLabel* label : {axisY, axisX}) {
         setFont(label, kArialBold);
-        setColours(label, Qt::black);
+        ui::setColours(label, Qt::black);
     }
 
     // Results table: the quantity column a little narrower than the four money columns.
@@ -210,7 +187,7 @@ void PuntoMuerto::build() {
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tabla del punto muerto"));
     place(table_, 2580, 5190, kTableWidth, 1545);
     setFont(table_, kPlain);
-    ordinaryColours(table_);
+    ui::ordinaryColours(table_);
     table_->setRows(10);
     table_->setCols(5);
     table_->setFixedRows(1);
@@ -257,7 +234,7 @@ void PuntoMuerto::build() {
         spinner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // A typed percentage counts once it is complete, as one move of the spinner.
         spinner->setKeyboardTracking(false);
-        ordinaryColours(spinner);
+        ui::ordinaryColours(spinner);
         spinners_[i] = spinner;
 
         auto* minus = new QLabel(QStringLiteral("-"), frame);
@@ -271,7 +248,7 @@ void PuntoMuerto::build() {
         place(simulado, 1380, 360, 795, 255);
         for (QLabel* label : {minus, plus, simulado}) {
             setFont(label, kBold);
-            setColours(label, kYellow);
+            ui::setColours(label, kYellow);
         }
         minus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         plus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -290,7 +267,7 @@ void PuntoMuerto::build() {
         setFont(value, kBold);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setColours(value, Qt::black, kLightYellow);
+        ui::setColours(value, Qt::black, kLightYellow);
         simulatedLabels_[i] = value;
 
         connect(spinner, &QSpinBox::valueChanged, this, [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });

@@ -53,4 +53,20 @@ double parseDecimal(const std::string& text, const std::string& what) {
     return value;
 }
 
+const Command* findCommand(const std::string& name) {
+    for (const Command& command : commands())
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+int runCommand(const Command& command, Invocation& call) {
+    try {
+        return command.run(call);
+    } catch (const std::exception& error) {
+        // UsageError, FileError and anything unforeseen alike: one line naming the command.
+        call.err << "vendora-cli " << command.name << ": " << error.what() << '\n';
+    }
+    return kUsage;
+}
+
 }  // namespace vendora::cli

@@ -60,4 +60,11 @@ struct Command {
 // Every command, in the order --help lists them.
 const std::vector<Command>& commands();
 
+// The command of that name, or null.
+const Command* findCommand(const std::string& name);
+
+// Runs a command: a usage error or a file error is written on call.err as one line
+// ("vendora-cli NAME: ...") and gives exit status 2.
+int runCommand(const Command& command, Invocation& call);
+
 }  // namespace vendora::cli

@@ -24,13 +24,15 @@ void printUsage(std::ostream& out) {
     for (const Command& command : vendora::cli::commands()) out << "  " << command.synopsis << '\n';
 }
 
-// The installed data directory: beside the program's prefix, else the configured one.
+// The installed data directory: beside the program, else the configured one.
 std::filesystem::path installedDataDir(const char* argv0) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path program = ec ? std::filesystem::path(argv0) : self;
-    const auto besidePrefix = program.parent_path().parent_path() / "share" / "vendora";
-    if (std::filesystem::is_directory(besidePrefix, ec)) return besidePrefix;
+    // Installed: <prefix>/bin and <prefix>/share/vendora; in the build tree: bin/ and data/.
+    for (const auto& candidate : {program.parent_path().parent_path() / "share" / "vendora",
+                                  program.parent_path().parent_path() / "data"})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
     return VENDORA_DATA_INSTALL_PATH;
 }
 
@@ -44,9 +46,7 @@ int main(int argc, char** argv) {
     }
     const std::string name = args[0];
     args.erase(args.begin());
-    const Command* command = nullptr;
-    for (const Command& candidate : vendora::cli::commands())
-        if (name == candidate.name) command = &candidate;
+    const Command* command = vendora::cli::findCommand(name);
     if (!command) {
         std::cerr << "vendora-cli: orden desconocida: " << name << " (vea vendora-cli --help)\n";
         return vendora::cli::kUsage;
@@ -60,14 +60,5 @@ int main(int argc, char** argv) {
     vendora::cli::Invocation call{args, false, std::cout, std::cerr,
                                   vendora::shell::DataLocations::fromEnvironment(installedDataDir(argv[0]))};
     call.json = call.takeFlag("--json");
-    try {
-        return command->run(call);
-    } catch (const vendora::cli::UsageError& error) {
-        std::cerr << "vendora-cli " << name << ": " << error.what() << '\n';
-    } catch (const vendora::cli::FileError& error) {
-        std::cerr << "vendora-cli " << name << ": " << error.what() << '\n';
-    } catch (const std::exception& error) {
-        std::cerr << "vendora-cli " << name << ": " << error.what() << '\n';
-    }
-    return vendora::cli::kUsage;
+    return vendora::cli::runCommand(*command, call);
 }

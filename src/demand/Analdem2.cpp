@@ -7,6 +7,7 @@
 #include "shell/NumberText.h"
 #include "shell/TextFile.h"
 #include "ui/EnlargeToggle.h"
+#include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/ScreenPrint.h"
@@ -52,16 +53,6 @@ const ui::FontSpec kSmall{QStringLiteral("MS Sans Serif"), 6.75};
 const ui::FontSpec kHeading{QStringLiteral("Arial"), 9.75, true};
 const ui::FontSpec kBoldPlain{QStringLiteral("MS Sans Serif"), 8.25, true};
 
-void setColours(QWidget* widget, const QColor& text, const std::optional<QColor>& background = {}) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background) {
-        palette.setColor(QPalette::Window, *background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A click or a key on a graph area toggles the enlarged view; Tab and Esc keep their meaning.
@@ -99,12 +90,8 @@ Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kLightYellow);
-    setPalette(palette);
+    ui::setFixedBorder(this);
+    ui::setBackground(this, kLightYellow);
 
     build();
     resizeTwips(kWidth, kHeight);
@@ -166,7 +153,7 @@ void Analdem2::build() {
     place(graphTitle_, kGraphLeft, 120, kGraphWidth, 315);
     setFont(graphTitle_, kHeading);
     graphTitle_->setAlignment(Qt::AlignCenter);
-    setColours(graphTitle_, Qt::white, kDarkRed);
+    ui::setColours(graphTitle_, Qt::white, kDarkRed);
 
     demandGraph_ = new GraphView(this);
     ui::nameControl(demandGraph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"));
@@ -188,7 +175,7 @@ void Analdem2::build() {
     ui::nameControl(strip, QStringLiteral("Label5"));
     place(strip, kGraphLeft, 3780, 5355, 375);
     strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setColours(strip, Qt::black, kLightGrey);
+    ui::setColours(strip, Qt::black, kLightGrey);
     auto* update = new QPushButton(QStringLiteral("Actualizar &gráfica"), this);
     ui::nameControl(update, QStringLiteral("Command6"), -1, update->text());
     place(update, 4770, 3810, 1935, 315);
@@ -270,7 +257,7 @@ void Analdem2::buildVariableFrame() {
     setFont(countLabel_, kBoldPlain);
     countLabel_->setAlignment(Qt::AlignCenter);
     countLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setColours(countLabel_, Qt::black, Qt::white);
+    ui::setColours(countLabel_, Qt::black, Qt::white);
 }
 
 void Analdem2::buildTable() {
@@ -279,7 +266,7 @@ void Analdem2::buildTable() {
     place(heading, 90, 1920, 3885, 345);
     setFont(heading, kHeading);
     heading->setAlignment(Qt::AlignCenter);
-    setColours(heading, Qt::white, kDarkRed);
+    ui::setColours(heading, Qt::white, kDarkRed);
 
     table_ = new ui::Grid(ui::Grid::Mode::Editable, this);
     ui::nameControl(table_, QStringLiteral("Rejilla"), -1, QStringLiteral("Tabla de datos"));

@@ -2,6 +2,7 @@
 
 #include "glossary/GlossarySearch.h"
 #include "shell/Cp1252.h"
+#include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
 
 #include <QEvent>
@@ -20,12 +21,6 @@ constexpr double kDesignWidth = 15360;
 constexpr double kDesignHeight = 11520;
 
 const QString kNotInstalled = QStringLiteral("El glosario de términos no está instalado: ");
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 // The definition box gives the focus straight to the search box: it can be scrolled, never typed
 // into nor left with the focus.
@@ -49,21 +44,18 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     // Fixed border, no control box: the window is left by "&Salir" or Esc only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0x00, 0x40, 0x00));
-    setPalette(background);
-    setAutoFillBackground(true);
+    ui::setBackground(this, QColor(0x00, 0x40, 0x00));
 
     auto* heading = new QLabel(QStringLiteral("GLOSARIO DE TÉRMINOS"), this);
     ui::nameControl(heading, QStringLiteral("Label1"), -1, heading->text());
     heading->setAlignment(Qt::AlignCenter);
-    setTextColour(heading, QColor(0x00, 0xFF, 0x00));
+    ui::setColours(heading, QColor(0x00, 0xFF, 0x00));
     place(heading, 0, 360, kDesignWidth, 600);
     setFont(heading, {QStringLiteral("Arial"), 18, true, false, true});
 
     auto* prompt = new QLabel(QStringLiteral("TÉRMINO:"), this);
     ui::nameControl(prompt, QStringLiteral("Label2"), -1, prompt->text());
-    setTextColour(prompt, QColor(0xFF, 0xFF, 0x00));
+    ui::setColours(prompt, QColor(0xFF, 0xFF, 0x00));
     place(prompt, 720, 1380, 4800, 360);
     setFont(prompt, {QStringLiteral("Arial"), 12, true});
 
@@ -85,11 +77,7 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     panel_->setAlignment(Qt::AlignCenter);
     panel_->setWordWrap(true);
     panel_->setTextFormat(Qt::PlainText);
-    panel_->setAutoFillBackground(true);
-    QPalette panelPalette = panel_->palette();
-    panelPalette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    panelPalette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-    panel_->setPalette(panelPalette);
+    ui::setColours(panel_, Qt::black, QColor(0xC0, 0xC0, 0xC0));
     place(panel_, 5880, 1380, 8760, 840);
     setFont(panel_, {QStringLiteral("Arial"), 14.25, true});
 
@@ -110,7 +98,7 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     auto* instruction =
         new QLabel(QStringLiteral("Escriba el término a buscar en el recuadro o selecciónelo de la lista."), this);
     ui::nameControl(instruction, QStringLiteral("Label3"), -1, instruction->text());
-    setTextColour(instruction, QColor(0xFF, 0xFF, 0xFF));
+    ui::setColours(instruction, QColor(0xFF, 0xFF, 0xFF));
     place(instruction, 720, 10600, 11400, 420);
     setFont(instruction, {QStringLiteral("Arial"), 12, true});
 

@@ -3,9 +3,13 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QPalette>
+#include "ui/Colours.h"
 
 namespace vendora::quiz {
+
+using ui::setBackground;
+using ui::setTextColour;
+using ui::textColour;
 
 // The classic 16-colour palette entries the windows use.
 inline const QColor kBlack(0, 0, 0);
@@ -15,23 +19,6 @@ inline const QColor kRed(0xFF, 0, 0);
 inline const QColor kYellow(0xFF, 0xFF, 0);
 inline const QColor kWhite(0xFF, 0xFF, 0xFF);
 inline const QColor kGrey(0xC0, 0xC0, 0xC0);
-
-inline void setTextColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
-}
-
-inline void setBackground(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
-inline QColor textColour(const QWidget* control) { return control->palette().color(QPalette::WindowText); }
 
 // A label on a transparent background, centred, in a colour.
 inline QLabel* makeLabel(QWidget* parent, const QString& text, const QColor& colour,

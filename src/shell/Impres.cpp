@@ -2,6 +2,7 @@
 
 #include "shell/ResultsReport.h"
 #include "shell/TextFile.h"
+#include "ui/Colours.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -39,10 +40,7 @@ Impres::Impres(ui::AppContext& context, QWidget* owner)
 
     bar_ = new QWidget(this);
     ui::nameControl(bar_, QStringLiteral("Picture1"));
-    bar_->setAutoFillBackground(true);
-    QPalette barColour = bar_->palette();
-    barColour.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
-    bar_->setPalette(barColour);
+    ui::setBackground(bar_, QColor(0x80, 0x80, 0xFF));
 
     auto* label = new QLabel(QStringLiteral("Enviar resultados a:"), bar_);
     ui::nameControl(label, QStringLiteral("Label1"), -1, label->text());

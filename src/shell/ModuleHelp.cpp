@@ -1,5 +1,6 @@
 #include "shell/ModuleHelp.h"
 
+#include "ui/Colours.h"
 #include "ui/Form.h"
 #include "ui/Twips.h"
 
@@ -46,10 +47,7 @@ public:
         : Form(owner, name, caption, {8600, 5505}) {
         setRescaling(false);
         setAttribute(Qt::WA_DeleteOnClose);
-        setAutoFillBackground(true);
-        QPalette background = palette();
-        background.setColor(QPalette::Window, QColor(0x00, 0x40, 0x00));
-        setPalette(background);
+        ui::setBackground(this, QColor(0x00, 0x40, 0x00));
 
         text_ = new QPlainTextEdit(this);
         ui::nameControl(text_, QStringLiteral("Text1"), -1, caption);

@@ -1,4 +1,4 @@
-#include "cli/Command.h"
+#include "cli/CommandRun.h"
 
 #include <gtest/gtest.h>
 
@@ -7,30 +7,7 @@
 namespace vendora::cli {
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CommandRun breakeven(std::vector<std::string> args, bool json = false) {
-    const Command* command = nullptr;
-    for (const Command& candidate : commands())
-        if (std::string(candidate.name) == "breakeven") command = &candidate;
-    EXPECT_NE(command, nullptr);
-    std::ostringstream out;
-    std::ostringstream err;
-    Invocation call{std::move(args), json, out, err, {}};
-    CommandRun run;
-    try {
-        run.status = command->run(call);
-    } catch (const UsageError& error) {
-        run.status = kUsage;
-        run.err = error.what();
-    }
-    run.out = out.str();
-    return run;
-}
+CommandRun breakeven(std::vector<std::string> args, bool json = false) { return runCli("breakeven", std::move(args), json); }
 
 TEST(BreakEvenCommand, WorkedCaseAsJson) {
     const CommandRun run = breakeven({"10", "6", "1000"}, true);

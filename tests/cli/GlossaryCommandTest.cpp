@@ -1,4 +1,4 @@
-#include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "glossary/GlossaryFile.h"
 
 #include <gtest/gtest.h>
@@ -13,34 +13,10 @@ namespace vendora::cli {
 namespace {
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 CommandRun glossary(std::vector<std::string> args, const fs::path& dataDir, bool json = false) {
-    const Command* command = nullptr;
-    for (const Command& candidate : commands())
-        if (std::string(candidate.name) == "glossary") command = &candidate;
-    EXPECT_NE(command, nullptr);
-    std::ostringstream out;
-    std::ostringstream err;
     shell::DataLocations locations;
     locations.installedDataDir = dataDir;
-    Invocation call{std::move(args), json, out, err, locations};
-    CommandRun run;
-    try {
-        run.status = command->run(call);
-    } catch (const UsageError& error) {
-        run.status = kUsage;
-        run.err = error.what();
-    } catch (const FileError& error) {
-        run.status = kUsage;
-        run.err = error.what();
-    }
-    run.out = out.str();
-    return run;
+    return runCli("glossary", std::move(args), json, locations);
 }
 
 class GlossaryCommand : public ::testing::Test {
@@ -89,13 +65,14 @@ TEST_F(GlossaryCommand, SearchesAsTheWindowDoes) {
 TEST_F(GlossaryCommand, MissingOrEmptyFileIsAFileError) {
     CommandRun run = glossary({"precio"}, dir_);
     EXPECT_EQ(run.status, kUsage);
-    EXPECT_EQ(run.err, "glosario.dat: el glosario no está instalado: no se encuentra el fichero");
+    EXPECT_EQ(run.err, "vendora-cli glossary: glosario.dat: el glosario no está instalado: no se encuentra el fichero\n");
     EXPECT_FALSE(fs::exists(dir_ / "glosario.dat"));
 
     std::ofstream(dir_ / "glosario.dat").close();
     run = glossary({"precio"}, dir_);
     EXPECT_EQ(run.status, kUsage);
-    EXPECT_EQ(run.err, (dir_ / "glosario.dat").string() + ": el glosario no está instalado: el fichero está vacío");
+    EXPECT_EQ(run.err, "vendora-cli glossary: " + (dir_ / "glosario.dat").string() +
+                           ": el glosario no está instalado: el fichero está vacío\n");
     EXPECT_EQ(glossary({}, dir_).status, kUsage);
 }
 

@@ -1,4 +1,4 @@
-#include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "quiz/QuestionBank.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,6 @@
 namespace vendora::cli {
 namespace {
 namespace fs = std::filesystem;
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 class QuizCommand : public ::testing::Test {
 protected:
@@ -46,26 +40,9 @@ protected:
     }
 
     CommandRun quiz(std::vector<std::string> args, bool json = false) {
-        const Command* command = nullptr;
-        for (const Command& candidate : commands())
-            if (std::string(candidate.name) == "quiz") command = &candidate;
-        EXPECT_NE(command, nullptr);
-        std::ostringstream out, err;
         shell::DataLocations locations;
         locations.installedDataDir = dir;
-        Invocation call{std::move(args), json, out, err, locations};
-        CommandRun run;
-        try {
-            run.status = command->run(call);
-        } catch (const UsageError& error) {
-            run.status = kUsage;
-            run.err = error.what();
-        } catch (const FileError& error) {
-            run.status = kUsage;
-            run.err = error.what();
-        }
-        run.out = out.str();
-        return run;
+        return runCli("quiz", std::move(args), json, locations);
     }
 
     fs::path dir;
@@ -129,7 +106,7 @@ TEST_F(QuizCommand, RefusesBadChaptersAndBadBanks) {
         if (c.bankBytes > 0) writeBank(c.bankBytes);
         const CommandRun run = quiz(c.args);
         EXPECT_EQ(run.status, kUsage) << c.name;
-        EXPECT_EQ(run.err, c.error) << c.name;
+        EXPECT_EQ(run.err, "vendora-cli quiz: " + c.error + "\n") << c.name;
         EXPECT_EQ(run.out, "") << c.name;
     }
 }

@@ -1,4 +1,4 @@
-#include "cli/Command.h"
+#include "cli/CommandRun.h"
 
 #include <gtest/gtest.h>
 
@@ -7,30 +7,7 @@
 namespace vendora::cli {
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CommandRun sampling(std::vector<std::string> args, bool json = true) {
-    const Command* command = nullptr;
-    for (const Command& candidate : commands())
-        if (std::string(candidate.name) == "sampling") command = &candidate;
-    EXPECT_NE(command, nullptr);
-    std::ostringstream out;
-    std::ostringstream err;
-    Invocation call{std::move(args), json, out, err, {}};
-    CommandRun run;
-    try {
-        run.status = command->run(call);
-    } catch (const UsageError& error) {
-        run.status = kUsage;
-        run.err = error.what();
-    }
-    run.out = out.str();
-    return run;
-}
+CommandRun sampling(std::vector<std::string> args, bool json = true) { return runCli("sampling", std::move(args), json); }
 
 TEST(SamplingCommand, FiguresOnceTheBarsHaveSettled) {
     struct Case {
