@@ -25,7 +25,7 @@ case "$mode" in
   test)
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$jobs"
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDORA_SANITIZE=ON -DVENDORA_BUILD_BENCHMARKS=OFF
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVENDORA_SANITIZE=ON
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
     LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
