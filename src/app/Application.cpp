@@ -23,8 +23,8 @@ Application::~Application() {
 
 shell::MenuWindow* Application::showMenu() {
     if (!menu_) {
-        menu_ = new shell::MenuWindow(context_, [this](int option) { return openExercise(option, context_); },
-                                      startup_.get());
+        menu_ = new shell::MenuWindow(
+            context_, [this](int option) { return openExercise(option, context_); }, startup_.get());
         context_.windows.add(menu_);
     }
     menu_->show();

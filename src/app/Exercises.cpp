@@ -17,16 +17,16 @@ using Opener = void (*)(ui::AppContext&);
 // Menu option i opens exercise i (button "i + 1"); an empty entry is not built yet.
 const std::array<Opener, 10>& exerciseOpeners() {
     static const std::array<Opener, 10> openers = {
-        nullptr,  // 0 MERCADO Y ENTORNO
-        &demand::openAnaldem,  // 1 ANÁLISIS DE LA DEMANDA
-        nullptr,  // 2 SEGMENTACIÓN DEL MERCADO
-        &sampling::openTmuestra,  // 3 TAMAÑO DE LA MUESTRA
-        nullptr,  // 4 TABULACIÓN DE DATOS
-        nullptr,  // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
+        nullptr,                   // 0 MERCADO Y ENTORNO
+        &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
+        nullptr,                   // 2 SEGMENTACIÓN DEL MERCADO
+        &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
+        nullptr,                   // 4 TABULACIÓN DE DATOS
+        nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
-        nullptr,  // 7 DISTRIBUCIÓN FÍSICA
-        nullptr,  // 8 PLANIFICACIÓN DE MEDIOS
-        nullptr,  // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
+        nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
+        nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
@@ -44,7 +44,7 @@ bool openExercise(int option, ui::AppContext& context) {
 bool openStartupPart(int option, ui::AppContext& context) {
     Opener open = nullptr;
     switch (option) {
-    case 0: open = &quiz::openKuesta00; break;  // review questions
+    case 0: open = &quiz::openKuesta00; break;      // review questions
     case 2: open = &glossary::openGlosario; break;  // glossary
     default: break;
     }
@@ -55,9 +55,7 @@ bool openStartupPart(int option, ui::AppContext& context) {
 
 std::vector<ui::TourShot> partTourShots() {
     std::vector<ui::TourShot> shots;
-    const auto add = [&shots](std::vector<ui::TourShot> more) {
-        shots.insert(shots.end(), more.begin(), more.end());
-    };
+    const auto add = [&shots](std::vector<ui::TourShot> more) { shots.insert(shots.end(), more.begin(), more.end()); };
     add(quiz::quizTourShots());
     add(glossary::glossaryTourShots());
     add(demand::demandTourShots());

@@ -30,17 +30,17 @@ std::vector<ui::TourShot> shellShots(Application& application) {
                          application.startupWindow().show();
                          return &application.startupWindow();
                      }});
-    shots.push_back({QStringLiteral("01-frmdocument-eligiendo.png"), [&application](ui::AppContext&) -> QWidget* {
-                         return application.showMenu();
-                     }});
-    shots.push_back({QStringLiteral("01-frmdocument-modulo-en-curso.png"), [&application](ui::AppContext& context) -> QWidget* {
-                         shell::MenuWindow* menu = application.showMenu();
-                         // A module running hides the menu's controls; no module window is shown here.
-                         menu->openOption(6);
-                         context.restaurarMenu(false);
-                         menu->openOption(6);
-                         return menu;
-                     }});
+    shots.push_back({QStringLiteral("01-frmdocument-eligiendo.png"),
+                     [&application](ui::AppContext&) -> QWidget* { return application.showMenu(); }});
+    shots.push_back(
+        {QStringLiteral("01-frmdocument-modulo-en-curso.png"), [&application](ui::AppContext& context) -> QWidget* {
+             shell::MenuWindow* menu = application.showMenu();
+             // A module running hides the menu's controls; no module window is shown here.
+             menu->openOption(6);
+             context.restaurarMenu(false);
+             menu->openOption(6);
+             return menu;
+         }});
     shots.push_back({QStringLiteral("01-impres.png"), [](ui::AppContext& context) -> QWidget* {
                          QString report;
                          QTextStream out(&report);

@@ -23,8 +23,8 @@ namespace {
 // folder when the program runs from its build directory.
 std::filesystem::path installedDataDir() {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {programDir.filePath(QStringLiteral("../share/vendora")),
-                                     programDir.filePath(QStringLiteral("../data"))}) {
+    for (const QString& candidate :
+         {programDir.filePath(QStringLiteral("../share/vendora")), programDir.filePath(QStringLiteral("../data"))}) {
         if (QFileInfo(candidate).isDir()) return QDir(candidate).canonicalPath().toStdString();
     }
     return VENDORA_DATA_INSTALL_PATH;
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("MARKETING Vendora"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("MARKETING Vendora: preguntas de revisión, glosario y ejercicios de marketing."));
+    parser.setApplicationDescription(
+        QStringLiteral("MARKETING Vendora: preguntas de revisión, glosario y ejercicios de marketing."));
     parser.addHelpOption();
     const QCommandLineOption tour(QStringLiteral("screenshot-tour"),
                                   QStringLiteral("Guarda una imagen PNG de cada ventana en DIR y termina."),

@@ -53,8 +53,7 @@ std::string tooLargeMessage(Field field) {
     const char* name = field == Field::Price          ? "Precio de venta unitario"
                        : field == Field::VariableCost ? "Coste variable unitario"
                                                       : "Costes fijos totales";
-    return std::string("El valor de «") + name +
-           "» es demasiado grande. El mayor valor que se admite es 2147483647.";
+    return std::string("El valor de «") + name + "» es demasiado grande. El mayor valor que se admite es 2147483647.";
 }
 
 bool fitsInput(std::int64_t value) {

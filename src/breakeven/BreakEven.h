@@ -44,8 +44,7 @@ struct BreakEvenResult {
 
 inline constexpr int kBreakEvenRow = 4;
 
-inline constexpr std::string_view kPriceRefusal =
-    "El precio es menor o igual al coste variable. No hay punto muerto.";
+inline constexpr std::string_view kPriceRefusal = "El precio es menor o igual al coste variable. No hay punto muerto.";
 inline constexpr std::string_view kFixedCostsRefusal = "Los costes fijos tienen que ser mayores que 0";
 inline constexpr std::string_view kPriceChangeMessage =
     "Precio de venta unitario menor o igual que el coste variable. No es posible hallar el punto muerto.";

@@ -56,7 +56,8 @@ Outcome BreakEvenSession::evaluate(Field changed) {
         if (fixed == 0) return {std::string(kFixedCostsRefusal), Field::FixedCosts};
         break;
     }
-    return compute({static_cast<std::int32_t>(price), static_cast<std::int32_t>(cost), static_cast<std::int32_t>(fixed)});
+    return compute(
+        {static_cast<std::int32_t>(price), static_cast<std::int32_t>(cost), static_cast<std::int32_t>(fixed)});
 }
 
 }  // namespace vendora::breakeven

@@ -7,9 +7,9 @@
 namespace vendora::breakeven {
 namespace {
 
-constexpr double kTick = 90;           // tick length, and the lift of a value label over its level
-constexpr double kClassicPixel = 15;   // twips to a classic screen pixel (pen widths)
-constexpr int kFontTwips = 165;        // Arial 8.25 pt
+constexpr double kTick = 90;          // tick length, and the lift of a value label over its level
+constexpr double kClassicPixel = 15;  // twips to a classic screen pixel (pen widths)
+constexpr int kFontTwips = 165;       // Arial 8.25 pt
 
 // The painter's canvas: twips scaled onto the target rectangle.
 class PainterCanvas : public GraphCanvas {

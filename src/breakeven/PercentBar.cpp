@@ -24,7 +24,9 @@ void PercentBar::setFigureShown(bool shown) {
     update();
 }
 
-QString PercentBar::figureText() const { return QStringLiteral("%1%").arg(percent_); }
+QString PercentBar::figureText() const {
+    return QStringLiteral("%1%").arg(percent_);
+}
 
 void PercentBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

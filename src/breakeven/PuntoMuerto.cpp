@@ -70,8 +70,12 @@ const ui::FontSpec kPlain{};
 const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
 const ui::FontSpec kArialBold{QStringLiteral("Arial"), 8.25, true};
 
-std::size_t at(Field field) { return static_cast<std::size_t>(field); }
-Field fieldAt(std::size_t index) { return static_cast<Field>(index); }
+std::size_t at(Field field) {
+    return static_cast<std::size_t>(field);
+}
+Field fieldAt(std::size_t index) {
+    return static_cast<Field>(index);
+}
 
 }  // namespace
 
@@ -270,7 +274,8 @@ void PuntoMuerto::build() {
         ui::setColours(value, Qt::black, kLightYellow);
         simulatedLabels_[i] = value;
 
-        connect(spinner, &QSpinBox::valueChanged, this, [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });
+        connect(spinner, &QSpinBox::valueChanged, this,
+                [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });
     }
     auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), panel_);
     ui::nameControl(cerrar, QStringLiteral("Command6"), -1, cerrar->text());
@@ -298,7 +303,8 @@ void PuntoMuerto::build() {
     connect(sensitivityButton_, &QPushButton::clicked, this, [this] { abrirSensibilidad(); });
     connect(cerrar, &QPushButton::clicked, this, [this] { cerrarSensibilidad(); });
     connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_PM")); });
-    connect(imprimir, &QPushButton::clicked, this, [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
+    connect(imprimir, &QPushButton::clicked, this,
+            [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
     connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
 
     graph_->setResult(std::nullopt);
@@ -373,8 +379,10 @@ void PuntoMuerto::abrirSensibilidad() {
     }
     spinners_[0]->setFocus();
     for (const Outcome& outcome : outcomes) {
-        if (outcome.computed()) showResult();
-        else showMessage(outcome.message, outcome.field);
+        if (outcome.computed())
+            showResult();
+        else
+            showMessage(outcome.message, outcome.field);
     }
 }
 
@@ -407,8 +415,10 @@ void PuntoMuerto::cambioPorcentaje(Field input, int percent) {
     simulatedLabels_[at(input)]->setText(
         QString::fromStdString(shell::plainNumber(double(session_.simulated(input)), context_.separators)));
     showBars(at(input), percent);
-    if (outcome.computed()) showResult();
-    else showMessage(outcome.message, outcome.field);
+    if (outcome.computed())
+        showResult();
+    else
+        showMessage(outcome.message, outcome.field);
 }
 
 void PuntoMuerto::salir() {
@@ -417,7 +427,8 @@ void PuntoMuerto::salir() {
 }
 
 void openPuntoMue(ui::AppContext& context) {
-    context.windows.showOrCreate(QStringLiteral("PUNTOMUE"), [&context] { return new PuntoMuerto(context, context.owner); });
+    context.windows.showOrCreate(QStringLiteral("PUNTOMUE"),
+                                 [&context] { return new PuntoMuerto(context, context.owner); });
 }
 
 namespace {
@@ -436,7 +447,8 @@ PuntoMuerto* openWorkedCase(ui::AppContext& context) {
 
 std::vector<ui::TourShot> breakevenTourShots() {
     return {
-        {QStringLiteral("09-puntomue-calculado.png"), [](ui::AppContext& context) -> QWidget* { return openWorkedCase(context); }},
+        {QStringLiteral("09-puntomue-calculado.png"),
+         [](ui::AppContext& context) -> QWidget* { return openWorkedCase(context); }},
         {QStringLiteral("09-puntomue-sensibilidad.png"),
          [](ui::AppContext& context) -> QWidget* {
              PuntoMuerto* window = openWorkedCase(context);

@@ -20,7 +20,8 @@ constexpr std::array<const char*, 3> kPercentOptions{"--dp", "--dc", "--df"};
 
 // The window's boxes hold digits only: a sign, a point or a letter is a usage error.
 std::string digitsOnly(const std::string& text, const char* what) {
-    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) throw UsageError(std::string(what) + ": «" + text + "» no es un número entero mayor o igual que 0");
     return text;
 }
@@ -50,7 +51,8 @@ nlohmann::json resultJson(const breakeven::BreakEvenSession& session, const std:
             {"messages", messages}};
 }
 
-void printText(std::ostream& out, const breakeven::BreakEvenSession& session, const std::vector<std::string>& messages) {
+void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
+               const std::vector<std::string>& messages) {
     const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
     const auto figure = [&](double value) { return shell::formatNumber(value, "###,###,###,##0", separators); };
     for (const std::string& message : messages) out << message << '\n';
@@ -70,15 +72,18 @@ void printText(std::ostream& out, const breakeven::BreakEvenSession& session, co
 }
 
 int refuse(Invocation& call, const std::string& text) {
-    if (call.json) call.printJson({{"refusal", text}});
-    else call.out << text << '\n';
+    if (call.json)
+        call.printJson({{"refusal", text}});
+    else
+        call.out << text << '\n';
     return kRefused;
 }
 
 int run(Invocation& call) {
     std::array<std::optional<int>, 3> percents;
     for (std::size_t i = 0; i < 3; ++i)
-        if (const auto option = call.takeOption(kPercentOptions[i])) percents[i] = percentChange(*option, kPercentOptions[i]);
+        if (const auto option = call.takeOption(kPercentOptions[i]))
+            percents[i] = percentChange(*option, kPercentOptions[i]);
     const std::vector<std::string> args = call.positionals(3);
 
     std::array<std::int32_t, 3> values{};
@@ -104,8 +109,10 @@ int run(Invocation& call) {
         }
     }
 
-    if (call.json) call.printJson(resultJson(session, messages));
-    else printText(call.out, session, messages);
+    if (call.json)
+        call.printJson(resultJson(session, messages));
+    else
+        printText(call.out, session, messages);
     return kComputed;
 }
 

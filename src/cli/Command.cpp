@@ -33,7 +33,9 @@ std::vector<std::string> Invocation::positionals(std::size_t count) {
     return args;
 }
 
-void Invocation::printJson(const nlohmann::json& object) const { out << object.dump() << '\n'; }
+void Invocation::printJson(const nlohmann::json& object) const {
+    out << object.dump() << '\n';
+}
 
 long long parseWholeNumber(const std::string& text, const std::string& what) {
     long long value = 0;

@@ -12,11 +12,7 @@ extern const Command quizCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        breakevenCommand,
-        demandCommand,
-        glossaryCommand,
-        samplingCommand,
-        quizCommand,
+        breakevenCommand, demandCommand, glossaryCommand, samplingCommand, quizCommand,
     };
     return table;
 }

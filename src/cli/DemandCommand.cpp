@@ -13,8 +13,10 @@ namespace {
 using namespace vendora::demand;
 
 int refuse(Invocation& call, int model, const std::string& text) {
-    if (call.json) call.printJson({{"model", model}, {"refusal", text}});
-    else call.out << text << '\n';
+    if (call.json)
+        call.printJson({{"model", model}, {"refusal", text}});
+    else
+        call.out << text << '\n';
     return kRefused;
 }
 

@@ -11,8 +11,10 @@ namespace {
 using sampling::Bar;
 
 int refuse(Invocation& call, const std::string& text) {
-    if (call.json) call.printJson({{"refusal", text}});
-    else call.out << text << '\n';
+    if (call.json)
+        call.printJson({{"refusal", text}});
+    else
+        call.out << text << '\n';
     return kRefused;
 }
 

@@ -1,10 +1,10 @@
 // vendora-cli: the exercises' engines from the command line.
 #include "cli/Command.h"
 
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 #ifndef VENDORA_DATA_INSTALL_PATH
 #define VENDORA_DATA_INSTALL_PATH "/usr/local/share/vendora"
@@ -30,8 +30,8 @@ std::filesystem::path installedDataDir(const char* argv0) {
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path program = ec ? std::filesystem::path(argv0) : self;
     // Installed: <prefix>/bin and <prefix>/share/vendora; in the build tree: bin/ and data/.
-    for (const auto& candidate : {program.parent_path().parent_path() / "share" / "vendora",
-                                  program.parent_path().parent_path() / "data"})
+    for (const auto& candidate :
+         {program.parent_path().parent_path() / "share" / "vendora", program.parent_path().parent_path() / "data"})
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     return VENDORA_DATA_INSTALL_PATH;
 }

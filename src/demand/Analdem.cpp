@@ -37,7 +37,9 @@ protected:
         p.setPen(QPen(QColor(255, 255, 255, 220), line));
         p.drawLine(r.bottomLeft(), r.topLeft());
         p.drawLine(r.bottomLeft(), r.bottomRight());
-        const auto at = [&r](double x, double y) { return QPointF(r.left() + x * r.width(), r.bottom() - y * r.height()); };
+        const auto at = [&r](double x, double y) {
+            return QPointF(r.left() + x * r.width(), r.bottom() - y * r.height());
+        };
         p.setBrush(Qt::NoBrush);
         if (kind_ == Kind::Demand) {
             QPainterPath curve;
@@ -58,8 +60,10 @@ protected:
                 QPainterPath path;
                 for (int i = 0; i <= 40; ++i) {
                     const double x = 0.03 + 0.94 * i / 40.0;
-                    if (i == 0) path.moveTo(at(x, f(x)));
-                    else path.lineTo(at(x, f(x)));
+                    if (i == 0)
+                        path.moveTo(at(x, f(x)));
+                    else
+                        path.lineTo(at(x, f(x)));
                 }
                 p.setPen(QPen(colour, line * 1.6, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(path);
@@ -100,8 +104,8 @@ Analdem::Analdem(ui::AppContext& context, QWidget* parent)
 
     titleLabel(this, QStringLiteral("MARKETING"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 24, true},
                QColor(255, 0, 0), QRectF(600, 480, 5400, 660), Qt::AlignLeft | Qt::AlignVCenter);
-    titleLabel(this, QStringLiteral("Vendora"), QStringLiteral("Label2"), {QStringLiteral("Arial"), 12, true}, Qt::white,
-               QRectF(630, 1140, 3000, 360), Qt::AlignLeft | Qt::AlignVCenter);
+    titleLabel(this, QStringLiteral("Vendora"), QStringLiteral("Label2"), {QStringLiteral("Arial"), 12, true},
+               Qt::white, QRectF(630, 1140, 3000, 360), Qt::AlignLeft | Qt::AlignVCenter);
     titleLabel(this, QStringLiteral("ANÁLISIS DE LA DEMANDA "), QStringLiteral("Label3"),
                {QStringLiteral("Arial"), 30, true, true}, QColor(255, 255, 0), QRectF(0, 2400, kWidth, 900));
     titleLabel(this, QStringLiteral("LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"), QStringLiteral("Label4"),

@@ -6,8 +6,8 @@
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
 #include "shell/TextFile.h"
-#include "ui/EnlargeToggle.h"
 #include "ui/Colours.h"
+#include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/ScreenPrint.h"
@@ -53,7 +53,9 @@ const ui::FontSpec kSmall{QStringLiteral("MS Sans Serif"), 6.75};
 const ui::FontSpec kHeading{QStringLiteral("Arial"), 9.75, true};
 const ui::FontSpec kBoldPlain{QStringLiteral("MS Sans Serif"), 8.25, true};
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // A click or a key on a graph area toggles the enlarged view; Tab and Esc keep their meaning.
 class GraphToggleFilter : public QObject {
@@ -86,7 +88,8 @@ private:
 
 Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     : Form(parent, QStringLiteral("ANALDEM2"),
-           QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"), QSizeF(kWidth, kHeight)),
+           QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"),
+           QSizeF(kWidth, kHeight)),
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
@@ -127,8 +130,9 @@ void Analdem2::build() {
     }
     analysisOptions_[0]->setChecked(true);
 
-    const std::array<QString, 5> captions{QStringLiteral("&Abrir"), QStringLiteral("&Guardar"), QStringLiteral("&Imprimir"),
-                                          QStringLiteral("A&yuda"), QStringLiteral("&Salir")};
+    const std::array<QString, 5> captions{QStringLiteral("&Abrir"), QStringLiteral("&Guardar"),
+                                          QStringLiteral("&Imprimir"), QStringLiteral("A&yuda"),
+                                          QStringLiteral("&Salir")};
     const std::array<double, 5> lefts{60, 840, 1650, 2520, 3300};
     const std::array<double, 5> widths{735, 765, 825, 735, 705};
     std::array<QPushButton*, 5> buttons{};
@@ -158,7 +162,8 @@ void Analdem2::build() {
     demandGraph_ = new GraphView(this);
     ui::nameControl(demandGraph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"));
     revenueGraph_ = new GraphView(this);
-    ui::nameControl(revenueGraph_, QStringLiteral("Picture2"), -1, QStringLiteral("Gráfica de ingresos, costes y beneficios"));
+    ui::nameControl(revenueGraph_, QStringLiteral("Picture2"), -1,
+                    QStringLiteral("Gráfica de ingresos, costes y beneficios"));
     for (GraphView* graph : {demandGraph_, revenueGraph_}) {
         place(graph, kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
         graph->setAreaTwips({kGraphWidth, kGraphHeight});
@@ -413,8 +418,12 @@ void Analdem2::buildRevenueFrame() {
     revenueFrame_->hide();
 }
 
-bool Analdem2::instrument() const { return variableOptions_[1]->isChecked(); }
-bool Analdem2::revenueOption() const { return analysisOptions_[1]->isChecked(); }
+bool Analdem2::instrument() const {
+    return variableOptions_[1]->isChecked();
+}
+bool Analdem2::revenueOption() const {
+    return analysisOptions_[1]->isChecked();
+}
 
 int Analdem2::selectedModel() const {
     for (int i = 0; i < kModelCount; ++i)
@@ -507,10 +516,11 @@ void Analdem2::applyAnalysisOption() {
     table_->setCellFontSize(0, 0, 0, 5, kHeaderPoints);
     table_->setText(0, 3, QStringLiteral("Ingresos (P · Q)"));
     table_->setText(0, 4, QStringLiteral("Costes  (c · Q)"));
-    table_->setText(0, 5, instrument() ? QStringLiteral("Beneficios  (P - c)Q - X") : QStringLiteral("Beneficios  (P - c)Q"));
+    table_->setText(0, 5,
+                    instrument() ? QStringLiteral("Beneficios  (P - c)Q - X") : QStringLiteral("Beneficios  (P - c)Q"));
 
-    const std::vector<RevenueRow> rows =
-        computeRevenueTable({instrument(), tableRows(), priceBox_->text().toStdString(), costBox_->text().toStdString()});
+    const std::vector<RevenueRow> rows = computeRevenueTable(
+        {instrument(), tableRows(), priceBox_->text().toStdString(), costBox_->text().toStdString()});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = int(i) + 1;
         const RevenueRow& figures = rows[i];
@@ -535,7 +545,8 @@ std::vector<DemandRow> Analdem2::tableRows() const {
 
 std::vector<Observacion> Analdem2::tableValues() const {
     std::vector<Observacion> values;
-    for (const DemandRow& row : tableRows()) values.push_back({shell::ValorNumerico(row.x), shell::ValorNumerico(row.q)});
+    for (const DemandRow& row : tableRows())
+        values.push_back({shell::ValorNumerico(row.x), shell::ValorNumerico(row.q)});
     return values;
 }
 
@@ -557,7 +568,8 @@ void Analdem2::modelClicked(int model) {
     input.modelo = model;
     input.observaciones = tableValues();
     if (modelInfo(model).usesPotential)
-        input.potencial = shell::ValorNumerico(potentials_[std::size_t(model - kExponencialModificada)]->text().toStdString());
+        input.potencial =
+            shell::ValorNumerico(potentials_[std::size_t(model - kExponencialModificada)]->text().toStdString());
     const ResultadoEstimacion result = EstimarDemanda(input);
     if (!result.ok()) {
         context_.services.message(this, qs(result.rechazo));
@@ -603,8 +615,10 @@ void Analdem2::drawRevenueGraph() {
 }
 
 void Analdem2::redrawVisibleGraph() {
-    if (revenueOption()) drawRevenueGraph();
-    else drawDemandGraph();
+    if (revenueOption())
+        drawRevenueGraph();
+    else
+        drawDemandGraph();
 }
 
 void Analdem2::actualizarGrafica() {
@@ -612,8 +626,10 @@ void Analdem2::actualizarGrafica() {
     if (!dataComplete()) return;
     if (!revenueOption()) {
         const int model = selectedModel();
-        if (model >= 0) modelClicked(model);
-        else drawDemandGraph();
+        if (model >= 0)
+            modelClicked(model);
+        else
+            drawDemandGraph();
         return;
     }
     // The table's figures follow the data the graph is drawn from.

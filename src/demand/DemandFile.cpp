@@ -19,7 +19,9 @@ struct Token {
     std::size_t column = 0;  // 0-based
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Values of a text file read in sequence: blanks and line ends are skipped before a value, a
 // value ends at a blank, a comma or the line end, and one comma after it is taken as its end.
@@ -87,9 +89,12 @@ bool isPlainDecimal(const std::string& text) {
     std::size_t i = text.empty() || text.front() != '-' ? 0 : 1;
     bool digit = false, point = false;
     for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digit = true;
-        else if (text[i] == '.' && !point) point = true;
-        else return false;
+        if (text[i] >= '0' && text[i] <= '9')
+            digit = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
     }
     return digit;
 }
@@ -116,7 +121,9 @@ DemandFileRead failure(std::string error, std::size_t line) {
 
 }  // namespace
 
-std::string decimalText(double value) { return shell::plainNumber(value, shell::NumberSeparators::c()); }
+std::string decimalText(double value) {
+    return shell::plainNumber(value, shell::NumberSeparators::c());
+}
 
 DemandFileRead readDemandFile(std::istream& in) {
     std::vector<std::string> lines;
@@ -130,7 +137,8 @@ DemandFileRead readDemandFile(std::istream& in) {
     const std::optional<Token> kind = values.next();
     if (!kind) return failure("el fichero está vacío", 0);
     const std::optional<double> kindValue = parseNumber(kind->text);
-    if (!kindValue) return failure("el tipo de variable explicativa («" + kind->text + "») no es un número", kind->line);
+    if (!kindValue)
+        return failure("el tipo de variable explicativa («" + kind->text + "») no es un número", kind->line);
 
     DemandCase result;
     result.instrument = *kindValue != 0;
@@ -179,7 +187,8 @@ DemandFileRead readDemandFile(std::istream& in) {
             const std::vector<std::string> one{lines[first + i]};
             Values lineValues(one);
             std::vector<Token> tokens;
-            while (std::optional<Token> token = lineValues.next()) tokens.push_back({token->text, first + i, token->column});
+            while (std::optional<Token> token = lineValues.next())
+                tokens.push_back({token->text, first + i, token->column});
             if (tokens.size() > 2)
                 return failure("la observación " + std::to_string(i + 1) + " tiene más de dos valores", first + i);
             if (tokens.size() == 2) {

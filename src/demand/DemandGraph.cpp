@@ -28,7 +28,9 @@ Range widened(Range range) {
     return range;
 }
 
-std::size_t characters(const std::string& text) { return shell::utf8Length(text); }
+std::size_t characters(const std::string& text) {
+    return shell::utf8Length(text);
+}
 
 // A row's values in ascending X, rows with equal X in table order.
 std::vector<std::size_t> ascendingX(const std::vector<Observacion>& rows) {
@@ -46,7 +48,8 @@ public:
         const GraphScene& s = scene_;
         const double px = s.left + (s.right - s.left) * (x - x_.min) / (x_.max - x_.min);
         const double py = s.bottom + (s.top - s.bottom) * (y - y_.min) / (y_.max - y_.min);
-        return {std::clamp(px, -kCoordinateLimit, kCoordinateLimit), std::clamp(py, -kCoordinateLimit, kCoordinateLimit)};
+        return {std::clamp(px, -kCoordinateLimit, kCoordinateLimit),
+                std::clamp(py, -kCoordinateLimit, kCoordinateLimit)};
     }
     bool usable() const {
         return std::isfinite(x_.max - x_.min) && std::isfinite(y_.max - y_.min) && x_.max > x_.min && y_.max > y_.min;
@@ -90,7 +93,9 @@ void drawAxes(GraphScene& scene, const Plot& plot, bool instrument, const std::s
         const bool fractional = value != std::floor(value);
         return shell::formatNumber(value, fractional ? "###,##0.0#" : "###,###", separators);
     };
-    const auto width = [&](double value) { return static_cast<double>(characters(shell::plainNumber(value, separators))); };
+    const auto width = [&](double value) {
+        return static_cast<double>(characters(shell::plainNumber(value, separators)));
+    };
     const double xmin = plot.x().min;
     const double xmax = plot.x().max;
     const double xmid = xmin + (xmax - xmin) / 2;
@@ -103,7 +108,8 @@ void drawAxes(GraphScene& scene, const Plot& plot, bool instrument, const std::s
 
     for (int i = 0; i <= 4; ++i) {
         const double v = std::floor(plot.y().min + i * (plot.y().max - plot.y().min) / 4 + 0.5);
-        scene.yLabels.push_back({l - 105 * width(v) + 15, b + i * s - 110, shell::formatNumber(v, "###,###", separators)});
+        scene.yLabels.push_back(
+            {l - 105 * width(v) + 15, b + i * s - 110, shell::formatNumber(v, "###,###", separators)});
     }
 }
 
@@ -129,9 +135,12 @@ std::string axisTitle(bool instrument, const std::string& name) {
     std::string upper = *bytes;
     for (char& c : upper) {
         const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
-        else if (u == 0x9A || u == 0x9C || u == 0x9E) c = static_cast<char>(u - 0x10);  // š œ ž
-        else if (u == 0xFF) c = static_cast<char>(0x9F);                                // ÿ
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+            c = static_cast<char>(u - 0x20);
+        else if (u == 0x9A || u == 0x9C || u == 0x9E)
+            c = static_cast<char>(u - 0x10);  // š œ ž
+        else if (u == 0xFF)
+            c = static_cast<char>(0x9F);  // ÿ
     }
     return shell::cp1252ToUtf8(upper);
 }

@@ -85,7 +85,7 @@ struct GraphScene {
 };
 
 struct DemandGraphInput {
-    std::vector<Observacion> observations;        // rows 1 to n, table order
+    std::vector<Observacion> observations;  // rows 1 to n, table order
     bool instrument = false;
     std::string name;                             // the instrument's name as typed
     std::optional<ResultadoEstimacion> estimate;  // the last estimation, when the flag is set

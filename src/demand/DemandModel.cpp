@@ -27,8 +27,7 @@ constexpr const char* kTresDistintas =
     "La función cuadrática necesita al menos 3 valores distintos de X.  Estimación cancelada";
 constexpr const char* kTodasXCero =
     "Todos los valores de X son 0: no se puede estimar la función.  Estimación cancelada";
-constexpr const char* kTodasQCero =
-    "Todas las demandas son 0: no se puede estimar la función.  Estimación cancelada";
+constexpr const char* kTodasQCero = "Todas las demandas son 0: no se puede estimar la función.  Estimación cancelada";
 constexpr const char* kDesbordamiento =
     "Los resultados de la estimación son demasiado grandes para representarlos.  Estimación cancelada";
 
@@ -187,7 +186,9 @@ ResultadoEstimacion refuse(ResultadoEstimacion result, const char* text, bool cl
 
 }  // namespace
 
-const ModelInfo& modelInfo(int model) { return kModels[std::clamp(model, 0, kModelCount - 1)]; }
+const ModelInfo& modelInfo(int model) {
+    return kModels[std::clamp(model, 0, kModelCount - 1)];
+}
 
 double estimarEn(const ResultadoEstimacion& r, double x) {
     switch (r.modelo) {
@@ -197,9 +198,9 @@ double estimarEn(const ResultadoEstimacion& r, double x) {
         return r.q0 + r.q1 * t + r.q2 * t * t;
     }
     case kLogaritmica: return r.a + r.b * std::log(x);
-    case kPotencia: return std::exp(r.alpha + r.beta * std::log(x));                 // a·X^b
-    case kExponencial: return std::exp(r.alpha + r.beta * x);                        // a·e^(bX)
-    case kExponencialModificada: return r.a * -std::expm1(-r.b * x);                 // a(1 − e^(−bX))
+    case kPotencia: return std::exp(r.alpha + r.beta * std::log(x));  // a·X^b
+    case kExponencial: return std::exp(r.alpha + r.beta * x);         // a·e^(bX)
+    case kExponencialModificada: return r.a * -std::expm1(-r.b * x);  // a(1 − e^(−bX))
     case kLogistica: return r.potencial / (1 + std::exp(-(r.a + r.b * x)));
     case kGompertz: return r.potencial * std::exp(-std::exp(r.alpha + r.beta * x));  // P·a^(b^X)
     default: return 0;
@@ -221,7 +222,8 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada) {
     result.orden.resize(n);
     std::iota(result.orden.begin(), result.orden.end(), 0);
     std::stable_sort(result.orden.begin(), result.orden.end(), [&](int l, int r) {
-        return entrada.observaciones[static_cast<std::size_t>(l)].x < entrada.observaciones[static_cast<std::size_t>(r)].x;
+        return entrada.observaciones[static_cast<std::size_t>(l)].x <
+               entrada.observaciones[static_cast<std::size_t>(r)].x;
     });
     for (int index : result.orden) {
         result.x.push_back(entrada.observaciones[static_cast<std::size_t>(index)].x);
@@ -310,17 +312,32 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada) {
             const double x = xs[i];
             const double q = qs[i];
             switch (model) {
-            case kLineal: u[i] = x; v[i] = q; break;
-            case kLogaritmica: u[i] = std::log(x); v[i] = q; break;
-            case kPotencia: u[i] = std::log(x); v[i] = std::log(q); break;
-            case kExponencial: u[i] = x; v[i] = std::log(q); break;
+            case kLineal:
+                u[i] = x;
+                v[i] = q;
+                break;
+            case kLogaritmica:
+                u[i] = std::log(x);
+                v[i] = q;
+                break;
+            case kPotencia:
+                u[i] = std::log(x);
+                v[i] = std::log(q);
+                break;
+            case kExponencial:
+                u[i] = x;
+                v[i] = std::log(q);
+                break;
             case kLogistica: {
                 // ln(w / (1 − w)) with w = Q/P, written as ln(Q / (P − Q)).
                 u[i] = x;
                 v[i] = std::log(q) - std::log(potential - q);
                 break;
             }
-            case kGompertz: u[i] = x; v[i] = std::log(std::log(potential) - std::log(q)); break;
+            case kGompertz:
+                u[i] = x;
+                v[i] = std::log(std::log(potential) - std::log(q));
+                break;
             default: break;
             }
         }

@@ -12,14 +12,14 @@ namespace vendora::demand {
 
 // The models, numbered as their option buttons.
 enum ModeloDemanda {
-    kLineal = 0,                // Q = a + bX
-    kCuadratica = 1,            // Q = a + bX + cX²
-    kLogaritmica = 2,           // Q = a + b·ln X
-    kPotencia = 3,              // Q = a·X^b
-    kExponencial = 4,           // Q = a·e^(bX)
-    kExponencialModificada = 5, // Q = P·(1 − e^(−bX))
-    kLogistica = 6,             // Q = P / (1 + e^(−(a + bX)))
-    kGompertz = 7,              // Q = P·a^(b^X)
+    kLineal = 0,                 // Q = a + bX
+    kCuadratica = 1,             // Q = a + bX + cX²
+    kLogaritmica = 2,            // Q = a + b·ln X
+    kPotencia = 3,               // Q = a·X^b
+    kExponencial = 4,            // Q = a·e^(bX)
+    kExponencialModificada = 5,  // Q = P·(1 − e^(−bX))
+    kLogistica = 6,              // Q = P / (1 + e^(−(a + bX)))
+    kGompertz = 7,               // Q = P·a^(b^X)
 };
 constexpr int kModelCount = 8;
 

@@ -39,7 +39,8 @@ std::vector<ui::TourShot> demandTourShots() {
              window->continuation().disarm();
              return window;
          }},
-        {QStringLiteral("04-analdem2-estimada.png"), [](ui::AppContext& context) -> QWidget* { return openCase(context); }},
+        {QStringLiteral("04-analdem2-estimada.png"),
+         [](ui::AppContext& context) -> QWidget* { return openCase(context); }},
         {QStringLiteral("04-analdem2-ingresos.png"),
          [](ui::AppContext& context) -> QWidget* {
              Analdem2* window = openCase(context);

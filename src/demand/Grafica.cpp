@@ -12,7 +12,9 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerClassicPixel = 15;
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-QColor colourOf(const GraphColour& colour) { return QColor(colour.red, colour.green, colour.blue); }
+QColor colourOf(const GraphColour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 class Mapping {
 public:
@@ -106,7 +108,8 @@ void paintGraphScene(QPainter& painter, const QRectF& target, const GraphScene& 
         const QPointF at = map(legend.left, legend.top + kLegendLineDrop);
         const double end = at.x() + metrics.horizontalAdvance(QString::fromStdString(legend.text));
         painter.setPen(map.pen(legend.colour, 2));
-        painter.drawLine(QPointF(end + map.width(kLegendLineStart), at.y()), QPointF(end + map.width(kLegendLineEnd), at.y()));
+        painter.drawLine(QPointF(end + map.width(kLegendLineStart), at.y()),
+                         QPointF(end + map.width(kLegendLineEnd), at.y()));
     }
 
     if (scene.coefficients) drawText(painter, map, *scene.coefficients);

@@ -30,7 +30,9 @@ void GraphView::clear() {
     update();
 }
 
-GraphScene GraphView::scene() const { return layout_ ? layout_(areaTwips_.width(), areaTwips_.height()) : GraphScene{}; }
+GraphScene GraphView::scene() const {
+    return layout_ ? layout_(areaTwips_.width(), areaTwips_.height()) : GraphScene{};
+}
 
 void GraphView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -6,7 +6,9 @@
 
 namespace vendora::demand {
 namespace {
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
 }  // namespace
 
 RevenueFigures revenueOf(bool instrument, double x, double q, double price, double unitCost) {
@@ -26,7 +28,8 @@ std::vector<RevenueRow> computeRevenueTable(const RevenueInput& input) {
         out.complete = input.instrument ? !blank(input.priceText) && !blank(row.q) : !blank(row.x) && !blank(row.q);
         out.figures =
             revenueOf(input.instrument, shell::ValorNumerico(row.x), shell::ValorNumerico(row.q), price, unitCost);
-        if (!std::isfinite(out.figures.revenue) || !std::isfinite(out.figures.cost) || !std::isfinite(out.figures.profit))
+        if (!std::isfinite(out.figures.revenue) || !std::isfinite(out.figures.cost) ||
+            !std::isfinite(out.figures.profit))
             out.complete = false;
         rows.push_back(out);
     }

@@ -21,11 +21,17 @@ std::string padded(std::string bytes, std::size_t size) {
 
 }  // namespace
 
-std::string GlossaryRecord::termText() const { return shell::cp1252ToUtf8(trimRight(term)); }
+std::string GlossaryRecord::termText() const {
+    return shell::cp1252ToUtf8(trimRight(term));
+}
 
-std::string GlossaryRecord::definitionText() const { return shell::cp1252ToUtf8(definition); }
+std::string GlossaryRecord::definitionText() const {
+    return shell::cp1252ToUtf8(definition);
+}
 
-std::string GlossaryRecord::definitionTrimmed() const { return shell::cp1252ToUtf8(trimRight(definition)); }
+std::string GlossaryRecord::definitionTrimmed() const {
+    return shell::cp1252ToUtf8(trimRight(definition));
+}
 
 int recordCount(std::uint64_t fileLength) {
     return static_cast<int>(shell::roundHalfEven(static_cast<double>(fileLength) / kRecordSize));
@@ -35,10 +41,14 @@ std::string upperCp1252(std::string bytes) {
     for (char& c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         int upper = b;
-        if (b >= 'a' && b <= 'z') upper = b - 0x20;
-        else if (b >= 0xE0 && b <= 0xFE && b != 0xF7) upper = b - 0x20;  // à..þ except ÷
-        else if (b == 0x9A || b == 0x9C || b == 0x9E) upper = b - 0x10;  // š œ ž
-        else if (b == 0xFF) upper = 0x9F;                                // ÿ
+        if (b >= 'a' && b <= 'z')
+            upper = b - 0x20;
+        else if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
+            upper = b - 0x20;  // à..þ except ÷
+        else if (b == 0x9A || b == 0x9C || b == 0x9E)
+            upper = b - 0x10;  // š œ ž
+        else if (b == 0xFF)
+            upper = 0x9F;  // ÿ
         c = static_cast<char>(upper);
     }
     return bytes;
@@ -72,7 +82,8 @@ std::string entryProblem(const GlossaryEntry& entry) {
     const std::string term = *shell::utf8ToCp1252(entry.term);
     const std::string definition = *shell::utf8ToCp1252(entry.definition);
     if (term.find_first_not_of(' ') == std::string::npos) return "el término está vacío";
-    if (definition.find_first_not_of(' ') == std::string::npos) return "el término «" + entry.term + "» no tiene definición";
+    if (definition.find_first_not_of(' ') == std::string::npos)
+        return "el término «" + entry.term + "» no tiene definición";
     if (term.size() > kTermSize)
         return "el término «" + entry.term + "» ocupa " + std::to_string(term.size()) +
                " bytes en la página de códigos 1252 y caben " + std::to_string(kTermSize);
@@ -91,9 +102,8 @@ void writeGlossary(std::ostream& out, std::vector<GlossaryEntry> entries) {
         if (const std::string problem = entryProblem(entry); !problem.empty()) throw std::invalid_argument(problem);
     // std::string compares its bytes as unsigned char, that is on code page 1252 codes, so
     // accented capitals (0xC0 and above) sort after "Z".
-    std::stable_sort(entries.begin(), entries.end(), [](const GlossaryEntry& a, const GlossaryEntry& b) {
-        return sortKey(a.term) < sortKey(b.term);
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const GlossaryEntry& a, const GlossaryEntry& b) { return sortKey(a.term) < sortKey(b.term); });
     for (std::size_t i = 1; i < entries.size(); ++i)
         if (sortKey(entries[i - 1].term) == sortKey(entries[i].term))
             throw std::invalid_argument("el término «" + entries[i].term + "» está repetido");

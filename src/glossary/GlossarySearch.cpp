@@ -21,8 +21,10 @@ int searchGlossary(RecordSource& records, std::string_view searchText) {
     for (int step = 0; step < 20; ++step) {
         const std::string p = prefix(m);
         if (p == s) break;
-        if (p < s) lo = m;
-        else hi = m;
+        if (p < s)
+            lo = m;
+        else
+            hi = m;
         m = lo + static_cast<int>((hi - lo) / 2.0 + 0.5);
     }
     while (m > 1) {

@@ -20,12 +20,16 @@ std::optional<std::string> unholdableCharacter(const std::string& line) {
     while (at < line.size()) {
         std::size_t length = 1;
         const auto lead = static_cast<unsigned char>(line[at]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
         const std::string character = line.substr(at, length);
         if (!shell::utf8ToCp1252(character)) {
-            if (shell::utf8Length(character) != 1 || lead < 0xC0) return std::string("la línea no es texto UTF-8 válido");
+            if (shell::utf8Length(character) != 1 || lead < 0xC0)
+                return std::string("la línea no es texto UTF-8 válido");
             char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
             for (std::size_t i = 1; i < character.size(); ++i) code = (code << 6) | (character[i] & 0x3F);
             char hex[16];
@@ -51,7 +55,8 @@ GlossarySource readGlossarySource(std::istream& in) {
     const auto finish = [&]() -> std::optional<SourceProblem> {
         if (source.entries.empty()) return std::nullopt;
         const SourceEntry& last = source.entries.back();
-        if (const std::string problem = entryProblem(last.entry); !problem.empty()) return SourceProblem{last.line, problem};
+        if (const std::string problem = entryProblem(last.entry); !problem.empty())
+            return SourceProblem{last.line, problem};
         return std::nullopt;
     };
     while (std::getline(in, line)) {

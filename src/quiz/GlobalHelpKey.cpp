@@ -47,8 +47,12 @@ void enableGlobalHelpKey(ui::AppContext& context) {
     qApp->installEventFilter(filter);
 }
 
-void disableGlobalHelpKey() { delete installedFilter(); }
+void disableGlobalHelpKey() {
+    delete installedFilter();
+}
 
-bool globalHelpKeyEnabled() { return installedFilter() != nullptr; }
+bool globalHelpKeyEnabled() {
+    return installedFilter() != nullptr;
+}
 
 }  // namespace vendora::quiz

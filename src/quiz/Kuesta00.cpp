@@ -109,7 +109,9 @@ Kuesta00::~Kuesta00() {
     delete shared_->list.data();
 }
 
-Kuesta0* Kuesta00::chapterList() const { return static_cast<Kuesta0*>(shared_->list.data()); }
+Kuesta0* Kuesta00::chapterList() const {
+    return static_cast<Kuesta0*>(shared_->list.data());
+}
 
 void Kuesta00::introTick() {
     ++ticks_;

@@ -7,7 +7,9 @@
 
 namespace vendora::quiz {
 
-QString gaugeLabel(int level) { return level < 10 ? QStringLiteral("%1 -").arg(level) : QStringLiteral("10-"); }
+QString gaugeLabel(int level) {
+    return level < 10 ? QStringLiteral("%1 -").arg(level) : QStringLiteral("10-");
+}
 
 void drawPointsGauge(QPainter& painter, const QRectF& area, int percent, const QFont& font) {
     painter.save();

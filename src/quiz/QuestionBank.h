@@ -24,11 +24,15 @@ inline constexpr std::size_t kRecordBytes = 10020;
 inline constexpr const char* kBankFileName = "KUESTA.DAT";
 
 // Byte offsets inside a record; q is 1 to 10, a is 1 to 4.
-constexpr std::size_t questionOffset(int q) { return kTextBytes * static_cast<std::size_t>(q - 1); }
+constexpr std::size_t questionOffset(int q) {
+    return kTextBytes * static_cast<std::size_t>(q - 1);
+}
 constexpr std::size_t answerOffset(int q, int a) {
     return 2000 + kTextBytes * static_cast<std::size_t>(10 * (a - 1) + (q - 1));
 }
-constexpr std::size_t rightAnswerOffset(int q) { return 10000 + 2 * static_cast<std::size_t>(q - 1); }
+constexpr std::size_t rightAnswerOffset(int q) {
+    return 10000 + 2 * static_cast<std::size_t>(q - 1);
+}
 
 // The test of one chapter. Texts are UTF-8; read from the bank they keep their padding blanks.
 struct ChapterTest {

@@ -25,6 +25,8 @@ std::optional<int> readSoundSetting(std::istream& in) {
     return static_cast<int>(shell::roundHalfEven(value));
 }
 
-void writeSoundSetting(std::ostream& out, int setting) { shell::TextLineWriter(out).line(shell::printNumber(setting)); }
+void writeSoundSetting(std::ostream& out, int setting) {
+    shell::TextLineWriter(out).line(shell::printNumber(setting));
+}
 
 }  // namespace vendora::quiz

@@ -11,7 +11,9 @@ WindowKeyPreview::WindowKeyPreview(QWidget* window, std::function<bool(QKeyEvent
     qApp->installEventFilter(this);
 }
 
-WindowKeyPreview::~WindowKeyPreview() { qApp->removeEventFilter(this); }
+WindowKeyPreview::~WindowKeyPreview() {
+    qApp->removeEventFilter(this);
+}
 
 bool WindowKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;

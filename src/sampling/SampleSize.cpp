@@ -5,9 +5,13 @@
 
 namespace vendora::sampling {
 
-double infiniteSizeFromError(int k, double pq, double e) { return k * k * pq / (e * e); }
+double infiniteSizeFromError(int k, double pq, double e) {
+    return k * k * pq / (e * e);
+}
 
-double infiniteErrorFromSize(int k, double pq, double n) { return 100.0 * k * std::sqrt(pq / n); }
+double infiniteErrorFromSize(int k, double pq, double n) {
+    return 100.0 * k * std::sqrt(pq / n);
+}
 
 double finiteSizeFromError(int k, double pq, double e, double population) {
     return population * k * k * pq / ((population - 1) * e * e + k * k * pq);
@@ -73,11 +77,12 @@ public:
     void sizeChanged(bool finite) {
         const int n = s_.bar(finite ? Bar::FiniteSize : Bar::InfiniteSize);
         (finite ? s_.shown.finiteSize : s_.shown.infiniteSize) = n;
-        const double error = finite ? finiteErrorFromSize(s_.k, pq(), n, s_.population())
-                                    : infiniteErrorFromSize(s_.k, pq(), n);
+        const double error =
+            finite ? finiteErrorFromSize(s_.k, pq(), n, s_.population()) : infiniteErrorFromSize(s_.k, pq(), n);
         if (!std::isfinite(error)) return;
         // The error goes back to its bar rounded to hundredths of a percent, halves up.
-        if (s_.sizesMoveErrors) set(finite ? Bar::FiniteError : Bar::InfiniteError, static_cast<int>(std::floor(100 * error + 0.5)));
+        if (s_.sizesMoveErrors)
+            set(finite ? Bar::FiniteError : Bar::InfiniteError, static_cast<int>(std::floor(100 * error + 0.5)));
         s_.sizesMoveErrors = true;
         (finite ? s_.shown.finiteError : s_.shown.infiniteError) = error;
     }
@@ -97,11 +102,11 @@ private:
     void errorChanged(bool finite) {
         const int errorBar = s_.bar(finite ? Bar::FiniteError : Bar::InfiniteError);
         const double e = errorBar / 10000.0;
-        const double size = finite ? finiteSizeFromError(s_.k, pq(), e, s_.population())
-                                   : infiniteSizeFromError(s_.k, pq(), e);
+        const double size =
+            finite ? finiteSizeFromError(s_.k, pq(), e, s_.population()) : infiniteSizeFromError(s_.k, pq(), e);
         // Sizes beyond the bars (and beyond any 16-bit integer) are refused silently.
-        const bool inRange = std::isfinite(size) && size < 1e9 &&
-                             shell::roundHalfEven(size) >= kSmallestSample && shell::roundHalfEven(size) <= kLargestSample;
+        const bool inRange = std::isfinite(size) && size < 1e9 && shell::roundHalfEven(size) >= kSmallestSample &&
+                             shell::roundHalfEven(size) <= kLargestSample;
         if (!inRange) {
             if (depth_ == 1 && !refused_) refused_ = size;
             return;
@@ -138,7 +143,8 @@ SamplingState openingState() {
     // The bars start at their minimums, as laid out, with k and both flags at 0; the load then
     // sets them one by one, each running its rule.
     SamplingState designed;
-    for (int i = 0; i < kBarCount; ++i) designed.bars[static_cast<std::size_t>(i)] = designed.range(static_cast<Bar>(i)).minimum;
+    for (int i = 0; i < kBarCount; ++i)
+        designed.bars[static_cast<std::size_t>(i)] = designed.range(static_cast<Bar>(i)).minimum;
     Handlers window(designed);
     window.set(Bar::Proportion, 50);
     window.edit().k = 2;

@@ -18,8 +18,8 @@
 namespace vendora::sampling {
 
 // The formulas; e is the error as a fraction, E the error in percent, pq = p · q.
-double infiniteSizeFromError(int k, double pq, double e);                  // k² p q / e²
-double infiniteErrorFromSize(int k, double pq, double n);                  // 100 k √(p q / n)
+double infiniteSizeFromError(int k, double pq, double e);                   // k² p q / e²
+double infiniteErrorFromSize(int k, double pq, double n);                   // 100 k √(p q / n)
 double finiteSizeFromError(int k, double pq, double e, double population);  // N k² p q / ((N − 1) e² + k² p q)
 double finiteErrorFromSize(int k, double pq, double n, double population);  // infinite E · √((N − n) / (N − 1))
 
@@ -48,15 +48,15 @@ struct Figures {
     double q = 0;
     double infiniteError = 0;  // percent
     int infiniteSize = 0;
-    long population = 0;       // N
-    double finiteError = 0;    // percent
+    long population = 0;     // N
+    double finiteError = 0;  // percent
     int finiteSize = 0;
 };
 
 struct SamplingState {
     int k = 0;
     std::array<int, kBarCount> bars{};
-    bool sizesMoveErrors = false;       // lets the sample-size bars move the error bars
+    bool sizesMoveErrors = false;        // lets the sample-size bars move the error bars
     bool proportionMovesFinite = false;  // lets a change of p recompute the finite error
     Figures shown;
 

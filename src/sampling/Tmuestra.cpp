@@ -17,7 +17,9 @@ constexpr double kDesignHeight = 6480;
 const ui::FontSpec kLabelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 const ui::FontSpec kBoxFont{QStringLiteral("MS Sans Serif"), 9.75, true};
 
-std::size_t index(Bar bar) { return static_cast<std::size_t>(bar); }
+std::size_t index(Bar bar) {
+    return static_cast<std::size_t>(bar);
+}
 
 }  // namespace
 
@@ -159,9 +161,9 @@ void Tmuestra::show(const SamplingState& state) {
         scroll->setValue(state.bar(which));
     }
     const FigureTexts texts = figureTexts(state.shown, context_.separators);
-    const std::array<const std::string*, 7> values = {&texts.p,          &texts.q,           &texts.infiniteError,
-                                                      &texts.infiniteSize, &texts.population, &texts.finiteError,
-                                                      &texts.finiteSize};
+    const std::array<const std::string*, 7> values = {
+        &texts.p,          &texts.q,           &texts.infiniteError, &texts.infiniteSize,
+        &texts.population, &texts.finiteError, &texts.finiteSize};
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(*values[i]));
 }
 
@@ -171,7 +173,8 @@ void Tmuestra::salir() {
 }
 
 void openTmuestra(ui::AppContext& context) {
-    context.windows.showOrCreate(QStringLiteral("Tmuestra"), [&context] { return new Tmuestra(context, context.owner); });
+    context.windows.showOrCreate(QStringLiteral("Tmuestra"),
+                                 [&context] { return new Tmuestra(context, context.owner); });
 }
 
 std::vector<ui::TourShot> samplingTourShots() {

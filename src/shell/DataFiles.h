@@ -11,9 +11,9 @@
 namespace vendora::shell {
 
 struct DataLocations {
-    std::filesystem::path workingDirectory;   // searched first
-    std::filesystem::path installedDataDir;   // searched second
-    std::filesystem::path userDataDir;        // where the program's own files are written
+    std::filesystem::path workingDirectory;  // searched first
+    std::filesystem::path installedDataDir;  // searched second
+    std::filesystem::path userDataDir;       // where the program's own files are written
 
     // From the environment: VENDORA_DATA_DIR overrides the installed data directory and
     // VENDORA_USER_DATA the user's data directory (tests set both); otherwise the data directory

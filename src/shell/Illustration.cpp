@@ -32,8 +32,8 @@ void Illustration::paintEvent(QPaintEvent*) {
         }
         QPainterPath trend;
         trend.moveTo(r.left() + slot * 0.3, r.bottom() - h * 0.2);
-        trend.cubicTo(r.left() + w * 0.4, r.bottom() - h * 0.35, r.left() + w * 0.6, r.bottom() - h * 0.6,
-                      r.right(), r.top() + h * 0.02);
+        trend.cubicTo(r.left() + w * 0.4, r.bottom() - h * 0.35, r.left() + w * 0.6, r.bottom() - h * 0.6, r.right(),
+                      r.top() + h * 0.02);
         p.setPen(QPen(Qt::white, std::max(2.0, w / 45), Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(trend);

@@ -9,10 +9,10 @@ namespace vendora::shell {
 class Illustration : public QWidget {
 public:
     enum class Kind {
-        SalesChart,   // bars growing with a trend line: demand and sales
-        MarketPie,    // a market divided into segments
-        ExitDoor,     // an open door: leave the program
-        Compass,      // the exercise menu's emblem: a target with an arrow
+        SalesChart,  // bars growing with a trend line: demand and sales
+        MarketPie,   // a market divided into segments
+        ExitDoor,    // an open door: leave the program
+        Compass,     // the exercise menu's emblem: a target with an arrow
     };
 
     Illustration(Kind kind, QWidget* parent);

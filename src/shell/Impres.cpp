@@ -69,7 +69,9 @@ Impres::Impres(ui::AppContext& context, QWidget* owner)
     layoutControls();
 }
 
-void Impres::setReport(const QString& text) { text_->setPlainText(text); }
+void Impres::setReport(const QString& text) {
+    text_->setPlainText(text);
+}
 
 QString Impres::report() const {
     // The box holds LF line ends; the report handed on has the CR LF it was written with.
@@ -78,7 +80,9 @@ QString Impres::report() const {
     return text;
 }
 
-void Impres::setReportFontSize(double points) { setFont(text_, {QStringLiteral("Courier New"), points}); }
+void Impres::setReportFontSize(double points) {
+    setFont(text_, {QStringLiteral("Courier New"), points});
+}
 
 void Impres::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
@@ -126,7 +130,8 @@ void Impres::sendToFile() {
     lastFile_ = *chosen;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string text = report().toStdString();
-    const std::string error = writeFileAtomically(chosen->toStdString(), [&text](std::ostream& out) { writeReport(out, text); });
+    const std::string error =
+        writeFileAtomically(chosen->toStdString(), [&text](std::ostream& out) { writeReport(out, text); });
     QApplication::restoreOverrideCursor();
     if (!error.empty()) {
         context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero %1.").arg(*chosen));
@@ -137,9 +142,8 @@ void Impres::sendToFile() {
 
 Impres* showImpres(ui::AppContext& context, const QString& report, std::optional<double> fontPoints) {
     const bool wasOpen = context.windows.find(QStringLiteral("Impres")) != nullptr;
-    auto* window = static_cast<Impres*>(context.windows.showOrCreate(QStringLiteral("Impres"), [&] {
-        return new Impres(context, context.owner);
-    }));
+    auto* window = static_cast<Impres*>(
+        context.windows.showOrCreate(QStringLiteral("Impres"), [&] { return new Impres(context, context.owner); }));
     if (!wasOpen) window->showMaximized();
     if (fontPoints) window->setReportFontSize(*fontPoints);
     window->setReport(report);

@@ -4,7 +4,9 @@ namespace vendora::shell {
 namespace {
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
+bool isDigit(int key) {
+    return key >= '0' && key <= '9';
+}
 
 KeyDecision decimalNumber(int key) {
     if (key <= kSpace) return {key, false};
@@ -20,8 +22,7 @@ KeyDecision applyKeyRule(KeyRule rule, int key) {
         if (key == kEnter) return {0, true};
         if (key > kSpace && !isDigit(key)) return {};
         return {key, false};
-    case KeyRule::K2:
-        return decimalNumber(key);
+    case KeyRule::K2: return decimalNumber(key);
     case KeyRule::K3:
         if (key == kEnter) return {};
         return decimalNumber(key);
@@ -32,8 +33,7 @@ KeyDecision applyKeyRule(KeyRule rule, int key) {
     case KeyRule::K5:
         if (key == kEnter) return {0, true};
         return {key, false};
-    case KeyRule::K6:
-        return {};
+    case KeyRule::K6: return {};
     }
     return {};
 }

@@ -23,23 +23,19 @@ QLabel* makeLabel(ui::Form* form, QWidget* parent, const QString& name, int inde
 
 const QStringList& MenuWindow::optionLabels() {
     static const QStringList labels = {
-        QStringLiteral("MERCADO Y ENTORNO"),
-        QStringLiteral("ANÁLISIS DE LA DEMANDA"),
-        QStringLiteral("SEGMENTACIÓN DEL MERCADO"),
-        QStringLiteral("TAMAÑO DE LA MUESTRA"),
-        QStringLiteral("TABULACIÓN DE DATOS"),
-        QStringLiteral("POSICIONAMIENTO DE PRODUCTOS Y MARCAS"),
-        QStringLiteral("FIJACIÓN DE PRECIOS"),
-        QStringLiteral("DISTRIBUCIÓN FÍSICA"),
-        QStringLiteral("PLANIFICACIÓN DE MEDIOS"),
-        QStringLiteral("SIMULADOR DE GESTION COMERCIAL «SGC-03»"),
+        QStringLiteral("MERCADO Y ENTORNO"),        QStringLiteral("ANÁLISIS DE LA DEMANDA"),
+        QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QStringLiteral("TAMAÑO DE LA MUESTRA"),
+        QStringLiteral("TABULACIÓN DE DATOS"),      QStringLiteral("POSICIONAMIENTO DE PRODUCTOS Y MARCAS"),
+        QStringLiteral("FIJACIÓN DE PRECIOS"),      QStringLiteral("DISTRIBUCIÓN FÍSICA"),
+        QStringLiteral("PLANIFICACIÓN DE MEDIOS"),  QStringLiteral("SIMULADOR DE GESTION COMERCIAL «SGC-03»"),
     };
     return labels;
 }
 
 MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget* owner)
     : Form(owner, QStringLiteral("frmDocument"), QStringLiteral("Menú principal"), {12000, 9000}),
-      context_(context), launch_(std::move(launch)) {
+      context_(context),
+      launch_(std::move(launch)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setGradient(0, 1, 2);
@@ -58,9 +54,9 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
         ui::onClick(label, [this] { reopenCurrent(); });
     }
 
-    upperCaption_ = makeLabel(this, this, QStringLiteral("Label5"), -1, kCaptionLine,
-                              {QStringLiteral("Arial"), 9.75, false, true},
-                              QStringLiteral("color: #c0ffff; background: transparent;"));
+    upperCaption_ =
+        makeLabel(this, this, QStringLiteral("Label5"), -1, kCaptionLine, {QStringLiteral("Arial"), 9.75, false, true},
+                  QStringLiteral("color: #c0ffff; background: transparent;"));
     place(upperCaption_, 540, 960, 7200, 300);
 
     banner_ = makeLabel(this, this, QStringLiteral("Label3"), -1,
@@ -73,7 +69,8 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
     panel_ = new QWidget(this);
     ui::nameControl(panel_, QStringLiteral("Picture1"), -1, QStringLiteral("Ejercicios"));
     panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setStyleSheet(QStringLiteral("QWidget#Picture1 { background: rgba(0, 32, 48, 150); border: 1px solid #80ffff; }"));
+    panel_->setStyleSheet(
+        QStringLiteral("QWidget#Picture1 { background: rgba(0, 32, 48, 150); border: 1px solid #80ffff; }"));
     place(panel_, 600, 2280, 10800, 5400);
     // Clicks inside the panel belong to its buttons and labels, not to the backdrop.
     panel_->setAttribute(Qt::WA_NoMousePropagation);
@@ -87,15 +84,16 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
         auto* button = new QPushButton(QString::number(i + 1), panel_);
         ui::nameControl(button, QStringLiteral("Command1"), i, labels[i]);
         setFont(button, {QStringLiteral("Arial"), 12, true});
-        button->setStyleSheet(QStringLiteral("QPushButton { background: #ffffc0; color: #c04000; border: 2px outset #ffffe0; }"
-                                             "QPushButton:focus { border: 2px solid #c04000; }"
-                                             "QPushButton:pressed { border-style: inset; }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: #ffffc0; color: #c04000; border: 2px outset #ffffe0; }"
+                           "QPushButton:focus { border: 2px solid #c04000; }"
+                           "QPushButton:pressed { border-style: inset; }"));
         place(button, left, top, 720, 660);
         connect(button, &QPushButton::clicked, this, [this, i] { openOption(i); });
 
-        auto* label = makeLabel(this, panel_, QStringLiteral("Label1"), i, labels[i],
-                                {QStringLiteral("Arial"), 9.75, true},
-                                QStringLiteral("color: white; background: transparent;"));
+        auto* label =
+            makeLabel(this, panel_, QStringLiteral("Label1"), i, labels[i], {QStringLiteral("Arial"), 9.75, true},
+                      QStringLiteral("color: white; background: transparent;"));
         label->setWordWrap(true);
         label->setCursor(Qt::PointingHandCursor);
         place(label, left + 900, top, 3960, 660);
@@ -111,9 +109,9 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
                         QStringLiteral("color: #ffff80; background: transparent;"));
     place(prompt_, 600, 8040, 4800, 420);
 
-    lowerCaption_ = makeLabel(this, this, QStringLiteral("Label6"), -1, kCaptionLine,
-                              {QStringLiteral("Arial"), 9.75, false, true},
-                              QStringLiteral("color: #c0ffff; background: transparent;"));
+    lowerCaption_ =
+        makeLabel(this, this, QStringLiteral("Label6"), -1, kCaptionLine, {QStringLiteral("Arial"), 9.75, false, true},
+                  QStringLiteral("color: #c0ffff; background: transparent;"));
     place(lowerCaption_, 600, 8100, 7200, 300);
 
     exitButton_ = new QPushButton(QStringLiteral("Salir"), this);
@@ -138,11 +136,14 @@ void MenuWindow::openOption(int option) {
     if (launch_ && launch_(option)) return;
     // Nothing opened: say so and stay as before the click.
     restaurarMenu(false);
-    context_.services.message(this, QStringLiteral("El ejercicio «%1» todavía no está disponible en esta versión.")
-                                        .arg(optionLabels().at(option)));
+    context_.services.message(
+        this,
+        QStringLiteral("El ejercicio «%1» todavía no está disponible en esta versión.").arg(optionLabels().at(option)));
 }
 
-void MenuWindow::reopenCurrent() { openOption(state_.currentOption()); }
+void MenuWindow::reopenCurrent() {
+    openOption(state_.currentOption());
+}
 
 void MenuWindow::restaurarMenu(bool fromBrowser) {
     state_.restore(fromBrowser);

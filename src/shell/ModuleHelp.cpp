@@ -99,9 +99,8 @@ QWidget* showModuleHelp(ui::AppContext& context, const QString& name) {
     for (const HelpWindowInfo& candidate : kHelpWindows)
         if (name == QLatin1String(candidate.name)) info = &candidate;
     if (!info) return nullptr;
-    return context.windows.showOrCreate(name, [&] {
-        return new AyudaModulo(name, QString::fromUtf8(info->caption), context.owner);
-    });
+    return context.windows.showOrCreate(
+        name, [&] { return new AyudaModulo(name, QString::fromUtf8(info->caption), context.owner); });
 }
 
 }  // namespace vendora::shell

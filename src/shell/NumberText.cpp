@@ -12,7 +12,9 @@
 namespace vendora::shell {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A finite, non-zero magnitude as its 15 significant digits: value = d.dddddddddddddd × 10^exponent.
 // to_chars is used rather than printf because printf follows the process locale, which the
@@ -99,7 +101,9 @@ std::string group(const std::string& digits, const std::string& separator) {
     return out;
 }
 
-bool isNumberPlaceholder(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
+bool isNumberPlaceholder(char c) {
+    return c == '#' || c == '0' || c == ',' || c == '.';
+}
 
 // The characters (code points) of a UTF-8 text, each as its bytes.
 std::vector<std::string_view> characters(std::string_view utf8) {
@@ -189,8 +193,10 @@ std::string formatNumber(double value, std::string_view pattern, const NumberSep
     int minDecimals = 0;
     int maxDecimals = 0;
     for (char c : fractionPart) {
-        if (c == '0') minDecimals = ++maxDecimals;
-        else if (c == '#') ++maxDecimals;
+        if (c == '0')
+            minDecimals = ++maxDecimals;
+        else if (c == '#')
+            ++maxDecimals;
     }
     const bool hasZeroPlaceholder = number.find('0') != std::string_view::npos;
 

@@ -25,7 +25,8 @@ QLabel* titleLabel(ui::Form* form, const QString& name, int index, const QString
 
 StartupWindow::StartupWindow(ui::AppContext& context, StartupLauncher launch)
     : Form(nullptr, QStringLiteral("frmSplash"), QStringLiteral("MARKETING Vendora"), {12000, 9000}),
-      context_(context), launch_(std::move(launch)) {
+      context_(context),
+      launch_(std::move(launch)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGradient(1, 0, 0);
 
@@ -86,8 +87,9 @@ StartupWindow::StartupWindow(ui::AppContext& context, StartupLauncher launch)
     auto* exitButton = new QPushButton(exitFrame);
     ui::nameControl(exitButton, QStringLiteral("Command2"), -1, QStringLiteral("Salir del programa"));
     exitButton->setToolTip(QStringLiteral("Salir del programa"));
-    exitButton->setStyleSheet(QStringLiteral("QPushButton { background: #0000c0; border: 2px outset #4040ff; }"
-                                             "QPushButton:focus { border: 2px solid white; }"));
+    exitButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: #0000c0; border: 2px outset #4040ff; }"
+                       "QPushButton:focus { border: 2px solid white; }"));
     place(exitButton, 240, 720, 420, 225);
     connect(exitButton, &QPushButton::clicked, this, &StartupWindow::endProgram);
     // A click on the picture ends the program as the button does.
@@ -104,6 +106,8 @@ void StartupWindow::openOption(int option) {
     context_.services.message(this, QStringLiteral("Esta parte del programa todavía no está disponible."));
 }
 
-void StartupWindow::endProgram() { QCoreApplication::exit(0); }
+void StartupWindow::endProgram() {
+    QCoreApplication::exit(0);
+}
 
 }  // namespace vendora::shell

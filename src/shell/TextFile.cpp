@@ -3,9 +3,9 @@
 #include "shell/Cp1252.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace vendora::shell {
 namespace {
@@ -62,8 +62,7 @@ void TextLineWriter::text(std::string_view utf8) {
     out_ << utf8ToCp1252Lossy(utf8);
 }
 
-std::string writeFileAtomically(const std::filesystem::path& target,
-                                const std::function<void(std::ostream&)>& writer) {
+std::string writeFileAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& writer) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_directory(target, ec)) return "No se puede escribir el fichero " + target.string() + ": es una carpeta";

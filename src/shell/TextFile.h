@@ -46,7 +46,6 @@ private:
 // Returns an empty string on success, else a description of the failure; the old target is then
 // untouched and no temporary file is left behind (also when the writer throws, whose exception
 // goes on to the caller). A replaced file keeps its permissions.
-std::string writeFileAtomically(const std::filesystem::path& target,
-                                const std::function<void(std::ostream&)>& writer);
+std::string writeFileAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& writer);
 
 }  // namespace vendora::shell

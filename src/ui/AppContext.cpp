@@ -4,9 +4,13 @@
 
 namespace vendora::ui {
 
-QWidget* WindowRegistry::find(const QString& name) const { return windows_.value(name).data(); }
+QWidget* WindowRegistry::find(const QString& name) const {
+    return windows_.value(name).data();
+}
 
-void WindowRegistry::add(QWidget* window) { windows_.insert(window->objectName(), window); }
+void WindowRegistry::add(QWidget* window) {
+    windows_.insert(window->objectName(), window);
+}
 
 shell::NumberSeparators systemSeparators() {
     const QLocale locale;

@@ -9,7 +9,8 @@ public:
     ClickAction(QObject* parent, std::function<void()> action, bool doubleClick)
         : QObject(parent), action_(std::move(action)), doubleClick_(doubleClick) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease || (doubleClick_ && event->type() == QEvent::MouseButtonDblClick))
+        if (event->type() == QEvent::MouseButtonRelease ||
+            (doubleClick_ && event->type() == QEvent::MouseButtonDblClick))
             action_();
         return false;
     }

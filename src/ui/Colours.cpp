@@ -29,7 +29,9 @@ void setBackground(QWidget* control, const QColor& background) {
     control->setAutoFillBackground(true);
 }
 
-QColor textColour(const QWidget* control) { return control->palette().color(QPalette::WindowText); }
+QColor textColour(const QWidget* control) {
+    return control->palette().color(QPalette::WindowText);
+}
 
 void ordinaryColours(QWidget* control) {
     QPalette palette = control->palette();

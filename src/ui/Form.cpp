@@ -30,7 +30,9 @@ void Form::move(QWidget* control, double left, double top, double width, double 
     place(control, left, top, width, height);
 }
 
-QRectF Form::designGeometry(QWidget* control) const { return placed_.value(control).twips; }
+QRectF Form::designGeometry(QWidget* control) const {
+    return placed_.value(control).twips;
+}
 
 void Form::setFont(QWidget* control, const FontSpec& spec) {
     QFont font(spec.family);
@@ -53,9 +55,13 @@ void Form::setRescaling(bool on) {
     relayout();
 }
 
-void Form::resizeTwips(double width, double height) { resize(Twips::toPixels(width), Twips::toPixels(height)); }
+void Form::resizeTwips(double width, double height) {
+    resize(Twips::toPixels(width), Twips::toPixels(height));
+}
 
-QSizeF Form::sizeTwips() const { return {Twips::fromPixels(width()), Twips::fromPixels(height())}; }
+QSizeF Form::sizeTwips() const {
+    return {Twips::fromPixels(width()), Twips::fromPixels(height())};
+}
 
 double Form::ratioX() const {
     const int designPixels = Twips::toPixels(design_.width());
@@ -108,7 +114,8 @@ void Form::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::NoPen);
     const int screenHeight = Twips::screenPixels().height();
     const int right = std::max(width(), Twips::screenPixels().width()) + 2;
-    for (const shell::GradientBand& band : shell::gradientBands(screenHeight, gradientRed_, gradientGreen_, gradientBlue_)) {
+    for (const shell::GradientBand& band :
+         shell::gradientBands(screenHeight, gradientRed_, gradientGreen_, gradientBlue_)) {
         painter.setBrush(QColor(band.red, band.green, band.blue));
         painter.drawRect(QRect(QPoint(-2, band.top), QPoint(right, band.bottom)));
     }

@@ -270,12 +270,10 @@ Grid::Grid(Mode mode, QWidget* parent) : QTableWidget(parent), mode_(mode) {
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)) textsChanged();
             });
     // New rows and columns get their fixed cells however the counts change.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        updateFixedFlags(first, last, 0, fixedCols_ - 1);
-    });
-    connect(model(), &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
-        updateFixedFlags(0, fixedRows_ - 1, first, last);
-    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { updateFixedFlags(first, last, 0, fixedCols_ - 1); });
+    connect(model(), &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) { updateFixedFlags(0, fixedRows_ - 1, first, last); });
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
                               &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved}) {
         connect(model(), signal, this, [this] {
@@ -474,7 +472,8 @@ Qt::Alignment Grid::cellAlignment(int row, int col) const {
         if (const QVariant own = it->data(Qt::TextAlignmentRole); own.isValid())
             return completed(Qt::Alignment(own.toInt()));
     }
-    if (const auto column = columnAlignment_.constFind(col); column != columnAlignment_.cend()) return completed(*column);
+    if (const auto column = columnAlignment_.constFind(col); column != columnAlignment_.cend())
+        return completed(*column);
     return completed(it && looksLikeNumber(it->text()) ? Qt::AlignRight : Qt::AlignLeft);
 }
 
@@ -738,7 +737,8 @@ void Grid::mousePressEvent(QMouseEvent* event) {
 void Grid::mouseReleaseEvent(QMouseEvent* event) {
     if (pressedFixed_.isValid()) {
         const QPersistentModelIndex pressed = std::exchange(pressedFixed_, QPersistentModelIndex());
-        if (indexAt(event->position().toPoint()) == QModelIndex(pressed)) fixedCellClicked(pressed.row(), pressed.column());
+        if (indexAt(event->position().toPoint()) == QModelIndex(pressed))
+            fixedCellClicked(pressed.row(), pressed.column());
         event->accept();
         return;
     }
@@ -751,7 +751,9 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (index.isValid() && index == currentIndex()) startEditing();
 }
 
-void Grid::fixedCellClicked(int row, int col) { emit cellClicked(row, col); }
+void Grid::fixedCellClicked(int row, int col) {
+    emit cellClicked(row, col);
+}
 
 void Grid::setMergeRow(int row, bool merge) {
     mergedRows_.removeAll(row);
@@ -778,7 +780,9 @@ void Grid::updateMerges() {
         return it ? it->text() : QString();
     };
     std::vector<char> covered(static_cast<size_t>(rowTotal) * static_cast<size_t>(colTotal), 0);
-    const auto at = [colTotal](int r, int c) { return static_cast<size_t>(r) * static_cast<size_t>(colTotal) + static_cast<size_t>(c); };
+    const auto at = [colTotal](int r, int c) {
+        return static_cast<size_t>(r) * static_cast<size_t>(colTotal) + static_cast<size_t>(c);
+    };
 
     QList<Span> wanted;
     for (const int r : mergedRows_) {

@@ -102,7 +102,9 @@ public:
     void setCellForeground(int row, int col, const QColor& colour) { setCellForeground(row, col, row, col, colour); }
     void setCellBackground(int row, int col, const QColor& colour) { setCellBackground(row, col, row, col, colour); }
     void setCellBold(int row, int col, bool bold) { setCellBold(row, col, row, col, bold); }
-    void setCellAlignment(int row, int col, Qt::Alignment alignment) { setCellAlignment(row, col, row, col, alignment); }
+    void setCellAlignment(int row, int col, Qt::Alignment alignment) {
+        setCellAlignment(row, col, row, col, alignment);
+    }
     void setCellFontSize(int row, int col, double points) { setCellFontSize(row, col, row, col, points); }
 
     // Colours of the cells that have none of their own: text and background of the fixed cells

@@ -13,9 +13,13 @@ namespace vendora::ui {
 
 HelpViewer::HelpViewer() = default;
 
-HelpViewer::~HelpViewer() { delete window_; }
+HelpViewer::~HelpViewer() {
+    delete window_;
+}
 
-QWidget* HelpViewer::window() const { return window_; }
+QWidget* HelpViewer::window() const {
+    return window_;
+}
 
 void HelpViewer::open(const QString& path, const QString& bareName) {
     if (!window_) {
@@ -37,7 +41,8 @@ void HelpViewer::open(const QString& path, const QString& bareName) {
         browser_->scrollToAnchor(QStringLiteral("contenido"));
     } else {
         browser_->setHtml(QStringLiteral("<p>No se encuentra el fichero de ayuda <b>%1</b>. "
-                                         "Vuelva a instalar el programa.</p>").arg(bareName.toHtmlEscaped()));
+                                         "Vuelva a instalar el programa.</p>")
+                              .arg(bareName.toHtmlEscaped()));
     }
     window_->show();
     window_->raise();

@@ -28,9 +28,12 @@ void typeCharacter(QWidget* target, int code) {
     const std::string byte(1, static_cast<char>(code));
     const QString text = QString::fromStdString(shell::cp1252ToUtf8(byte));
     int key = Qt::Key_unknown;
-    if (code == 8) key = Qt::Key_Backspace;
-    else if (code == 13) key = Qt::Key_Return;
-    else if (!text.isEmpty()) key = text.at(0).toUpper().unicode();
+    if (code == 8)
+        key = Qt::Key_Backspace;
+    else if (code == 13)
+        key = Qt::Key_Return;
+    else if (!text.isEmpty())
+        key = text.at(0).toUpper().unicode();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, code == 8 || code == 13 ? QString() : text);
     QApplication::sendEvent(target, &press);
 }
@@ -39,7 +42,8 @@ void sendTab(QWidget* from) {
     QWidget* window = from->window();
     QWidget* next = from->nextInFocusChain();
     while (next && next != from) {
-        if (next->window() == window && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+        if (next->window() == window && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -106,6 +110,8 @@ void applyKeyRule(shell::KeyRule rule, std::initializer_list<QWidget*> fields) {
     for (QWidget* field : fields) field->installEventFilter(new KeyRuleFilter(rule, field));
 }
 
-void installKeyHook(QWidget* field, KeyHook hook) { field->installEventFilter(new HookFilter(std::move(hook), field)); }
+void installKeyHook(QWidget* field, KeyHook hook) {
+    field->installEventFilter(new HookFilter(std::move(hook), field));
+}
 
 }  // namespace vendora::ui

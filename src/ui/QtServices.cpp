@@ -15,7 +15,9 @@
 
 namespace vendora::ui {
 
-QString applicationTitle() { return QStringLiteral("MARKETING Vendora"); }
+QString applicationTitle() {
+    return QStringLiteral("MARKETING Vendora");
+}
 
 QString qtFileFilter(const QString& classicFilter) {
     const QStringList parts = classicFilter.split(QLatin1Char('|'));
@@ -63,9 +65,13 @@ void QtServices::setClipboardText(const QString& text) {
     clipboard->setText(text);
 }
 
-void QtServices::setClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+void QtServices::setClipboardImage(const QImage& image) {
+    QGuiApplication::clipboard()->setImage(image);
+}
 
-QImage QtServices::clipboardImage() { return QGuiApplication::clipboard()->image(); }
+QImage QtServices::clipboardImage() {
+    return QGuiApplication::clipboard()->image();
+}
 
 QImage QtServices::captureScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -116,9 +122,15 @@ bool QtServices::print(QWidget* parent, const PrintJob& job) {
     return painter.end();
 }
 
-void QtServices::playSound(const QString& bareName, SoundDevice device) { sound_->play(bareName, device); }
-void QtServices::stopSound() { sound_->stop(); }
-void QtServices::beep() { QApplication::beep(); }
+void QtServices::playSound(const QString& bareName, SoundDevice device) {
+    sound_->play(bareName, device);
+}
+void QtServices::stopSound() {
+    sound_->stop();
+}
+void QtServices::beep() {
+    QApplication::beep();
+}
 
 void QtServices::showHelp(const QString& bareName) {
     if (!help_) help_ = std::make_unique<HelpViewer>();

@@ -25,14 +25,23 @@ std::optional<QString> RecordingServices::openFileName(QWidget*, const QString& 
     return answer;
 }
 
-std::optional<QString> RecordingServices::saveFileName(QWidget* parent, const QString& filter, const QString& proposed) {
+std::optional<QString> RecordingServices::saveFileName(QWidget* parent, const QString& filter,
+                                                       const QString& proposed) {
     return openFileName(parent, filter, proposed);
 }
 
-void RecordingServices::setClipboardText(const QString& text) { clipboardText = text; }
-void RecordingServices::setClipboardImage(const QImage& image) { clipboard = image; }
-QImage RecordingServices::clipboardImage() { return clipboard; }
-QImage RecordingServices::captureScreen() { return screen; }
+void RecordingServices::setClipboardText(const QString& text) {
+    clipboardText = text;
+}
+void RecordingServices::setClipboardImage(const QImage& image) {
+    clipboard = image;
+}
+QImage RecordingServices::clipboardImage() {
+    return clipboard;
+}
+QImage RecordingServices::captureScreen() {
+    return screen;
+}
 
 bool RecordingServices::print(QWidget*, const PrintJob& job) {
     if (!printerWorks || !job.paint) return false;
@@ -52,9 +61,17 @@ bool RecordingServices::print(QWidget*, const PrintJob& job) {
     return true;
 }
 
-void RecordingServices::playSound(const QString& bareName, SoundDevice device) { sounds.push_back({bareName, device}); }
-void RecordingServices::stopSound() { ++stops; }
-void RecordingServices::beep() { ++beeps; }
-void RecordingServices::showHelp(const QString& bareName) { helpOpened.push_back(bareName); }
+void RecordingServices::playSound(const QString& bareName, SoundDevice device) {
+    sounds.push_back({bareName, device});
+}
+void RecordingServices::stopSound() {
+    ++stops;
+}
+void RecordingServices::beep() {
+    ++beeps;
+}
+void RecordingServices::showHelp(const QString& bareName) {
+    helpOpened.push_back(bareName);
+}
 
 }  // namespace vendora::ui

@@ -22,7 +22,7 @@ public:
         SoundDevice device;
     };
     struct PrintedPage {
-        QImage image;        // the page rendered at 96 dots per inch
+        QImage image;  // the page rendered at 96 dots per inch
         QSizeF pageTwips;
         QPageLayout::Orientation orientation;
     };

@@ -14,8 +14,8 @@ QPointF screenPrintOffset(const QSizeF& pageTwips, const QSizeF& windowTwips) {
     return {(pageTwips.width() - windowTwips.width()) / 2, (pageTwips.height() - windowTwips.height()) / 2};
 }
 
-bool ImprimirPantalla(Form* window, QLabel* pictureHolder, Services& services,
-                      const std::function<void()>& prepare, const std::function<void()>& finish) {
+bool ImprimirPantalla(Form* window, QLabel* pictureHolder, Services& services, const std::function<void()>& prepare,
+                      const std::function<void()>& finish) {
     if (prepare) prepare();
     QApplication::processEvents();
     const QImage screen = services.captureScreen();

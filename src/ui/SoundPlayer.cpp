@@ -10,10 +10,9 @@ namespace vendora::ui {
 
 QString generalMidiSoundfont() {
     const QByteArray fromEnvironment = qgetenv("VENDORA_SOUNDFONT");
-    const QStringList candidates = {QString::fromLocal8Bit(fromEnvironment),
-                                    QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-                                    QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
-                                    QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3")};
+    const QStringList candidates = {
+        QString::fromLocal8Bit(fromEnvironment), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+        QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"), QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3")};
     for (const QString& candidate : candidates)
         if (!candidate.isEmpty() && QFileInfo::exists(candidate)) return candidate;
     return {};
@@ -23,8 +22,7 @@ QString generalMidiSoundfont() {
 class MidiSynth {
 public:
     MidiSynth() {
-        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-            fluid_set_log_function(level, nullptr, nullptr);
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
         const QString soundfont = generalMidiSoundfont();
         if (soundfont.isEmpty()) return;
         settings_ = new_fluid_settings();

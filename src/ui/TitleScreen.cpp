@@ -8,7 +8,10 @@ namespace vendora::ui {
 
 TitleScreenContinuation::TitleScreenContinuation(QWidget* window, bool continuesOnClick, int timeoutMs,
                                                  std::function<void()> onContinue)
-    : QObject(window), window_(window), onClick_(continuesOnClick), timeoutMs_(timeoutMs),
+    : QObject(window),
+      window_(window),
+      onClick_(continuesOnClick),
+      timeoutMs_(timeoutMs),
       onContinue_(std::move(onContinue)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
@@ -16,7 +19,9 @@ TitleScreenContinuation::TitleScreenContinuation(QWidget* window, bool continues
     qApp->installEventFilter(this);
 }
 
-TitleScreenContinuation::~TitleScreenContinuation() { qApp->removeEventFilter(this); }
+TitleScreenContinuation::~TitleScreenContinuation() {
+    qApp->removeEventFilter(this);
+}
 
 void TitleScreenContinuation::disarm() {
     armed_ = false;

@@ -26,18 +26,28 @@ void Twips::initialise(const QScreen* screen) {
     g_scale = std::max(1.0, std::floor(fit * 4) / 4);
 }
 
-void Twips::setScale(double scale) { g_scale = scale; }
-double Twips::scale() { return g_scale; }
+void Twips::setScale(double scale) {
+    g_scale = scale;
+}
+double Twips::scale() {
+    return g_scale;
+}
 
-int Twips::toPixels(double twips) { return static_cast<int>(std::lround(twips * g_scale / twipsPerClassicPixel)); }
+int Twips::toPixels(double twips) {
+    return static_cast<int>(std::lround(twips * g_scale / twipsPerClassicPixel));
+}
 
-double Twips::fromPixels(int pixels) { return pixels * twipsPerClassicPixel / g_scale; }
+double Twips::fromPixels(int pixels) {
+    return pixels * twipsPerClassicPixel / g_scale;
+}
 
 QRect Twips::rect(double left, double top, double width, double height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
-double Twips::fontPoints(double designPoints) { return designPoints * g_scale; }
+double Twips::fontPoints(double designPoints) {
+    return designPoints * g_scale;
+}
 
 QSize Twips::screenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();

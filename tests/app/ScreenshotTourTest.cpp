@@ -15,9 +15,9 @@ TEST(ScreenshotTour, RendersEveryWindow) {
     ASSERT_EQ(runScreenshotTour(dir.path()), 0);
     const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")});
     EXPECT_GE(pictures.size(), 25);
-    for (const char* expected : {"01-frmsplash.png", "01-impres.png", "01-ayusgc03.png", "02-kuesta-pregunta.png",
-                                 "03-glosario.png", "04-analdem2-ampliada.png", "06-tmuestra.png",
-                                 "09-puntomue-sensibilidad.png"})
+    for (const char* expected :
+         {"01-frmsplash.png", "01-impres.png", "01-ayusgc03.png", "02-kuesta-pregunta.png", "03-glosario.png",
+          "04-analdem2-ampliada.png", "06-tmuestra.png", "09-puntomue-sensibilidad.png"})
         EXPECT_TRUE(pictures.contains(QLatin1String(expected))) << expected;
     for (const QString& name : pictures) {
         const QImage image(QDir(dir.path()).filePath(name));

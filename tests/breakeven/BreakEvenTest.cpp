@@ -87,8 +87,9 @@ TEST(BreakEvenBoxValue, ReadsTheBoxAsAWholeNumberAndRefusesMoreThan32Bits) {
 }
 
 TEST(BreakEvenBoxValue, TooLargeMessageNamesTheInput) {
-    EXPECT_EQ(tooLargeMessage(Field::Price),
-              "El valor de «Precio de venta unitario» es demasiado grande. El mayor valor que se admite es 2147483647.");
+    EXPECT_EQ(
+        tooLargeMessage(Field::Price),
+        "El valor de «Precio de venta unitario» es demasiado grande. El mayor valor que se admite es 2147483647.");
     EXPECT_NE(tooLargeMessage(Field::FixedCosts).find("Costes fijos totales"), std::string::npos);
 }
 
@@ -99,16 +100,12 @@ TEST(BreakEvenSimulatedValue, RoundsEveryHalfUp) {
         std::int64_t value;
     };
     const Case cases[] = {
-        {10, 10, 11},
-        {10, -50, 5},
-        {10, -100, 0},
-        {15, -10, 14},   // 13.5
-        {5, -90, 1},     // 0.5, which floating point takes for 0.4999…
-        {25, 82, 46},    // 45.5, likewise
-        {3, -50, 2},     // 1.5
-        {1000, 0, 1000},
-        {0, 100, 0},
-        {2147483647, 100, 4294967294},  // beyond 32 bits: for the caller to refuse
+        {10, 10, 11},    {10, -50, 5}, {10, -100, 0},
+        {15, -10, 14},                                                 // 13.5
+        {5, -90, 1},                                                   // 0.5, which floating point takes for 0.4999…
+        {25, 82, 46},                                                  // 45.5, likewise
+        {3, -50, 2},                                                   // 1.5
+        {1000, 0, 1000}, {0, 100, 0},  {2147483647, 100, 4294967294},  // beyond 32 bits: for the caller to refuse
     };
     for (const Case& c : cases)
         EXPECT_EQ(simulatedValue(c.base, c.percent), c.value) << c.base << " at " << c.percent << " %";

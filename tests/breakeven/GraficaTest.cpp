@@ -50,8 +50,12 @@ struct Recorder : GraphCanvas {
 const QSizeF kArea(6825, 4695);
 constexpr double L = 870, R = 6425, T = 500, B = 4195;
 // Worked case p = 10, c = 6, F = 1000: Y from −1000 to 5000, Q from 0 to 500.
-double yOf(double v) { return B - (B - T) * (v + 1000) / 6000; }
-double xOf(double q) { return L + (R - L) * q / 500; }
+double yOf(double v) {
+    return B - (B - T) * (v + 1000) / 6000;
+}
+double xOf(double q) {
+    return L + (R - L) * q / 500;
+}
 
 Recorder drawWorkedCase(const shell::NumberSeparators& separators) {
     const BreakEvenResult result = CalcularPuntoMuerto({10, 6, 1000});
@@ -81,7 +85,8 @@ TEST(BreakEvenGrafica, LeftValueLabelsStandAtTheirLevels) {
         EXPECT_EQ(text->colour, QColor(Qt::black)) << c.name;
     }
 
-    const auto dashed = std::find_if(drawn.lines.begin(), drawn.lines.end(), [](const auto& l) { return l.pen.dashed; });
+    const auto dashed =
+        std::find_if(drawn.lines.begin(), drawn.lines.end(), [](const auto& l) { return l.pen.dashed; });
     ASSERT_NE(dashed, drawn.lines.end());
     EXPECT_EQ(dashed->pen.colour, QColor(Qt::black));
     EXPECT_EQ(dashed->pen.width, 1);

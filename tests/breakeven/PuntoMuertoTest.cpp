@@ -6,8 +6,8 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -84,15 +84,15 @@ TEST_F(BreakEvenWindow, OpensWithTheDesignedLayout) {
         QRectF place;
     };
     const Case cases[] = {
-        {"Frame1", {90, 120, 2295, 2595}},      {"Text1(0)", {1095, 630, 1035, 360}},
-        {"Text1(1)", {1095, 1380, 1035, 360}},  {"Text1(2)", {870, 2070, 1245, 360}},
-        {"Frame2", {90, 2790, 2295, 1755}},     {"Label2", {330, 330, 1665, 405}},
-        {"Command1", {360, 1230, 1635, 375}},   {"Command2", {90, 4680, 2325, 405}},
-        {"Label4", {2580, 90, 6825, 315}},      {"Picture1", {2580, 390, 6825, 4695}},
+        {"Frame1", {90, 120, 2295, 2595}},         {"Text1(0)", {1095, 630, 1035, 360}},
+        {"Text1(1)", {1095, 1380, 1035, 360}},     {"Text1(2)", {870, 2070, 1245, 360}},
+        {"Frame2", {90, 2790, 2295, 1755}},        {"Label2", {330, 330, 1665, 405}},
+        {"Command1", {360, 1230, 1635, 375}},      {"Command2", {90, 4680, 2325, 405}},
+        {"Label4", {2580, 90, 6825, 315}},         {"Picture1", {2580, 390, 6825, 4695}},
         {"MSFlexGrid1", {2580, 5190, 6825, 1545}}, {"Frame3", {60, 30, 2445, 5055}},
-        {"Frame4(1)", {90, 1980, 2265, 1155}},  {"UpDown1(0)", {90, 330, 1005, 270}},
-        {"SSPanel1(2)", {90, 720, 495, 255}},   {"SSPanel2(2)", {600, 720, 465, 255}},
-        {"Label11(0)", {1230, 720, 885, 255}},  {"Command6", {570, 4680, 1245, 255}},
+        {"Frame4(1)", {90, 1980, 2265, 1155}},     {"UpDown1(0)", {90, 330, 1005, 270}},
+        {"SSPanel1(2)", {90, 720, 495, 255}},      {"SSPanel2(2)", {600, 720, 465, 255}},
+        {"Label11(0)", {1230, 720, 885, 255}},     {"Command6", {570, 4680, 1245, 255}},
     };
     for (const Case& c : cases) {
         QWidget* control = find<QWidget>(QString::fromLatin1(c.name));
@@ -109,7 +109,8 @@ TEST_F(BreakEvenWindow, OpensWithTheDesignedLayout) {
     }
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("Command2"))->isEnabled());
     EXPECT_TRUE(find<QGroupBox>(QStringLiteral("Frame3"))->isHidden());
-    EXPECT_EQ(find<QGroupBox>(QStringLiteral("Frame4(2)"))->title(), QStringLiteral("         Costes fijos totales     "));
+    EXPECT_EQ(find<QGroupBox>(QStringLiteral("Frame4(2)"))->title(),
+              QStringLiteral("         Costes fijos totales     "));
     EXPECT_TRUE(breakEven().isEmpty());
 
     const QStringList headers{QStringLiteral("Cantidad"), QStringLiteral("Ingresos"), QStringLiteral("Ctes. variables"),

@@ -7,7 +7,9 @@
 namespace vendora::cli {
 namespace {
 
-CommandRun breakeven(std::vector<std::string> args, bool json = false) { return runCli("breakeven", std::move(args), json); }
+CommandRun breakeven(std::vector<std::string> args, bool json = false) {
+    return runCli("breakeven", std::move(args), json);
+}
 
 TEST(BreakEvenCommand, WorkedCaseAsJson) {
     const CommandRun run = breakeven({"10", "6", "1000"}, true);
@@ -55,17 +57,31 @@ TEST(BreakEvenCommand, SensitivityChangesAreAppliedAsSpinnerMoves) {
         "Precio de venta unitario menor o igual que el coste variable. No es posible hallar el punto muerto.");
     const Case cases[] = {
         {"price +10", {"10", "6", "1000", "--dp", "+10"}, {}, {{"price", 11}, {"cost", 6}, {"fixed", 1000}}, 200},
-        {"price -100 keeps the result", {"10", "6", "1000", "--dp", "-100"}, {price},
-         {{"price", 10}, {"cost", 6}, {"fixed", 1000}}, 250},
-        {"price, then cost against the refused price", {"10", "6", "1000", "--dp", "-50", "--dc", "-50"}, {price},
-         {{"price", 5}, {"cost", 3}, {"fixed", 1000}}, 500},
-        {"fixed -100", {"10", "6", "1000", "--df", "-100"}, {"Los costes fijos tienen que ser mayores que 0"},
-         {{"price", 10}, {"cost", 6}, {"fixed", 1000}}, 250},
-        {"a spinner left at 0 does not move", {"10", "6", "1000", "--dp", "-100", "--dc", "0"}, {price},
-         {{"price", 10}, {"cost", 6}, {"fixed", 1000}}, 250},
-        {"beyond 32 bits", {"2000000000", "1", "1000", "--dp", "100"},
+        {"price -100 keeps the result",
+         {"10", "6", "1000", "--dp", "-100"},
+         {price},
+         {{"price", 10}, {"cost", 6}, {"fixed", 1000}},
+         250},
+        {"price, then cost against the refused price",
+         {"10", "6", "1000", "--dp", "-50", "--dc", "-50"},
+         {price},
+         {{"price", 5}, {"cost", 3}, {"fixed", 1000}},
+         500},
+        {"fixed -100",
+         {"10", "6", "1000", "--df", "-100"},
+         {"Los costes fijos tienen que ser mayores que 0"},
+         {{"price", 10}, {"cost", 6}, {"fixed", 1000}},
+         250},
+        {"a spinner left at 0 does not move",
+         {"10", "6", "1000", "--dp", "-100", "--dc", "0"},
+         {price},
+         {{"price", 10}, {"cost", 6}, {"fixed", 1000}},
+         250},
+        {"beyond 32 bits",
+         {"2000000000", "1", "1000", "--dp", "100"},
          {"El valor de «Precio de venta unitario» es demasiado grande. El mayor valor que se admite es 2147483647."},
-         {{"price", 2000000000}, {"cost", 1}, {"fixed", 1000}}, 1000.0 / 1999999999},
+         {{"price", 2000000000}, {"cost", 1}, {"fixed", 1000}},
+         1000.0 / 1999999999},
     };
     for (const Case& c : cases) {
         const CommandRun run = breakeven(c.args, true);
@@ -100,9 +116,15 @@ TEST(BreakEvenCommand, RefusalsExitWithOne) {
 
 TEST(BreakEvenCommand, InputsTheBoxesCannotHoldAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
-        {"-10", "6", "1000"},      {"10", "-6", "1000"}, {"10", "6", "-1000"},  {"10.5", "6", "1000"},
-        {"10", "6"},               {"10", "6", "1000", "--dp", "101"},        {"10", "6", "1000", "--dc", "x"},
-        {"10", "6", "1000", "--df"}, {"10", "6", "1000", "--dq", "5"},
+        {"-10", "6", "1000"},
+        {"10", "-6", "1000"},
+        {"10", "6", "-1000"},
+        {"10.5", "6", "1000"},
+        {"10", "6"},
+        {"10", "6", "1000", "--dp", "101"},
+        {"10", "6", "1000", "--dc", "x"},
+        {"10", "6", "1000", "--df"},
+        {"10", "6", "1000", "--dq", "5"},
     };
     for (const auto& args : cases) {
         const CommandRun run = breakeven(args);

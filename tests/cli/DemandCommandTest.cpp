@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace vendora::cli {
 namespace {
 
-CommandRun demand(std::vector<std::string> args, bool json = false) { return runCli("demand", std::move(args), json); }
+CommandRun demand(std::vector<std::string> args, bool json = false) {
+    return runCli("demand", std::move(args), json);
+}
 
 class DemandCommand : public ::testing::Test {
 protected:
@@ -30,8 +32,9 @@ protected:
 };
 
 // The linear worked example, in table order 3, 1, 2, 4, 5.
-const char* const kLinear = " 0 \r\n 5 \r\n3             7\r\n1             10\r\n2             8\r\n"
-                            "4             5\r\n5             2\r\n";
+const char* const kLinear =
+    " 0 \r\n 5 \r\n3             7\r\n1             10\r\n2             8\r\n"
+    "4             5\r\n5             2\r\n";
 
 TEST_F(DemandCommand, LinearWorkedExampleAsJson) {
     const CommandRun run = demand({file("lineal.dda", kLinear), "--model", "0"}, true);
@@ -51,14 +54,16 @@ TEST_F(DemandCommand, LinearWorkedExampleAsJson) {
 }
 
 TEST_F(DemandCommand, QuadraticAsTheWindowsTexts) {
-    const std::string path = file("cuadratica.dda", " 1 \r\nPublicidad\r\n 3 \r\n1             1\r\n2             4\r\n"
-                                                    "3             9\r\n");
+    const std::string path = file("cuadratica.dda",
+                                  " 1 \r\nPublicidad\r\n 3 \r\n1             1\r\n2             4\r\n"
+                                  "3             9\r\n");
     const CommandRun run = demand({path, "--model", "1"});
     ASSERT_EQ(run.status, kComputed) << run.err;
-    EXPECT_EQ(run.out, "FUNCIÓN CUADRÁTICA\n"
-                       "  a = 0,0     b = 0,0     c = 1,0    R2 = 1,0\n"
-                       "Publicidad\tDemanda real (Q)\tDemanda estimada (E)\n"
-                       "1\t1\t1,00\n2\t4\t4,00\n3\t9\t9,00\n");
+    EXPECT_EQ(run.out,
+              "FUNCIÓN CUADRÁTICA\n"
+              "  a = 0,0     b = 0,0     c = 1,0    R2 = 1,0\n"
+              "Publicidad\tDemanda real (Q)\tDemanda estimada (E)\n"
+              "1\t1\t1,00\n2\t4\t4,00\n3\t9\t9,00\n");
     const CommandRun json = demand({path, "--model", "1"}, true);
     EXPECT_NEAR(nlohmann::json::parse(json.out)["c"].get<double>(), 1, 1e-12);
 }

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace vendora::cli {
 namespace {
@@ -65,7 +65,8 @@ TEST_F(GlossaryCommand, SearchesAsTheWindowDoes) {
 TEST_F(GlossaryCommand, MissingOrEmptyFileIsAFileError) {
     CommandRun run = glossary({"precio"}, dir_);
     EXPECT_EQ(run.status, kUsage);
-    EXPECT_EQ(run.err, "vendora-cli glossary: glosario.dat: el glosario no está instalado: no se encuentra el fichero\n");
+    EXPECT_EQ(run.err,
+              "vendora-cli glossary: glosario.dat: el glosario no está instalado: no se encuentra el fichero\n");
     EXPECT_FALSE(fs::exists(dir_ / "glosario.dat"));
 
     std::ofstream(dir_ / "glosario.dat").close();

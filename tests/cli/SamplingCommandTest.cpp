@@ -7,7 +7,9 @@
 namespace vendora::cli {
 namespace {
 
-CommandRun sampling(std::vector<std::string> args, bool json = true) { return runCli("sampling", std::move(args), json); }
+CommandRun sampling(std::vector<std::string> args, bool json = true) {
+    return runCli("sampling", std::move(args), json);
+}
 
 TEST(SamplingCommand, FiguresOnceTheBarsHaveSettled) {
     struct Case {
@@ -23,11 +25,17 @@ TEST(SamplingCommand, FiguresOnceTheBarsHaveSettled) {
         {"p = 0.3", {"--confidence", "95.5", "--p", "0.3", "--size", "100"}, 100, 9.17},
         // 2.23607 % goes back to its bar as 224, which gives n = 1993.
         {"large sample settles", {"--confidence", "95.5", "--p", "0.5", "--size", "2000"}, 1993, 2.24},
-        {"finite load values", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "--population", "1000"}, 100, 9.49},
+        {"finite load values",
+         {"--confidence", "95.5", "--p", "0.5", "--size", "100", "--population", "1000"},
+         100,
+         9.49},
         {"finite n = N", {"--confidence", "95.5", "--p", "0.5", "--size", "1000", "--population", "1000"}, 1000, 0.0},
         {"finite error 0", {"--confidence", "95.5", "--p", "0.5", "--error", "0", "--population", "1000"}, 1000, 0.0},
         // 10000 · 1 / (9999 · 0.0009 + 1) = 1000.0
-        {"finite error 3 %", {"--confidence", "95.5", "--p", "0.5", "--error", "300", "--population", "10000"}, 1000, 3.0},
+        {"finite error 3 %",
+         {"--confidence", "95.5", "--p", "0.5", "--error", "300", "--population", "10000"},
+         1000,
+         3.0},
     };
     for (const Case& c : cases) {
         const CommandRun run = sampling(c.args);
@@ -61,8 +69,9 @@ TEST(SamplingCommand, SizeOutsideTheBarsIsRefused) {
     const CommandRun json = sampling({"--confidence", "95.5", "--p", "0.5", "--error", "0", "--population", "50000"});
     EXPECT_EQ(json.status, kRefused);
     EXPECT_EQ(nlohmann::json::parse(json.out),
-              (nlohmann::json{{"refusal", "Un error de muestreo del 0,00 % exige una muestra de 50.000, fuera de los "
-                                          "límites de la ventana (de 3 a 30.000): las cifras no cambian."}}));
+              (nlohmann::json{{"refusal",
+                               "Un error de muestreo del 0,00 % exige una muestra de 50.000, fuera de los "
+                               "límites de la ventana (de 3 a 30.000): las cifras no cambian."}}));
 }
 
 TEST(SamplingCommand, UsageErrors) {
@@ -80,9 +89,11 @@ TEST(SamplingCommand, UsageErrors) {
         {"infinite error 0", {"--confidence", "95.5", "--p", "0.5", "--error", "0"}},
         {"error beyond the bar", {"--confidence", "95.5", "--p", "0.5", "--error", "8701"}},
         {"size below 3", {"--confidence", "95.5", "--p", "0.5", "--size", "2"}},
-        {"population not a multiple of 10", {"--confidence", "95.5", "--p", "0.5", "--size", "50", "--population", "105"}},
+        {"population not a multiple of 10",
+         {"--confidence", "95.5", "--p", "0.5", "--size", "50", "--population", "105"}},
         {"population below 100", {"--confidence", "95.5", "--p", "0.5", "--size", "50", "--population", "90"}},
-        {"sample above the population", {"--confidence", "95.5", "--p", "0.5", "--size", "2000", "--population", "1000"}},
+        {"sample above the population",
+         {"--confidence", "95.5", "--p", "0.5", "--size", "2000", "--population", "1000"}},
         {"stray argument", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "extra"}},
     };
     for (const Case& c : cases) {

@@ -75,7 +75,8 @@ protected:
 };
 
 TEST_F(DemandWindow, OpensWithThePriceOptionAndAnEmptyFrame) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"));
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked());
     EXPECT_FALSE(box(QStringLiteral("Text1"))->isEnabled());
     EXPECT_EQ(table()->text(0, 1), QStringLiteral("Precio"));
@@ -106,8 +107,9 @@ TEST_F(DemandWindow, RefusalsShowTheirMessageAndKeepTheLastFigures) {
     model(kLineal);
     table()->setText(3, 1, QStringLiteral("0"));
     model(kLogaritmica);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral(
-                              "No se puede calcular el logaritmo de un número igual o menor que 0.  Estimación cancelada")});
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral(
+                  "No se puede calcular el logaritmo de un número igual o menor que 0.  Estimación cancelada")});
     // The title and the estimates stay; the graph shows the observations alone.
     EXPECT_EQ(title(), QStringLiteral("FUNCIÓN LINEAL"));
     EXPECT_EQ(column(3, 1), QStringList{QStringLiteral("10.20")});
@@ -417,7 +419,8 @@ TEST(AnaldemTitle, AKeyGoesOnToTheWorkWindow) {
     auto* analdem = static_cast<Analdem*>(title.data());
     EXPECT_EQ(analdem->continuation().timer().interval(), 15000);
     EXPECT_TRUE(analdem->continuation().timer().isActive());
-    EXPECT_EQ(ui::control<QLabel>(title, QStringLiteral("Label6"))->text(), QStringLiteral("Pulse cualquier tecla para seguir"));
+    EXPECT_EQ(ui::control<QLabel>(title, QStringLiteral("Label6"))->text(),
+              QStringLiteral("Pulse cualquier tecla para seguir"));
     QTest::keyClick(title, Qt::Key_X);
     QWidget* work = context.windows.find(QStringLiteral("ANALDEM2"));
     ASSERT_NE(work, nullptr);

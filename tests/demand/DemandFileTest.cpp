@@ -22,10 +22,11 @@ DemandFileRead read(const std::string& text) {
 TEST(DemandFile, PriceFileStartsWithBlankZeroBlankAndHasNoNameLine) {
     DemandCase c;
     c.rows = {{"1", "10"}, {"2.5", "8"}};
-    EXPECT_EQ(written(c), " 0 \r\n"
-                          " 2 \r\n"
-                          "1             10\r\n"
-                          "2.5           8\r\n");
+    EXPECT_EQ(written(c),
+              " 0 \r\n"
+              " 2 \r\n"
+              "1             10\r\n"
+              "2.5           8\r\n");
 }
 
 TEST(DemandFile, InstrumentFileHasTheUntrimmedNameOnTheSecondLine) {
@@ -34,11 +35,12 @@ TEST(DemandFile, InstrumentFileHasTheUntrimmedNameOnTheSecondLine) {
     c.name = "Publicidad en televisión ";
     c.rows = {{"12345678901234", "7"}, {"1234567890123", "8"}};
     // Q starts at the next 14-column zone: column 29 after 14 characters of X, 15 after 13.
-    EXPECT_EQ(written(c), " 1 \r\n"
-                          "Publicidad en televisi\xF3n \r\n"
-                          " 2 \r\n"
-                          "12345678901234              7\r\n"
-                          "1234567890123 8\r\n");
+    EXPECT_EQ(written(c),
+              " 1 \r\n"
+              "Publicidad en televisi\xF3n \r\n"
+              " 2 \r\n"
+              "12345678901234              7\r\n"
+              "1234567890123 8\r\n");
 }
 
 TEST(DemandFile, CellsThatAreNotPlainNumbersAreWrittenAsTheNumberTheTableReads) {

@@ -11,7 +11,7 @@ namespace {
 
 // The normal graph area, drawn one twip to a device unit so positions read as twips.
 constexpr int W = 5325, H = 3315;
-constexpr double B = 2815;                 // H − 500
+constexpr double B = 2815;                  // H − 500
 constexpr double s = (400.0 - 2815.0) / 4;  // a quarter of the plot's height, negative
 
 const shell::NumberSeparators C = shell::NumberSeparators::c();
@@ -70,15 +70,28 @@ TEST(Grafica1, LabelsOfTheAxes) {
     const double xTop = B + 40;
     const LabelCase cases[] = {
         // Xmin at L; Xmid at M − 90·(k/2 − 1) − 60; Xmax at R − 110·k + 90 (M = 2912.5, R = 5025).
-        {"whole X in ###,###", rows({10, 20, 30}, {5, 3, 1}), C,
-         {{"10", 800, xTop}, {"20", 2852.5, xTop}, {"30", 4895, xTop}}, {}},
-        {"fractional X in ###,##0.0#", rows({1, 2.5}, {5, 3}), C,
-         {{"1", 800, xTop}, {"1.75", 2762.5, xTop}, {"2.5", 4785, xTop}}, {}},
-        {"fractional X, Spanish", rows({1, 2.5}, {5, 3}), ES,
-         {{"1", 800, xTop}, {"1,75", 2762.5, xTop}, {"2,5", 4785, xTop}}, {"1.75"}},
+        {"whole X in ###,###",
+         rows({10, 20, 30}, {5, 3, 1}),
+         C,
+         {{"10", 800, xTop}, {"20", 2852.5, xTop}, {"30", 4895, xTop}},
+         {}},
+        {"fractional X in ###,##0.0#",
+         rows({1, 2.5}, {5, 3}),
+         C,
+         {{"1", 800, xTop}, {"1.75", 2762.5, xTop}, {"2.5", 4785, xTop}},
+         {}},
+        {"fractional X, Spanish",
+         rows({1, 2.5}, {5, 3}),
+         ES,
+         {{"1", 800, xTop}, {"1,75", 2762.5, xTop}, {"2,5", 4785, xTop}},
+         {"1.75"}},
         // Y labels at L − 105·k + 15 with their top at B + i·s − 110; 0 writes nothing.
-        {"Q from 0 to 100", rows({1, 2, 3, 4, 5}, {0, 25, 50, 75, 100}), C,
-         {{"25", 605, B + s - 110}, {"50", 605, B + 2 * s - 110}, {"75", 605, B + 3 * s - 110},
+        {"Q from 0 to 100",
+         rows({1, 2, 3, 4, 5}, {0, 25, 50, 75, 100}),
+         C,
+         {{"25", 605, B + s - 110},
+          {"50", 605, B + 2 * s - 110},
+          {"75", 605, B + 3 * s - 110},
           {"100", 500, B + 4 * s - 110}},
          {"0"}},
         {"axis title", rows({1, 2}, {3, 4}), C, {{"PRECIO", 2912.5 - 300, B + 250}}, {}},
@@ -96,9 +109,14 @@ TEST(Grafica2, NegativeProfitsExtendTheScaleBelowZero) {
     RevenueGraphInput input;
     input.observations = rows({1, 2}, {10, 5});
     input.unitCost = 3;
-    const LabelCase c{"negative profits", {}, C,
-                      {{"-20", 500, B - 110}, {"-7", 605, B + s - 110}, {"5", 710, B + 2 * s - 110},
-                       {"18", 605, B + 3 * s - 110}, {"30", 605, B + 4 * s - 110}},
+    const LabelCase c{"negative profits",
+                      {},
+                      C,
+                      {{"-20", 500, B - 110},
+                       {"-7", 605, B + s - 110},
+                       {"5", 710, B + 2 * s - 110},
+                       {"18", 605, B + 3 * s - 110},
+                       {"30", 605, B + 4 * s - 110}},
                       {}};
     const Recording drawn = drawRevenue(input);
     expectLabels(drawn, c);

@@ -60,7 +60,8 @@ public:
         recording.texts.push_back({item.text(), transform_.map(p), item.font(), pen_.color(), transform_});
     }
     void drawLines(const QLineF* l, int count) override {
-        for (int i = 0; i < count; ++i) recording.lines.push_back({transform_.map(QPolygonF{l[i].p1(), l[i].p2()}), pen_.color(), pen_.widthF()});
+        for (int i = 0; i < count; ++i)
+            recording.lines.push_back({transform_.map(QPolygonF{l[i].p1(), l[i].p2()}), pen_.color(), pen_.widthF()});
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
         QPolygonF polygon;
@@ -68,7 +69,8 @@ public:
         recording.polylines.push_back({polygon, pen_.color(), pen_.widthF()});
     }
     void drawPoints(const QPointF* points, int count) override {
-        for (int i = 0; i < count; ++i) recording.dots.push_back({QPolygonF{transform_.map(points[i])}, pen_.color(), pen_.widthF()});
+        for (int i = 0; i < count; ++i)
+            recording.dots.push_back({QPolygonF{transform_.map(points[i])}, pen_.color(), pen_.widthF()});
     }
     void drawRects(const QRectF*, int) override {}
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include "glossary/GlossaryFile.h"
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #ifndef GLOSSARY_BUILD_PROGRAM
 #error "GLOSSARY_BUILD_PROGRAM must name the glossary-build executable"
@@ -36,7 +36,8 @@ protected:
 
     ToolRun build(const std::string& sources) {
         ToolRun run;
-        const std::string command = std::string("'") + GLOSSARY_BUILD_PROGRAM + "' '" + output().string() + "' " + sources + " 2>&1";
+        const std::string command =
+            std::string("'") + GLOSSARY_BUILD_PROGRAM + "' '" + output().string() + "' " + sources + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         char buffer[512];
         while (pipe && std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;

@@ -26,7 +26,8 @@ protected:
         fs::create_directories(dir_);
         locations_.workingDirectory = dir_;
         locations_.userDataDir = dir_;
-        context_ = std::make_unique<ui::AppContext>(ui::AppContext{services_, locations_, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+        context_ = std::make_unique<ui::AppContext>(
+            ui::AppContext{services_, locations_, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
     }
     void TearDown() override {
         if (QWidget* window = context_->windows.find(QStringLiteral("Glosario"))) delete window;
@@ -86,8 +87,10 @@ TEST_F(GlosarioWindow, MissingOrEmptyFileSaysTheGlossaryIsNotInstalled) {
         ASSERT_EQ(services_.messages.size(), 1u) << c.name;
         EXPECT_EQ(services_.lastMessage(), c.message) << c.name;
         // Nothing is created in place of a missing file, nothing written over an empty one.
-        if (c.bytes == "-") EXPECT_FALSE(fs::exists(dir_ / "glosario.dat")) << c.name;
-        else EXPECT_EQ(fs::file_size(dir_ / "glosario.dat"), c.bytes.size()) << c.name;
+        if (c.bytes == "-")
+            EXPECT_FALSE(fs::exists(dir_ / "glosario.dat")) << c.name;
+        else
+            EXPECT_EQ(fs::file_size(dir_ / "glosario.dat"), c.bytes.size()) << c.name;
     }
 }
 

@@ -9,7 +9,9 @@
 namespace vendora::glossary {
 namespace {
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
+std::string blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
 
 TEST(GlossaryFile, RecordCountRoundsHalvesToEven) {
     struct Case {
@@ -36,7 +38,11 @@ TEST(GlossaryFile, UpperCaseCoversTheAccentedLettersOfCodePage1252) {
         std::string upper;
     } cases[] = {
         {"ascii", "Punto muerto", "PUNTO MUERTO"},
-        {"spanish letters", "\xF1" "and\xFA \xE1\xE9\xED\xF3\xFA\xFC", "\xD1" "AND\xDA \xC1\xC9\xCD\xD3\xDA\xDC"},
+        {"spanish letters",
+         "\xF1"
+         "and\xFA \xE1\xE9\xED\xF3\xFA\xFC",
+         "\xD1"
+         "AND\xDA \xC1\xC9\xCD\xD3\xDA\xDC"},
         {"s, oe, z with caron and y with diaeresis", "\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},
         {"sharp s, micro and division sign stay", "\xDF\xB5\xF7", "\xDF\xB5\xF7"},
     };
@@ -57,7 +63,8 @@ TEST(GlossaryFile, WritesSortedRecordsThatReadBack) {
     ASSERT_EQ(reader.count(), 6);
     // Upper case on character codes: "marketing" among the capitals, "Ámbito" after "Zona", and
     // a term before the longer terms it begins.
-    const std::vector<std::string> order = {"Demanda", "Elasticidad", "Elasticidad precio", "marketing", "Zona", "Ámbito"};
+    const std::vector<std::string> order = {"Demanda",   "Elasticidad", "Elasticidad precio",
+                                            "marketing", "Zona",        "Ámbito"};
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(reader.record(k).termText(), order[static_cast<std::size_t>(k - 1)]) << k;
 
     const GlossaryRecord last = reader.record(6);
@@ -93,11 +100,14 @@ TEST(GlossaryFile, EntriesThatCannotBeStored) {
     } cases[] = {
         {"sixty characters with an accent", {term60, "Definición."}, ""},
         {"definition of 740 bytes", {"Término", std::string(739, 'd') + "é"}, ""},
-        {"term of 61 bytes", {term60 + "y", "Definición."},
+        {"term of 61 bytes",
+         {term60 + "y", "Definición."},
          "el término «" + term60 + "y» ocupa 61 bytes en la página de códigos 1252 y caben 60"},
-        {"definition of 741 bytes", {"Término", std::string(740, 'd') + "é"},
+        {"definition of 741 bytes",
+         {"Término", std::string(740, 'd') + "é"},
          "la definición de «Término» ocupa 741 bytes en la página de códigos 1252 y caben 740"},
-        {"arrow", {"Canal", "Fabricante → consumidor."},
+        {"arrow",
+         {"Canal", "Fabricante → consumidor."},
          "hay un carácter que la página de códigos 1252 no puede guardar"},
         {"tab", {"Canal", "Fabricante\tconsumidor."}, "hay un carácter de control (código 9)"},
         {"blank term", {"  ", "Definición."}, "el término está vacío"},

@@ -28,9 +28,16 @@ private:
 };
 
 // In the file's order: upper case on character codes, accented capitals after "Z".
-const std::vector<std::string> kTerms = {"Demanda",      "Elasticidad", "Elasticidad cruzada", "Elasticidad precio",
-                                         "Marketing",    "Mercado",     "Precio",              "Punto muerto",
-                                         "Zona",         "Ámbito"};
+const std::vector<std::string> kTerms = {"Demanda",
+                                         "Elasticidad",
+                                         "Elasticidad cruzada",
+                                         "Elasticidad precio",
+                                         "Marketing",
+                                         "Mercado",
+                                         "Precio",
+                                         "Punto muerto",
+                                         "Zona",
+                                         "Ámbito"};
 
 TEST(GlossarySearch, SelectsTheFirstTermNotBeforeTheText) {
     const std::string beyondField = "punto muerto" + std::string(48, ' ') + "x";  // 61 characters

@@ -52,7 +52,8 @@ TEST(GlossarySource, ProblemsNameTheirLine) {
         {"invalid UTF-8", "= Canal\nFabricante \xE9l.\n", 2, "la línea no es texto UTF-8 válido"},
         {"term too long", "= Mercado\nDefinición.\n\n= " + longTerm + "\nDefinición.\n", 4,
          "el término «" + longTerm + "» ocupa 61 bytes en la página de códigos 1252 y caben 60"},
-        {"definition too long over two lines", "= Mercado\n" + std::string(400, 'd') + "\n" + std::string(340, 'd') + "\n", 1,
+        {"definition too long over two lines",
+         "= Mercado\n" + std::string(400, 'd') + "\n" + std::string(340, 'd') + "\n", 1,
          "la definición de «Mercado» ocupa 741 bytes en la página de códigos 1252 y caben 740"},
     };
     for (const Case& c : cases) {

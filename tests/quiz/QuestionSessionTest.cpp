@@ -14,7 +14,9 @@ ChapterTest cyclingTest() {
     return test;
 }
 
-int wrongFor(int right) { return right == 4 ? 1 : right + 1; }
+int wrongFor(int right) {
+    return right == 4 ? 1 : right + 1;
+}
 
 TEST(Scoring, GradeTable) {
     struct Case {

@@ -30,10 +30,16 @@ namespace {
 using ui::SoundDevice;
 
 // Question q of every chapter has its right answer at 1 + (q − 1) mod 4.
-int rightOf(int q) { return 1 + (q - 1) % 4; }
-int wrongOf(int q) { return rightOf(q) % 4 + 1; }
+int rightOf(int q) {
+    return 1 + (q - 1) % 4;
+}
+int wrongOf(int q) {
+    return rightOf(q) % 4 + 1;
+}
 
-void tick(QTimer& timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
+void tick(QTimer& timer) {
+    QMetaObject::invokeMethod(&timer, "timeout");
+}
 
 class QuizWindows : public ::testing::Test {
 protected:

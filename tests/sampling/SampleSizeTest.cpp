@@ -55,7 +55,8 @@ TEST(SampleSizeWindow, FiguresAfterLoading) {
     expectShown(state, {"0,5", "0,5", "10,00", "100", "1.000", "9,49", "100"}, "Spanish locale",
                 shell::NumberSeparators::spanish());
     const std::vector<int> bars = {50, 1000, 100, 100, 949, 100};
-    for (int i = 0; i < kBarCount; ++i) EXPECT_EQ(state.bars[static_cast<std::size_t>(i)], bars[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < kBarCount; ++i)
+        EXPECT_EQ(state.bars[static_cast<std::size_t>(i)], bars[static_cast<std::size_t>(i)]) << i;
 }
 
 // Each case starts from the load values, applies its actions in order and shows the figures.
@@ -74,45 +75,56 @@ TEST(SampleSizeWindow, MovesSettleAsTheCouplingSays) {
         std::vector<std::pair<Bar, int>> bars;
     } cases[] = {
         // 4 · 0.25 / 0.0058² = 29726.5 → 29727, whose error 0.580006 % rounds back to the bar's 58.
-        {"error bar at 58", {move(Bar::InfiniteError, 58)},
+        {"error bar at 58",
+         {move(Bar::InfiniteError, 58)},
          {"0.5", "0.5", "0.58", "29,727", "1,000", "9.49", "100"},
          {{Bar::InfiniteError, 58}, {Bar::InfiniteSize, 29727}}},
-        {"99,7 % with n = 100", {confidence(3)},
+        {"99,7 % with n = 100",
+         {confidence(3)},
          // infinite 300 · 0.05 = 15; finite 15 · 0.949158 = 14.2374, whose bar 1424 gives n = 99.97 → 100
          {"0.5", "0.5", "15.00", "100", "1,000", "14.24", "100"},
          {{Bar::InfiniteError, 1500}, {Bar::InfiniteSize, 100}, {Bar::FiniteError, 1424}, {Bar::FiniteSize, 100}}},
-        {"k = 3 and n = 3", {confidence(3), move(Bar::InfiniteSize, 3)},
+        {"k = 3 and n = 3",
+         {confidence(3), move(Bar::InfiniteSize, 3)},
          {"0.5", "0.5", "86.60", "3", "1,000", "14.24", "100"},
          {{Bar::InfiniteError, 8660}, {Bar::InfiniteSize, 3}}},
-        {"n = N", {move(Bar::FiniteSize, 1000)},
+        {"n = N",
+         {move(Bar::FiniteSize, 1000)},
          {"0.5", "0.5", "10.00", "100", "1,000", "0.00", "1,000"},
          {{Bar::FiniteError, 0}, {Bar::FiniteSize, 1000}}},
         // q = 0.3: 200 · √(0.21 / 100) = 9.1652 (bar 917 → n = 99.89 → 100); finite
         // 9.1652 · 0.949158 = 8.6992 (bar 870 → n = 99.98 → 100).
-        {"proportion moved", {move(Bar::Proportion, 30)},
+        {"proportion moved",
+         {move(Bar::Proportion, 30)},
          {"0.7", "0.3", "9.17", "100", "1,000", "8.70", "100"},
          {{Bar::InfiniteError, 917}, {Bar::InfiniteSize, 100}, {Bar::FiniteError, 870}, {Bar::FiniteSize, 100}}},
-        {"proportion at its end", {move(Bar::Proportion, 99)},
+        {"proportion at its end",
+         {move(Bar::Proportion, 99)},
          // 200 · √(0.0099 / 100) = 1.98997; finite 1.98997 · 0.949158 = 1.88880
          {"0.01", "0.99", "1.99", "100", "1,000", "1.89", "100"},
          {{Bar::InfiniteError, 199}, {Bar::FiniteError, 189}}},
         // E(2000) = 2.23607 → bar 224 → n = 1 / 0.0224² = 1992.99 → 1993, whose error rounds to
         // 224 again: the bar settles at 1993 and the box keeps the error of 2000.
-        {"large sample settles on the error's hundredths", {move(Bar::InfiniteSize, 2000)},
+        {"large sample settles on the error's hundredths",
+         {move(Bar::InfiniteSize, 2000)},
          {"0.5", "0.5", "2.24", "1,993", "1,000", "9.49", "100"},
          {{Bar::InfiniteError, 224}, {Bar::InfiniteSize, 1993}}},
-        {"finite error at 0 gives n = N", {move(Bar::FiniteError, 0)},
+        {"finite error at 0 gives n = N",
+         {move(Bar::FiniteError, 0)},
          {"0.5", "0.5", "10.00", "100", "1,000", "0.00", "1,000"},
          {{Bar::FiniteError, 0}, {Bar::FiniteSize, 1000}}},
-        {"population below the sample lowers it to N", {move(Bar::FiniteSize, 900), move(Bar::Population, 50)},
+        {"population below the sample lowers it to N",
+         {move(Bar::FiniteSize, 900), move(Bar::Population, 50)},
          {"0.5", "0.5", "10.00", "100", "500", "0.00", "500"},
          {{Bar::FiniteSize, 500}, {Bar::FiniteError, 0}}},
-        {"finite sample above N is held at N", {move(Bar::FiniteSize, 5000)},
+        {"finite sample above N is held at N",
+         {move(Bar::FiniteSize, 5000)},
          {"0.5", "0.5", "10.00", "100", "1,000", "0.00", "1,000"},
          {{Bar::FiniteSize, 1000}}},
         // N = 10,000: 200 · 0.05 · √(9900 / 9999) = 9.95037 → bar 995 → n = 10000 / (9999 · 0.00990025 + 1)
         // = 100.0 → 100.
-        {"population raised", {move(Bar::Population, 1000)},
+        {"population raised",
+         {move(Bar::Population, 1000)},
          {"0.5", "0.5", "10.00", "100", "10,000", "9.95", "100"},
          {{Bar::FiniteError, 995}, {Bar::FiniteSize, 100}}},
     };
@@ -121,7 +133,8 @@ TEST(SampleSizeWindow, MovesSettleAsTheCouplingSays) {
         for (const Action& a : c.actions)
             state = a.kind == Action::Move ? moveBar(state, a.bar, a.value).state : chooseConfidence(state, a.value);
         expectShown(state, c.shown, c.name);
-        for (const auto& [bar, value] : c.bars) EXPECT_EQ(state.bar(bar), value) << c.name << " bar " << static_cast<int>(bar);
+        for (const auto& [bar, value] : c.bars)
+            EXPECT_EQ(state.bar(bar), value) << c.name << " bar " << static_cast<int>(bar);
     }
 }
 

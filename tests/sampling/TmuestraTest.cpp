@@ -15,7 +15,8 @@ namespace {
 class TmuestraWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        context_ = std::make_unique<ui::AppContext>(ui::AppContext{services_, {}, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+        context_ = std::make_unique<ui::AppContext>(
+            ui::AppContext{services_, {}, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
         context_->restaurarMenu = [this](bool fromBrowser) { restored_.push_back(fromBrowser); };
         openTmuestra(*context_);
         window_ = context_->windows.find(QStringLiteral("Tmuestra"));
@@ -40,7 +41,7 @@ TEST_F(TmuestraWindow, OpensModalWithTheLoadFigures) {
     EXPECT_EQ(window_->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(window_->windowTitle(), "ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA");
     const std::pair<const char*, const char*> expected[] = {
-        {"Text1", "0,5"}, {"Text2", "0,5"}, {"Text3(0)", "10,00"}, {"Text3(1)", "100"},
+        {"Text1", "0,5"},   {"Text2", "0,5"},     {"Text3(0)", "10,00"}, {"Text3(1)", "100"},
         {"Text4", "1.000"}, {"Text5(0)", "9,49"}, {"Text5(1)", "100"},
     };
     for (const auto& [name, shown] : expected) EXPECT_EQ(text(name), shown) << name;

@@ -92,8 +92,7 @@ const PatternCase kPatternCases[] = {
     // Sampling error and sample size.
     {"infinite error at load", 10, "##0.00", C, "10.00"},
     {"finite error at load", 100 * 2 * std::sqrt(0.25 / 100) * std::sqrt(900.0 / 999), "##0.00", C, "9.49"},
-    {"finite error at load, Spanish", 100 * 2 * std::sqrt(0.25 / 100) * std::sqrt(900.0 / 999), "##0.00", ES,
-     "9,49"},
+    {"finite error at load, Spanish", 100 * 2 * std::sqrt(0.25 / 100) * std::sqrt(900.0 / 999), "##0.00", ES, "9,49"},
     {"error of size 3 at k = 3", 100 * 3 * std::sqrt(0.25 / 3), "##0.00", C, "86.60"},
     {"error at 99.7%", 15, "##0.00", C, "15.00"},
     {"error with n = N", 0, "##0.00", C, "0.00"},
@@ -186,8 +185,7 @@ const PatternCase kPatternCases[] = {
     {"negative index rounding to zero", -0.3, "##,###,###,##0 ", C, "0 "},
     {"report column W(10, 3)", 1234, "#,###,##0 ", C, "    1,234    ", "@@@@@@@@@@   "},
     {"report column W(7, 0) overflows whole", 12345678, "#,###,##0 ", C, "12,345,678 ", "@@@@@@@"},
-    {"report column W(15, 1), Spanish", 12345678.9, "##,###,###,##0 ", ES, "    12.345.679  ",
-     "@@@@@@@@@@@@@@@ "},
+    {"report column W(15, 1), Spanish", 12345678.9, "##,###,###,##0 ", ES, "    12.345.679  ", "@@@@@@@@@@@@@@@ "},
     {"report column W(14, 2) percent", 0.125, "##,###,##0.00% ", C, "       12.50%   ", "@@@@@@@@@@@@@@  "},
 
     // Beyond the examples: patterns and values the windows must survive.

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <sstream>
 
 namespace vendora::shell {
@@ -154,7 +154,13 @@ TEST_F(ShellWindows, HelpWindowSnapsBackTo3000TwipsAndIsSharedByItsOpeners) {
 
 TEST_F(ShellWindows, MenuOpensOptionsAndTheBackdropReopensTheCurrentOne) {
     std::vector<int> opened;
-    MenuWindow menu(context, [&opened](int option) { opened.push_back(option); return true; }, &owner);
+    MenuWindow menu(
+        context,
+        [&opened](int option) {
+            opened.push_back(option);
+            return true;
+        },
+        &owner);
     menu.show();
     QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(opened, std::vector<int>{0});  // before any choice: the links browser
@@ -171,7 +177,8 @@ TEST_F(ShellWindows, MenuOpensOptionsAndTheBackdropReopensTheCurrentOne) {
 }
 
 TEST_F(ShellWindows, MenuSaysSoWhenAnExerciseIsNotAvailable) {
-    MenuWindow menu(context, [](int) { return false; }, &owner);
+    MenuWindow menu(
+        context, [](int) { return false; }, &owner);
     menu.show();
     child<QPushButton>(&menu, "Command1(8)")->click();
     EXPECT_EQ(services.lastMessage(),
@@ -181,7 +188,8 @@ TEST_F(ShellWindows, MenuSaysSoWhenAnExerciseIsNotAvailable) {
 }
 
 TEST_F(ShellWindows, EscOnTheMenuClosesIt) {
-    auto* menu = new MenuWindow(context, [](int) { return true; }, &owner);
+    auto* menu = new MenuWindow(
+        context, [](int) { return true; }, &owner);
     QPointer<MenuWindow> guard(menu);
     menu->show();
     QTest::keyClick(menu, Qt::Key_Escape);

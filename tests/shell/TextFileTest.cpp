@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace vendora::shell {
@@ -67,7 +67,10 @@ TEST(Cp1252, CharactersOutsideTheCodePageAreRefusedOrReplaced) {
         {"Greek letter", "αβ", "??"},
         {"C1 control that is a defined byte's place", "\xC2\x80", "?"},
         {"character beyond the BMP", "x\xF0\x9F\x98\x80", "x?"},
-        {"invalid lead byte", "a\xFF" "b", "a?b"},
+        {"invalid lead byte",
+         "a\xFF"
+         "b",
+         "a?b"},
         {"truncated sequence at the end", "a\xC3", "a?"},
         {"overlong slash", "\xC0\xAF", "?"},
         {"surrogate", "\xED\xA0\x80", "?"},
@@ -130,9 +133,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    static void put(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    static void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
@@ -201,10 +202,11 @@ TEST_F(WriteFileAtomically, AFailedWriteKeepsTheOldFile) {
 TEST_F(WriteFileAtomically, AThrowingWriterLeavesNothingBehind) {
     const fs::path target = dir_ / "caso.tte";
     put(target, "old");
-    EXPECT_THROW(writeFileAtomically(target, [](std::ostream& out) {
-                     out << "half";
-                     throw std::runtime_error("interrupted");
-                 }),
+    EXPECT_THROW(writeFileAtomically(target,
+                                     [](std::ostream& out) {
+                                         out << "half";
+                                         throw std::runtime_error("interrupted");
+                                     }),
                  std::runtime_error);
     EXPECT_EQ(contents(target), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"caso.tte"});

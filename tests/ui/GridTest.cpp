@@ -59,8 +59,10 @@ struct Harness {
 
 // The decimal key filter of the observation tables: "," becomes ".", letters are dropped.
 void decimalFilter(int, int, int& key) {
-    if (key == ',') key = '.';
-    else if ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z')) key = 0;
+    if (key == ',')
+        key = '.';
+    else if ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'))
+        key = 0;
 }
 
 }  // namespace
@@ -180,8 +182,10 @@ TEST(GridTest, EditEndedAndFocusLostLetTheWindowRereadTheCell) {
         h.grid->startEditing();
         h.type("45");
         EXPECT_EQ(h.grid->text(1, 1), "45");  // the text as typed so far
-        if (c.ending == Qt::Key_unknown) h.other->setFocus();
-        else h.press(c.ending);
+        if (c.ending == Qt::Key_unknown)
+            h.other->setFocus();
+        else
+            h.press(c.ending);
         EXPECT_EQ(h.grid->text(1, 1), c.expected);
         EXPECT_EQ(ended.count(), c.ended);
         EXPECT_EQ(lost.count(), c.lost);
@@ -254,16 +258,30 @@ TEST(GridTest, EqualNeighboursOfMergedRowsAndColumnsShowAsOne) {
         std::vector<Span> spans;
     };
     const std::vector<Case> cases = {
-        {"a merged row", {0}, {}, {{0, 0, "A"}, {0, 1, "A"}, {0, 2, "B"}, {0, 3, "B"}, {1, 0, "A"}}, {{0, 0, 1, 2}, {0, 2, 1, 2}}},
+        {"a merged row",
+         {0},
+         {},
+         {{0, 0, "A"}, {0, 1, "A"}, {0, 2, "B"}, {0, 3, "B"}, {1, 0, "A"}},
+         {{0, 0, 1, 2}, {0, 2, 1, 2}}},
         {"a merged column", {}, {0}, {{0, 0, "X"}, {1, 0, "X"}, {2, 0, "X"}, {0, 1, "X"}}, {{0, 0, 3, 1}}},
         {"empty cells never merge", {0}, {0}, {{0, 2, "Z"}}, {}},
         {"header rows and the first column, as in the segment profile",
          {0, 1},
          {0},
-         {{0, 0, "Variables"}, {1, 0, "Variables"}, {0, 1, "Total"}, {0, 2, "Total"}, {1, 1, "N"}, {1, 2, "%"},
-          {2, 0, "Edad"}, {3, 0, "Edad"}},
+         {{0, 0, "Variables"},
+          {1, 0, "Variables"},
+          {0, 1, "Total"},
+          {0, 2, "Total"},
+          {1, 1, "N"},
+          {1, 2, "%"},
+          {2, 0, "Edad"},
+          {3, 0, "Edad"}},
          {{0, 1, 1, 2}, {0, 0, 2, 1}, {2, 0, 2, 1}}},
-        {"a cell merged along its row is not merged down its column", {0}, {0}, {{0, 0, "A"}, {0, 1, "A"}, {1, 0, "A"}, {2, 0, "A"}}, {{0, 0, 1, 2}, {1, 0, 2, 1}}},
+        {"a cell merged along its row is not merged down its column",
+         {0},
+         {0},
+         {{0, 0, "A"}, {0, 1, "A"}, {1, 0, "A"}, {2, 0, "A"}},
+         {{0, 0, 1, 2}, {1, 0, 2, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,8 +296,10 @@ TEST(GridTest, EqualNeighboursOfMergedRowsAndColumnsShowAsOne) {
                 int rows = 1, cols = 1;
                 bool inside = false;
                 for (const Span& s : c.spans) {
-                    if (s.row == row && s.col == col) rows = s.rows, cols = s.cols;
-                    else if (row >= s.row && row < s.row + s.rows && col >= s.col && col < s.col + s.cols) inside = true;
+                    if (s.row == row && s.col == col)
+                        rows = s.rows, cols = s.cols;
+                    else if (row >= s.row && row < s.row + s.rows && col >= s.col && col < s.col + s.cols)
+                        inside = true;
                 }
                 if (inside) continue;
                 EXPECT_EQ(grid.rowSpan(row, col), rows) << row << "," << col;
@@ -461,7 +481,8 @@ TEST(GridTest, PaintsTheClassicLookAndKeepsHeadersInPlaceWhenScrolled) {
         return image.pixelColor(inside);
     };
     QImage image = grid.grab().toImage();
-    if (const QByteArray path = qgetenv("VENDORA_GRID_PICTURE"); !path.isEmpty()) image.save(QString::fromLocal8Bit(path) + ".png");
+    if (const QByteArray path = qgetenv("VENDORA_GRID_PICTURE"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path) + ".png");
     EXPECT_EQ(colourAt(image, 0, 4), QColor(192, 192, 192));  // fixed header
     EXPECT_EQ(colourAt(image, 4, 0), QColor(192, 192, 192));  // fixed column
     EXPECT_EQ(colourAt(image, 5, 4), QColor(0, 255, 255));    // the cyan row
@@ -475,11 +496,12 @@ TEST(GridTest, PaintsTheClassicLookAndKeepsHeadersInPlaceWhenScrolled) {
     ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
     QApplication::processEvents();
     image = grid.grab().toImage();
-    if (const QByteArray path = qgetenv("VENDORA_GRID_PICTURE"); !path.isEmpty()) image.save(QString::fromLocal8Bit(path) + "-scrolled.png");
+    if (const QByteArray path = qgetenv("VENDORA_GRID_PICTURE"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path) + "-scrolled.png");
     const QPoint origin = grid.viewport()->mapTo(&grid, QPoint(0, 0));
     const int headerHeight = grid.rowHeight(0);
     const int headerWidth = grid.columnWidth(0);
-    EXPECT_EQ(image.pixelColor(origin + QPoint(headerWidth + 30, 3)), QColor(192, 192, 192));  // header row
+    EXPECT_EQ(image.pixelColor(origin + QPoint(headerWidth + 30, 3)), QColor(192, 192, 192));   // header row
     EXPECT_EQ(image.pixelColor(origin + QPoint(3, headerHeight + 40)), QColor(192, 192, 192));  // header column
     // Moving the current cell up to the first data row scrolls it out from under the header.
     grid.setCurrent(1, 7);

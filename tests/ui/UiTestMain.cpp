@@ -2,8 +2,8 @@
 #include "support/TestEnvironment.h"
 #include "ui/Fonts.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     vendora::test::prepareTestEnvironment();

@@ -16,7 +16,9 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-double midiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiFrequency(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // A partial of a timbre: a multiple of the fundamental, its amplitude and how fast it dies away
 // compared with the note (1: with the note's envelope; larger: faster).
