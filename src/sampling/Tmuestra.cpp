@@ -125,9 +125,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     setFont(salir_, kBoxFont);
     setCancelButton(salir_);
     connect(salir_, &QPushButton::clicked, this, &Tmuestra::salir);
-    // Qt ignores a close requested while the frame's close is still being handled, so "&Salir"
-    // runs once that one has finished.
-    setCloseForwarding([this] { QMetaObject::invokeMethod(this, &Tmuestra::salir, Qt::QueuedConnection); });
+    setCloseForwarding([this] { salir(); });
 
     resizeTwips(kDesignWidth, kDesignHeight);
     setFixedSize(size());
