@@ -653,7 +653,7 @@ void Analdem2::toggleEnlarged() {
     if (!enlarged_) {
         savedTitle_ = designGeometry(graphTitle_);
         const double titleHeight = savedTitle_.height();
-        move(graphTitle_, 0, 0, kWidth, titleHeight);
+        place(graphTitle_, 0, 0, kWidth, titleHeight);
         graphTitle_->raise();
         const QRectF area(0, titleHeight, kWidth, kEnlargedBottom - titleHeight);
         toggle->enlarge(area);
@@ -662,7 +662,7 @@ void Analdem2::toggleEnlarged() {
     } else {
         toggle->restore();
         graph->setAreaTwips({kGraphWidth, kGraphHeight});
-        move(graphTitle_, savedTitle_.left(), savedTitle_.top(), savedTitle_.width(), savedTitle_.height());
+        place(graphTitle_, savedTitle_.left(), savedTitle_.top(), savedTitle_.width(), savedTitle_.height());
         enlarged_ = false;
     }
     redrawVisibleGraph();

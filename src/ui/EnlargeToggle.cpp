@@ -18,7 +18,7 @@ void EnlargeToggle::enlarge(const QRectF& area) {
         wasVisible_.push_back(w && w->isVisible());
         if (w) w->hide();
     }
-    window_->move(graph_, area.left(), area.top(), area.width(), area.height());
+    window_->place(graph_, area.left(), area.top(), area.width(), area.height());
     graph_->raise();
     enlarged_ = true;
     graph_->update();
@@ -26,7 +26,7 @@ void EnlargeToggle::enlarge(const QRectF& area) {
 
 void EnlargeToggle::restore() {
     if (!enlarged_ || !graph_) return;
-    window_->move(graph_, saved_.left(), saved_.top(), saved_.width(), saved_.height());
+    window_->place(graph_, saved_.left(), saved_.top(), saved_.width(), saved_.height());
     for (int i = 0; i < hide_.size(); ++i)
         if (hide_[i] && wasVisible_.value(i)) hide_[i]->show();
     enlarged_ = false;

@@ -26,10 +26,6 @@ void Form::place(QWidget* control, double left, double top, double width, double
     applyGeometry(control, placed);
 }
 
-void Form::move(QWidget* control, double left, double top, double width, double height) {
-    place(control, left, top, width, height);
-}
-
 QRectF Form::designGeometry(QWidget* control) const {
     return placed_.value(control).twips;
 }
@@ -175,7 +171,7 @@ void Form::fillScreen() {
 
 void Form::centre() {
     const QSize screen = Twips::screenPixels();
-    QWidget::move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
 void nameControl(QWidget* control, const QString& name, int index, const QString& caption) {

@@ -30,10 +30,8 @@ public:
     // `designTwips` is the size the controls were placed for.
     Form(QWidget* parent, const QString& objectName, const QString& caption, QSizeF designTwips);
 
-    // Places a control at a design position in twips (and names it when a name is given).
+    // Places a control at a design position in twips; placing it again moves it.
     void place(QWidget* control, double left, double top, double width, double height);
-    // Moves a control already placed (its design position changes too).
-    void move(QWidget* control, double left, double top, double width, double height);
     QRectF designGeometry(QWidget* control) const;
     // A design font for a control, enlarged with the window.
     void setFont(QWidget* control, const FontSpec& font);

@@ -1,5 +1,6 @@
 #include "cli/CommandRun.h"
 #include "glossary/GlossaryFile.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,7 @@ TEST_F(GlossaryCommand, MissingOrEmptyFileIsAFileError) {
 }
 
 TEST_F(GlossaryCommand, RunsOnTheBuiltGlossary) {
-    const char* dir = std::getenv("VENDORA_DATA_DIR");
-    const fs::path built = dir ? dir : VENDORA_BUILT_DATA_DIR;
-    const CommandRun run = glossary({"elasticidad cruz"}, built, true);
+    const CommandRun run = glossary({"elasticidad cruz"}, test::builtDataDir(), true);
     ASSERT_EQ(run.status, kComputed) << run.err;
     const nlohmann::json result = nlohmann::json::parse(run.out);
     EXPECT_EQ(result["term"], "Elasticidad cruzada");

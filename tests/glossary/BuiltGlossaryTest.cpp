@@ -1,6 +1,7 @@
 // The glosario.dat the build writes from the sources under data/glossary/.
 #include <gtest/gtest.h>
 #include "glossary/GlossarySearch.h"
+#include "support/TestEnvironment.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,8 +14,7 @@ namespace {
 class BuiltGlossary : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("VENDORA_DATA_DIR");
-        path_ = std::filesystem::path(dir ? dir : VENDORA_BUILT_DATA_DIR) / "glosario.dat";
+        path_ = test::builtDataDir() / "glosario.dat";
         in_.open(path_, std::ios::binary);
         ASSERT_TRUE(in_) << path_;
         file_ = std::make_unique<GlossaryFile>(in_);

@@ -1,6 +1,7 @@
 // Checks the KUESTA.DAT the build wrote from the question sources.
 #include "quiz/ChapterList.h"
 #include "quiz/QuestionBank.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@ namespace vendora::quiz {
 namespace {
 
 TEST(BuiltBank, EveryChapterHasTenCompleteQuestions) {
-    // CTest names the build's data directory; run by hand, the test falls back to this build's.
-    const char* dataDir = std::getenv("VENDORA_DATA_DIR");
-    if (!dataDir) dataDir = VENDORA_BUILT_DATA_DIR;
-    const std::filesystem::path path = std::filesystem::path(dataDir) / kBankFileName;
+    const std::filesystem::path path = test::builtDataDir() / kBankFileName;
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     EXPECT_EQ(std::filesystem::file_size(path), 22u * 10020u);
 

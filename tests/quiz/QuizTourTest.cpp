@@ -2,6 +2,7 @@
 // the pictures are saved there to be looked at.
 #include "quiz/GlobalHelpKey.h"
 #include "quiz/ReviewQuestions.h"
+#include "support/TestEnvironment.h"
 #include "ui/RecordingServices.h"
 #include "ui/Twips.h"
 
@@ -19,8 +20,7 @@ TEST(QuizTour, EveryShotRendersItsWindow) {
     QTemporaryDir user;
     ui::RecordingServices services;
     shell::DataLocations locations;
-    const char* dataDir = std::getenv("VENDORA_DATA_DIR");
-    locations.installedDataDir = dataDir ? dataDir : VENDORA_BUILT_DATA_DIR;
+    locations.installedDataDir = test::builtDataDir();
     locations.userDataDir = user.path().toStdString();
     ui::AppContext context{services, locations, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
     const QString out = qEnvironmentVariable("VENDORA_TOUR_OUT");

@@ -4,6 +4,7 @@
 // A variable already set in the environment wins.
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace vendora::test {
 
@@ -12,6 +13,12 @@ inline void prepareTestEnvironment() {
     ::setenv("VENDORA_SCALE", "1", 0);
     ::setenv("VENDORA_DATA_DIR", VENDORA_TEST_DATA_DIR, 0);
     ::setenv("VENDORA_USER_DATA", VENDORA_TEST_USER_DATA, 0);
+}
+
+// The data files the build made (or the folder named by VENDORA_DATA_DIR).
+inline std::filesystem::path builtDataDir() {
+    const char* dir = std::getenv("VENDORA_DATA_DIR");
+    return dir ? dir : VENDORA_TEST_DATA_DIR;
 }
 
 }  // namespace vendora::test
