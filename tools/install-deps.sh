@@ -12,6 +12,9 @@ packages=(
   fonts-liberation2
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev libglpk-dev libeigen3-dev
+  qt6-translations-l10n
+  ccache
   xvfb xauth
 )
 

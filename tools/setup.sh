@@ -9,10 +9,16 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 bash tools/install-deps.sh
 
+# Rebuilds of the same sources (a second clone, the sanitizer build's tools) come from ccache,
+# keyed on paths relative to the checkout so that any folder shares one cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+
 configure_and_build() {
   local dir="$1"; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@"
   fi
   cmake --build "$dir" -j"$jobs"
 }

@@ -1,0 +1,165 @@
+#include "shell/ValueReader.h"
+
+#include "shell/NumberText.h"
+#include "shell/TextFile.h"
+
+#include <cmath>
+
+namespace vendora::shell {
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> readLines(std::istream& in) {
+    std::vector<std::string> lines;
+    TextLineReader reader(in);
+    std::string line;
+    while (reader.next(line)) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::optional<double> strictNumber(std::string_view text) {
+    std::size_t i = 0, end = text.size();
+    while (i < end && isBlank(text[i])) ++i;
+    while (end > i && isBlank(text[end - 1])) --end;
+    std::size_t j = i;
+    if (j < end && (text[j] == '+' || text[j] == '-')) ++j;
+    bool digit = false, point = false;
+    for (; j < end; ++j) {
+        if (text[j] >= '0' && text[j] <= '9')
+            digit = true;
+        else if (text[j] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    const double value = ValorNumerico(text.substr(i, end - i));
+    if (!std::isfinite(value)) return std::nullopt;
+    return value == 0 ? 0.0 : value;
+}
+
+ValueReader::ValueReader(std::istream& in) : lines_(readLines(in)) {}
+
+ValueReader::ValueReader(std::vector<std::string> utf8Lines) : lines_(std::move(utf8Lines)) {}
+
+int ValueReader::lineNumber() const {
+    return lastLine_;
+}
+
+void ValueReader::fail(const std::string& message) const {
+    throw FileFormatError(lastLine_, message);
+}
+
+void ValueReader::skipSeparators() {
+    while (line_ < lines_.size()) {
+        const std::string& text = lines_[line_];
+        while (pos_ < text.size() && isBlank(text[pos_])) ++pos_;
+        if (pos_ < text.size()) return;
+        ++line_;
+        pos_ = 0;
+    }
+}
+
+bool ValueReader::atEnd() {
+    skipSeparators();
+    return line_ >= lines_.size();
+}
+
+std::string ValueReader::nextToken(const std::string& what, bool& quoted) {
+    skipSeparators();
+    if (line_ >= lines_.size()) {
+        lastLine_ = static_cast<int>(std::max<std::size_t>(lines_.size(), 1));
+        fail("falta " + what + " (el fichero termina antes)");
+    }
+    lastLine_ = static_cast<int>(line_) + 1;
+    const std::string& text = lines_[line_];
+    std::string token;
+    quoted = text[pos_] == '"';
+    if (quoted) {
+        const std::size_t close = text.find('"', pos_ + 1);
+        if (close == std::string::npos) fail("falta la comilla que cierra " + what);
+        token = text.substr(pos_ + 1, close - pos_ - 1);
+        pos_ = close + 1;
+    } else {
+        while (pos_ < text.size() && !isBlank(text[pos_]) && text[pos_] != ',') token += text[pos_++];
+    }
+    // One comma after a value (and the blanks before it) ends it.
+    while (pos_ < text.size() && isBlank(text[pos_])) ++pos_;
+    if (pos_ < text.size() && text[pos_] == ',') ++pos_;
+    return token;
+}
+
+double ValueReader::number(const std::string& what) {
+    bool quoted = false;
+    const std::string token = nextToken(what, quoted);
+    const std::optional<double> value = quoted ? std::nullopt : strictNumber(token);
+    if (!value) fail(what + " («" + quoteExcerpt(token) + "») no es un número");
+    return *value;
+}
+
+std::int64_t ValueReader::wholeNumber(const std::string& what, std::int64_t min, std::int64_t max) {
+    const double value = number(what);
+    if (value != std::floor(value) || value < static_cast<double>(min) || value > static_cast<double>(max))
+        fail(what + " debe ser un número entero de " + std::to_string(min) + " a " + std::to_string(max));
+    return static_cast<std::int64_t>(value);
+}
+
+std::string ValueReader::text(const std::string& what) {
+    skipSeparators();
+    if (line_ < lines_.size() && lines_[line_][pos_] != '"') {
+        // Unquoted: up to a comma or the line end, blanks inside kept.
+        lastLine_ = static_cast<int>(line_) + 1;
+        const std::string& text = lines_[line_];
+        const std::size_t comma = text.find(',', pos_);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        std::string value = trimmed(text.substr(pos_, end - pos_));
+        pos_ = comma == std::string::npos ? text.size() : comma + 1;
+        return value;
+    }
+    bool quoted = false;
+    return nextToken(what, quoted);
+}
+
+std::string ValueReader::line(const std::string& what) {
+    if (pos_ != 0) {  // the rest of a line partly read counts as read
+        ++line_;
+        pos_ = 0;
+    }
+    if (line_ >= lines_.size()) {
+        lastLine_ = static_cast<int>(std::max<std::size_t>(lines_.size(), 1));
+        fail("falta " + what + " (el fichero termina antes)");
+    }
+    lastLine_ = static_cast<int>(line_) + 1;
+    return lines_[line_++];
+}
+
+std::optional<double> ValueReader::numberLine(const std::string& what) {
+    const std::string text = trimmed(line(what));
+    if (text.empty()) return std::nullopt;
+    const std::optional<double> value = strictNumber(text);
+    if (!value) fail(what + " («" + quoteExcerpt(text) + "») no es un número");
+    return value;
+}
+
+std::int64_t ValueReader::wholeNumberLine(const std::string& what, std::int64_t min, std::int64_t max,
+                                          std::int64_t unset) {
+    const std::optional<double> value = numberLine(what);
+    if (!value) return unset;
+    if (*value != std::floor(*value) || *value < static_cast<double>(min) || *value > static_cast<double>(max))
+        fail(what + " debe ser un número entero de " + std::to_string(min) + " a " + std::to_string(max));
+    return static_cast<std::int64_t>(*value);
+}
+
+}  // namespace vendora::shell
