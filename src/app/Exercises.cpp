@@ -3,6 +3,7 @@
 #include "breakeven/PuntoMuerto.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
+#include "links/OpenBrowser.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 
@@ -17,7 +18,7 @@ using Opener = void (*)(ui::AppContext&);
 // Menu option i opens exercise i (button "i + 1"); an empty entry is not built yet.
 const std::array<Opener, 10>& exerciseOpeners() {
     static const std::array<Opener, 10> openers = {
-        nullptr,                   // 0 MERCADO Y ENTORNO
+        &links::openFrmBrowser,    // 0 MERCADO Y ENTORNO
         &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
         nullptr,                   // 2 SEGMENTACIÓN DEL MERCADO
         &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
@@ -57,6 +58,7 @@ std::vector<ui::TourShot> partTourShots() {
     std::vector<ui::TourShot> shots;
     const auto add = [&shots](std::vector<ui::TourShot> more) { shots.insert(shots.end(), more.begin(), more.end()); };
     add(quiz::quizTourShots());
+    add(links::linksTourShots());
     add(glossary::glossaryTourShots());
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());

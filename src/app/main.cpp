@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     // The browser's engine refuses to run as root inside its sandbox.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser's engine, loaded later from its plugin, shares the program's OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vendora"));
     QApplication::setApplicationDisplayName(QStringLiteral("MARKETING Vendora"));

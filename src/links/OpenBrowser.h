@@ -1,0 +1,35 @@
+#pragma once
+// Opens frmBrowser from the exercise menu (its option "1"). The window comes from a plugin that
+// carries the web engine, loaded here the first time the exercise opens.
+
+#include "links/SitiosMercado.h"
+#include "ui/AppContext.h"
+#include "ui/Tour.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vendora::links {
+
+class BrowserFactory;
+
+// Where the plugin is looked for: $VENDORA_PLUGIN_DIR, then lib/vendora beside the program's
+// folder, then the installed plugin folder.
+QStringList browserPluginFolders();
+
+// The plugin's factory, loaded on first use; null (with `error` set) when it cannot be loaded.
+BrowserFactory* browserFactory(QString* error = nullptr);
+
+// The menu's option "1": frmBrowser, maximised, on its way to the starting address. Leaving it
+// restores the menu in the browser's variant. When the browser cannot be loaded the user is
+// told and the menu is restored.
+void openFrmBrowser(ui::AppContext& context);
+// The same over another list of sites and starting address (the tests' local pages).
+void openFrmBrowser(ui::AppContext& context, const QString& startingAddress, const std::vector<Sitio>& sites);
+
+// The browser over a page of the machine itself (the tour never goes to the internet).
+std::vector<ui::TourShot> linksTourShots();
+
+}  // namespace vendora::links
