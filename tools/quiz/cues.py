@@ -4,8 +4,8 @@
 For each chapter and for the whole bank it reports:
   - the share of questions, among those whose answers are words, whose right answer is the
     strictly longest of the four, and the share whose right answer is the strictly shortest;
-  - how many absolute words (siempre, nunca, solo, ningún, todos...) the right answers carry and
-    how many the wrong ones carry.
+  - how many absolute words (siempre, nunca, solo, ningún, todos...; not the "todo" of
+    "sobre todo") the right answers carry and how many the wrong ones carry.
 
 Usage: cues.py [--max-longest SHARE] [--max-absolute-gap N] capitulo-01.txt ...
 With the limits given it exits 1 when the bank exceeds them, so it can guard the build.
@@ -16,7 +16,7 @@ import sys
 
 ABSOLUTE_WORDS = re.compile(
     r"\b(siempre|nunca|jam[aá]s|s[oó]lo|solamente|[uú]nicamente|exclusivamente|"
-    r"ning[uú]n|ninguno|ninguna|nada|todos|todas|todo|toda)\b",
+    r"ning[uú]n|ninguno|ninguna|nada|todos|todas|(?<!sobre )todo|toda)\b",
     re.IGNORECASE,
 )
 
