@@ -5,7 +5,9 @@ For each chapter and for the whole bank it reports:
   - the share of questions, among those whose answers are words, whose right answer is the
     strictly longest of the four, and the share whose right answer is the strictly shortest;
   - how many absolute words (siempre, nunca, solo, ningún, todos...; not the "todo" of
-    "sobre todo") the right answers carry and how many the wrong ones carry.
+    "sobre todo") the right answers carry and how many the wrong ones carry;
+  - how many questions a student who knows nothing gets right by taking the longest answer
+    without an absolute word, and how many chapters that passes (half the questions or more).
 
 Usage: cues.py [--max-longest SHARE] [--max-absolute-gap N] capitulo-01.txt ...
 With the limits given it exits 1 when the bank exceeds them, so it can guard the build.
@@ -41,12 +43,19 @@ def is_numeric(answers):
     return all(re.search(r"\d", a) for a in answers)
 
 
+def naive_guess(answers):
+    """The guess of a student who knows nothing: the longest answer without an absolute word."""
+    candidates = [i for i, a in enumerate(answers) if not ABSOLUTE_WORDS.search(a)] or range(len(answers))
+    return max(candidates, key=lambda i: len(answers[i])) + 1
+
+
 def measure(paths):
     rows = []
     for path in paths:
-        worded = longest = shortest = abs_right = abs_wrong = questions = 0
+        worded = longest = shortest = abs_right = abs_wrong = questions = guessed = 0
         for _, answers, right in read_questions(path):
             questions += 1
+            guessed += naive_guess(answers) == right
             counts = [len(ABSOLUTE_WORDS.findall(a)) for a in answers]
             abs_right += counts[right - 1]
             abs_wrong += sum(counts) - counts[right - 1]
@@ -59,7 +68,7 @@ def measure(paths):
                 longest += 1
             if lengths[right - 1] < min(others):
                 shortest += 1
-        rows.append((path, questions, worded, longest, shortest, abs_right, abs_wrong))
+        rows.append((path, questions, worded, longest, shortest, abs_right, abs_wrong, guessed))
     return rows
 
 
@@ -73,20 +82,22 @@ def main():
 
     rows = measure(args.sources)
     if not args.quiet:
-        print(f"{'fichero':40} preg. palabras más_larga más_corta abs_bien abs_mal")
-        for path, questions, worded, longest, shortest, abs_right, abs_wrong in rows:
-            print(f"{path[-40:]:40} {questions:5} {worded:8} {longest:10} {shortest:9} {abs_right:8} {abs_wrong:7}")
+        print(f"{'fichero':40} preg. palabras más_larga más_corta abs_bien abs_mal adivina")
+        for path, questions, worded, longest, shortest, abs_right, abs_wrong, guessed in rows:
+            print(f"{path[-40:]:40} {questions:5} {worded:8} {longest:10} {shortest:9} {abs_right:8} {abs_wrong:7} {guessed:7}")
     questions = sum(r[1] for r in rows)
     worded = sum(r[2] for r in rows)
     longest = sum(r[3] for r in rows)
     shortest = sum(r[4] for r in rows)
     abs_right = sum(r[5] for r in rows)
     abs_wrong = sum(r[6] for r in rows)
+    passed = sum(1 for r in rows if r[7] * 2 >= r[1])
     share = longest / worded if worded else 0.0
     print(f"TOTAL: {questions} preguntas, {worded} con respuestas de texto; "
           f"la correcta es la más larga en {longest} ({share:.0%}) "
           f"y la más corta en {shortest} ({shortest / worded if worded else 0:.0%}); "
-          f"palabras absolutas: {abs_right} en correctas, {abs_wrong} en incorrectas")
+          f"palabras absolutas: {abs_right} en correctas, {abs_wrong} en incorrectas; "
+          f"elegir la más larga sin palabra absoluta aprueba {passed} de {len(rows)} capítulos")
 
     failed = False
     if args.max_longest is not None and share > args.max_longest:
