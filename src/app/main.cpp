@@ -3,6 +3,7 @@
 #include "app/ScreenshotTour.h"
 #include "ui/Fonts.h"
 #include "ui/QtServices.h"
+#include "ui/Translations.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vendora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("MARKETING Vendora"));
+    // No display name: Qt would append it to every caption, and the captions are the windows' own.
+    vendora::ui::installSpanishTranslations(application);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -1,25 +1,17 @@
 #include "links/OpenBrowser.h"
 
 #include "links/BrowserFactory.h"
+#include "ui/PluginFolders.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QUrl>
 
-#ifndef VENDORA_PLUGIN_INSTALL_PATH
-#define VENDORA_PLUGIN_INSTALL_PATH "/usr/local/lib/vendora"
-#endif
-
 namespace vendora::links {
 namespace {
-
-const QString kPluginBaseName = QStringLiteral("libvendora_browser.so");
 
 BrowserSetup setupFor(ui::AppContext& context, QString startingAddress) {
     BrowserSetup setup;
@@ -53,32 +45,8 @@ QWidget* showBrowser(ui::AppContext& context, const BrowserSetup& setup) {
 
 }  // namespace
 
-QStringList browserPluginFolders() {
-    QStringList folders;
-    const QString fromEnvironment = qEnvironmentVariable("VENDORA_PLUGIN_DIR");
-    if (!fromEnvironment.isEmpty()) folders << fromEnvironment;
-    folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/vendora"))
-            << QStringLiteral(VENDORA_PLUGIN_INSTALL_PATH);
-    return folders;
-}
-
 BrowserFactory* browserFactory(QString* error) {
-    static QPluginLoader* loader = nullptr;
-    if (loader) return qobject_cast<BrowserFactory*>(loader->instance());
-    QString problem = QStringLiteral("no se encuentra el componente del navegador (%1)").arg(kPluginBaseName);
-    for (const QString& folder : browserPluginFolders()) {
-        const QString path = QDir(folder).filePath(kPluginBaseName);
-        if (!QFileInfo::exists(path)) continue;
-        auto* candidate = new QPluginLoader(path, QCoreApplication::instance());
-        if (auto* factory = qobject_cast<BrowserFactory*>(candidate->instance())) {
-            loader = candidate;
-            return factory;
-        }
-        problem = candidate->errorString();
-        delete candidate;
-    }
-    if (error) *error = problem;
-    return nullptr;
+    return qobject_cast<BrowserFactory*>(ui::loadPlugin(QStringLiteral("libvendora_browser.so"), error));
 }
 
 void openFrmBrowser(ui::AppContext& context) {

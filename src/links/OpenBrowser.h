@@ -7,17 +7,12 @@
 #include "ui/Tour.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
 namespace vendora::links {
 
 class BrowserFactory;
-
-// Where the plugin is looked for: $VENDORA_PLUGIN_DIR, then lib/vendora beside the program's
-// folder, then the installed plugin folder.
-QStringList browserPluginFolders();
 
 // The plugin's factory, loaded on first use; null (with `error` set) when it cannot be loaded.
 BrowserFactory* browserFactory(QString* error = nullptr);

@@ -1,5 +1,5 @@
 // What the program loads before the user asks for anything: the browser's engine waits for its
-// exercise.
+// exercise, the sound libraries for the first sound.
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -15,7 +15,7 @@ QString mappedLibraries(qint64 pid) {
     return QString::fromUtf8(maps.readAll());
 }
 
-TEST(StartupFootprint, IdleOnTheStartupWindowTheBrowserEngineIsNotLoaded) {
+TEST(StartupFootprint, IdleOnTheStartupWindowNeitherBrowserNorSoundLibrariesAreLoaded) {
     QProcess program;
     program.start(QStringLiteral(VENDORA_TEST_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(10000));
@@ -31,7 +31,9 @@ TEST(StartupFootprint, IdleOnTheStartupWindowTheBrowserEngineIsNotLoaded) {
     libraries = mappedLibraries(program.processId());
     program.kill();
     program.waitForFinished(5000);
-    EXPECT_FALSE(libraries.contains(QLatin1String("WebEngine")));
+    for (const char* library :
+         {"WebEngine", "libQt6Multimedia", "libQt6Network", "libfluidsynth", "libpulse", "libSDL2", "libjack"})
+        EXPECT_FALSE(libraries.contains(QLatin1String(library))) << library;
 }
 
 }  // namespace
