@@ -85,7 +85,7 @@ int run(Invocation& call) {
 
 extern const Command segmentCommand = {
     "segment",
-    "segment [--sample FICHERO] [--tick VAR:CAT ...]",
+    "segment [--sample FILE] [--tick VAR:CAT ...]",
     "Perfil de la muestra de 2.000 personas de la segmentación del mercado y del segmento que\n"
     "forman las categorías marcadas. Cada --tick VAR:CAT marca la categoría CAT (desde 1) de la\n"
     "variable VAR (desde 1): 1 Región, 2 Edad, 3 Sexo, 4 Clase Social, 5 Estudios, 6 Usa A,\n"
@@ -94,7 +94,7 @@ extern const Command segmentCommand = {
     "segmento es toda la muestra. Escribe, para cada categoría, el número de personas y el\n"
     "porcentaje en la muestra y en el segmento, y los totales, con separadores españoles.\n\n"
     "Opciones:\n"
-    "  --sample FICHERO   la muestra (por omisión, el SEG.DAT instalado)\n"
+    "  --sample FILE      la muestra (por omisión, el SEG.DAT instalado)\n"
     "  --json             un objeto JSON: size (personas del segmento), sample y segment (para\n"
     "                     cada variable, los recuentos de sus categorías en orden)\n\n"
     "Una muestra que falta, con menos de 2.000 líneas, con una línea de menos de 8 caracteres o\n"

@@ -114,9 +114,9 @@ void SegmentarWindow::build() {
           Qt::AlignRight | Qt::AlignVCenter);
     segmentTotal_ = label(this, {}, QStringLiteral("Label8"), QRectF(7530, 6510, 795, 255), kBold, Qt::black,
                           Qt::AlignRight | Qt::AlignVCenter);
-    busy_ = label(this, kBusyNotice, QStringLiteral("Label9"), QRectF(900, 6510, 3300, 255), kBold, Qt::black);
+    busy_ = label(this, kBusyNotice, QStringLiteral("Label9"), QRectF(900, 6510, 3450, 255), kBold, Qt::black,
+                  Qt::AlignCenter);
     ui::setBackground(busy_, kYellow);
-    busy_->adjustSize();
     busy_->hide();
 
     pictureHolder_ = new QLabel(this);

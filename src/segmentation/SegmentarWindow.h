@@ -23,8 +23,7 @@ class CategoryList;
 class SegmentarWindow : public ui::Form {
     Q_OBJECT
 public:
-    // `sample` was loaded by the opener; `onExit` closes the exercise's windows after the menu
-    // has been restored.
+    // `sample` was loaded by the opener, which also closes the exercise's windows on exitRequested.
     SegmentarWindow(ui::AppContext& context, Sample sample, QWidget* parent);
 
     const Segment& segment() const { return segment_; }
