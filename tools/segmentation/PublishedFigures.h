@@ -12,7 +12,7 @@ namespace vendora::tools::segmentation {
 // Population on 1 January 2023 by autonomous community, in thousands.
 // Source: INE, Estadística Continua de Población (ECP), 1-1-2023, población residente por
 // comunidad autónoma. The whole population stands for the adult one: the adult share differs by
-// less than two points between communities.
+// a few points between communities, which moves each region's share by less than a point.
 // The four regions of the exercise group the communities by compass point: the north coast and
 // the upper Ebro and Duero basins ("Norte"), the Mediterranean side ("Este"), Madrid, Castilla-La
 // Mancha and Extremadura inland ("Oeste"), and Andalucía with the Canaries, Ceuta and Melilla
