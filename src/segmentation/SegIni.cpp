@@ -125,6 +125,10 @@ void SegIni::continueToWork() {
     for (QWidget* shown : std::initializer_list<QWidget*>{unsegmented_, segmented_, frame_, magnifier_,
                                                           unsegmentedCaption_, segmentedCaption_, pressAnyKey_})
         shown->hide();
+    if (work_) {
+        work_->raise();
+        return;
+    }
 
     const auto path = context_.locations.findInstalled(kSampleFileName);
     const std::filesystem::path file = path ? *path : context_.locations.workingDirectory / kSampleFileName;
