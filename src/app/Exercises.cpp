@@ -6,6 +6,7 @@
 #include "links/OpenBrowser.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
+#include "segmentation/SegIni.h"
 
 #include <array>
 #include <functional>
@@ -20,7 +21,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
     static const std::array<Opener, 10> openers = {
         &links::openFrmBrowser,    // 0 MERCADO Y ENTORNO
         &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
-        nullptr,                   // 2 SEGMENTACIÓN DEL MERCADO
+        &segmentation::openSegIni,  // 2 SEGMENTACIÓN DEL MERCADO
         &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
         nullptr,                   // 4 TABULACIÓN DE DATOS
         nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
@@ -61,6 +62,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(links::linksTourShots());
     add(glossary::glossaryTourShots());
     add(demand::demandTourShots());
+    add(segmentation::segmentationTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
     return shots;

@@ -1,0 +1,105 @@
+// vendora-cli segment: the profile of the segmentation sample and of the segment of the ticked
+// categories, through the window's own engine.
+#include "cli/Command.h"
+#include "segmentation/ProfileText.h"
+#include "segmentation/Segment.h"
+
+namespace vendora::cli {
+namespace {
+
+using namespace segmentation;
+
+// "VAR:CAT", both counted from 1, the category within its variable's.
+void tick(Selection& selection, const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) throw UsageError("--tick: «" + text + "» no tiene la forma VARIABLE:CATEGORÍA");
+    const long long variable = parseWholeNumber(text.substr(0, colon), "--tick " + text + ", variable");
+    if (variable < 1 || variable > kVariableCount)
+        throw UsageError("--tick " + text + ": la variable debe estar entre 1 y " + std::to_string(kVariableCount));
+    const int categories = kVariables[variable - 1].categoryCount;
+    const long long category = parseWholeNumber(text.substr(colon + 1), "--tick " + text + ", categoría");
+    if (category < 1 || category > categories)
+        throw UsageError("--tick " + text + ": la categoría de «" + std::string(kVariables[variable - 1].name) +
+                         "» debe estar entre 1 y " + std::to_string(categories));
+    selection[variable - 1].set(category - 1);
+}
+
+Sample sampleFrom(Invocation& call, const std::optional<std::string>& given) {
+    std::filesystem::path path;
+    if (given) {
+        path = *given;
+    } else {
+        const auto installed = call.locations.findInstalled(kSampleFileName);
+        if (!installed) throw FileError(kSampleFileName, 0, "la muestra no está instalada: no se encuentra el fichero");
+        path = *installed;
+    }
+    auto sample = loadSample(path);
+    if (!sample) throw FileError(path.string(), sample.problem().line, sample.problem().message);
+    return std::move(*sample);
+}
+
+nlohmann::json countsJson(const CategoryCounts& counts) {
+    nlohmann::json variables = nlohmann::json::array();
+    for (int v = 0; v < kVariableCount; ++v)
+        variables.push_back(std::vector<int>(counts[v].begin(), counts[v].begin() + kVariables[v].categoryCount));
+    return variables;
+}
+
+std::string trimmed(const std::string& cell) {
+    const auto end = cell.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : cell.substr(0, end + 1);
+}
+
+// The profile table as the window shows it, one category a line, Spanish separators.
+void printText(std::ostream& out, const Sample& sample, const Segment& segment) {
+    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const std::vector<ProfileRow> sampleRows = sampleProfile(sample.counts, separators);
+    const std::vector<ProfileRow> segmentRows = segmentProfile(segment, separators);
+    out << "Variables\tCategorías\tTotal muestra: Número\t%\tSegmento: Número\t%\n";
+    for (std::size_t i = 0; i < sampleRows.size(); ++i) {
+        const SegmentVariable& variable = kVariables[sampleRows[i].variable];
+        out << variable.name << '\t' << variable.categories[sampleRows[i].code - 1] << '\t'
+            << trimmed(sampleRows[i].count) << '\t' << trimmed(sampleRows[i].percent) << '\t'
+            << trimmed(segmentRows[i].count) << '\t' << trimmed(segmentRows[i].percent) << '\n';
+    }
+    out << "TOTAL\t\t2.000\t\t" << segmentSizeText(segment.size, separators) << '\n';
+}
+
+int run(Invocation& call) {
+    const std::optional<std::string> samplePath = call.takeOption("--sample");
+    Selection selection{};
+    while (const auto option = call.takeOption("--tick")) tick(selection, *option);
+    for (const std::string& more : call.positionals(call.args.size())) tick(selection, more);
+
+    const Sample sample = sampleFrom(call, samplePath);
+    const Segment segment = Segmentar(sample, selection);
+    if (call.json)
+        call.printJson(
+            {{"size", segment.size}, {"sample", countsJson(sample.counts)}, {"segment", countsJson(segment.counts)}});
+    else
+        printText(call.out, sample, segment);
+    return kComputed;
+}
+
+}  // namespace
+
+extern const Command segmentCommand = {
+    "segment",
+    "segment [--sample FILE] [--tick VAR:CAT ...]",
+    "Perfil de la muestra de 2.000 personas de la segmentación del mercado y del segmento que\n"
+    "forman las categorías marcadas. Cada --tick VAR:CAT marca la categoría CAT (desde 1) de la\n"
+    "variable VAR (desde 1): 1 Región, 2 Edad, 3 Sexo, 4 Clase Social, 5 Estudios, 6 Usa A,\n"
+    "7 Posee B, 8 Posee C. Tras un --tick pueden seguir más VAR:CAT. Las categorías de una misma\n"
+    "variable se combinan con «o» y las de variables distintas con «y»; sin ninguna marcada, el\n"
+    "segmento es toda la muestra. Escribe, para cada categoría, el número de personas y el\n"
+    "porcentaje en la muestra y en el segmento, y los totales, con separadores españoles.\n\n"
+    "Opciones:\n"
+    "  --sample FILE      la muestra (por omisión, el SEG.DAT instalado)\n"
+    "  --json             un objeto JSON: size (personas del segmento), sample y segment (para\n"
+    "                     cada variable, los recuentos de sus categorías en orden)\n\n"
+    "Una muestra que falta, con menos de 2.000 líneas, con una línea de menos de 8 caracteres o\n"
+    "con un código fuera de 1 a 6 termina con estado 2 y un mensaje que nombra el fichero y la línea.",
+    &run,
+};
+
+}  // namespace vendora::cli

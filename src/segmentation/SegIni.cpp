@@ -1,0 +1,171 @@
+#include "segmentation/SegIni.h"
+
+#include "segmentation/MarketPicture.h"
+#include "segmentation/SegmentarWindow.h"
+#include "ui/Colours.h"
+#include "ui/TitleScreen.h"
+#include "ui/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace vendora::segmentation {
+namespace {
+
+constexpr double kWidth = 9600;
+constexpr double kHeight = 7200;
+
+// The animation, in design twips: the picture starts at 1000, moves 120 screen twips a tick, and
+// the segmented market shows while its left edge is over the frame.
+constexpr double kStart = 1000;
+constexpr double kStep = 120;
+constexpr double kShowFrom = 4000;
+constexpr double kShowTo = 7700;
+constexpr double kRestartAfter = 7600;
+constexpr int kLastPass = 5;  // passes are counted from 0; the sixth ends the title
+constexpr int kTickMs = 10;
+constexpr double kMagnifierTop = 2750;
+constexpr double kMagnifierSide = 700;
+
+const QColor kGreen{0, 128, 0};
+const ui::FontSpec kCaptionFont{QStringLiteral("Arial"), 12, true, false, true};
+
+QLabel* titleLabel(ui::Form* form, const QString& text, const QString& name, const QRectF& place,
+                   const ui::FontSpec& font, const QColor& colour) {
+    auto* label = new QLabel(text, form);
+    ui::nameControl(label, name, -1, text);
+    form->place(label, place.left(), place.top(), place.width(), place.height());
+    form->setFont(label, font);
+    ui::setColours(label, colour);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+SegIni::SegIni(ui::AppContext& context, QWidget* parent)
+    : Form(parent, QStringLiteral("SegIni"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QSizeF(kWidth, kHeight)),
+      context_(context) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    fillScreen();
+    centre();
+    ui::setBackground(this, kGreen);
+    k_ = ui::Twips::screenTwips().width() / kWidth;
+
+    titleLabel(this, QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QStringLiteral("Label1"), QRectF(0, 300, kWidth, 720),
+               {QStringLiteral("Arial"), 24, true, true}, QColor(255, 255, 0));
+    titleLabel(this, QStringLiteral("Perfiles de segmentos en una muestra de 2.000 personas"), QStringLiteral("Label2"),
+               QRectF(0, 1020, kWidth, 360), {QStringLiteral("Arial"), 12, true}, Qt::white);
+
+    unsegmented_ = new MarketPicture(MarketPicture::Kind::Unsegmented, this);
+    ui::nameControl(unsegmented_, QStringLiteral("Image1"), -1, QStringLiteral("Mercado sin segmentar"));
+    place(unsegmented_, 900, 1700, 2900, 2900);
+    unsegmentedCaption_ = titleLabel(this, QStringLiteral("MERCADO SIN SEGMENTAR"), QStringLiteral("Label3"),
+                                     QRectF(700, 4700, 3300, 330), kCaptionFont, Qt::white);
+
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(2);
+    ui::setColours(frame, Qt::white);
+    ui::nameControl(frame, QStringLiteral("Frame1"), -1, QStringLiteral("Mercado segmentado"));
+    place(frame, 4500, 1550, 3600, 3200);
+    frame_ = frame;
+    segmented_ = new MarketPicture(MarketPicture::Kind::Segmented, this);
+    ui::nameControl(segmented_, QStringLiteral("Image2"), -1, QStringLiteral("Mercado segmentado"));
+    place(segmented_, 4850, 1700, 2900, 2900);
+    segmentedCaption_ = titleLabel(this, QStringLiteral("MERCADO SEGMENTADO"), QStringLiteral("Label4"),
+                                   QRectF(4650, 4800, 3300, 330), kCaptionFont, Qt::white);
+    segmented_->hide();
+    segmentedCaption_->hide();
+
+    magnifier_ = new MarketPicture(MarketPicture::Kind::Magnifier, this);
+    ui::nameControl(magnifier_, QStringLiteral("Image3"), -1, QStringLiteral("Lupa"));
+    place(magnifier_, x_, kMagnifierTop, kMagnifierSide, kMagnifierSide);
+    magnifier_->raise();
+
+    titleLabel(this, QStringLiteral("MARKETING  Vendora  ·  Ejercicios de aplicación"), QStringLiteral("Label5"),
+               QRectF(0, 5600, kWidth, 420), {QStringLiteral("Arial"), 14, true, true}, QColor(255, 255, 255));
+    pressAnyKey_ = titleLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), QStringLiteral("Label6"),
+                              QRectF(0, 6450, kWidth, 360), {QStringLiteral("Arial"), 10, true}, QColor(192, 255, 192));
+
+    connect(&animation_, &QTimer::timeout, this, [this] { tick(); });
+    animation_.start(kTickMs);
+    continuation_ = new ui::TitleScreenContinuation(this, true, 0, [this] { continueToWork(); });
+}
+
+void SegIni::tick() {
+    if (!animation_.isActive()) return;
+    x_ += kStep / k_;
+    place(magnifier_, x_, kMagnifierTop, kMagnifierSide, kMagnifierSide);
+    const bool over = x_ >= kShowFrom && x_ < kShowTo;
+    segmented_->setVisible(over);
+    segmentedCaption_->setVisible(over);
+    if (x_ > kRestartAfter) {
+        x_ = kStart;
+        place(magnifier_, x_, kMagnifierTop, kMagnifierSide, kMagnifierSide);
+        segmented_->hide();
+        segmentedCaption_->hide();
+        ++passes_;
+    }
+    if (passes_ > kLastPass) continueToWork();
+}
+
+SegmentarWindow* SegIni::workWindow() const {
+    return work_;
+}
+
+bool SegIni::showingSegmented() const {
+    return segmented_->isVisibleTo(this);
+}
+
+void SegIni::continueToWork() {
+    animation_.stop();
+    continuation_->disarm();
+    for (QWidget* shown : std::initializer_list<QWidget*>{unsegmented_, segmented_, frame_, magnifier_,
+                                                          unsegmentedCaption_, segmentedCaption_, pressAnyKey_})
+        shown->hide();
+    if (work_) {
+        work_->raise();
+        return;
+    }
+
+    const auto path = context_.locations.findInstalled(kSampleFileName);
+    const std::filesystem::path file = path ? *path : context_.locations.workingDirectory / kSampleFileName;
+    auto sample = loadSample(file);
+    if (!sample) {
+        context_.services.message(this, QString::fromStdString(shell::describeProblem(file, sample.problem())));
+        context_.restaurarMenu(false);
+        close();
+        return;
+    }
+    work_ = new SegmentarWindow(context_, std::move(*sample), context_.owner);
+    connect(work_, &SegmentarWindow::exitRequested, this, [this] { endExercise(); });
+    // Closed by its frame, the work window leaves the title behind; a key or a click there opens
+    // it again, so the exercise can still be left through "&Salir".
+    connect(work_, &QObject::destroyed, this, [this] { continuation_->rearm(false); });
+    context_.windows.add(work_);
+    work_->show();
+    work_->raise();
+    work_->activateWindow();
+}
+
+void SegIni::endExercise() {
+    if (work_) {
+        disconnect(work_, &QObject::destroyed, this, nullptr);
+        work_->close();
+    }
+    close();
+}
+
+void openSegIni(ui::AppContext& context) {
+    auto* title = static_cast<SegIni*>(context.windows.showOrCreate(
+        QStringLiteral("SegIni"), [&context] { return new SegIni(context, context.owner); }));
+    if (SegmentarWindow* work = title->workWindow()) {
+        work->show();
+        work->raise();
+        work->activateWindow();
+    }
+}
+
+}  // namespace vendora::segmentation

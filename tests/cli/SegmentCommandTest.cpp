@@ -1,0 +1,109 @@
+#include "cli/CommandRun.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+namespace vendora::cli {
+namespace {
+namespace fs = std::filesystem;
+
+CommandRun segment(std::vector<std::string> args, bool json = true) {
+    shell::DataLocations locations;
+    locations.installedDataDir = test::builtDataDir();
+    return runCli("segment", std::move(args), json, locations);
+}
+
+std::vector<std::string> builtLines() {
+    std::ifstream in(test::builtDataDir() / "SEG.DAT", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SegmentCommand, WithoutTicksTheSegmentIsTheWholeSample) {
+    const CommandRun run = segment({});
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["size"], 2000);
+    EXPECT_EQ(result["segment"], result["sample"]);
+    const std::vector<std::size_t> categories{4, 6, 2, 4, 4, 2, 2, 2};
+    ASSERT_EQ(result["sample"].size(), 8u);
+    for (std::size_t v = 0; v < 8; ++v) {
+        ASSERT_EQ(result["sample"][v].size(), categories[v]) << v;
+        int total = 0;
+        for (int count : result["sample"][v]) total += count;
+        EXPECT_EQ(total, 2000) << v;
+    }
+}
+
+TEST(SegmentCommand, TicksOfOneVariableAreAlternativesAndOfDifferentOnesAllApply) {
+    int northOrSouth = 0, women = 0;
+    for (const std::string& line : builtLines()) {
+        if (line[0] != '1' && line[0] != '4') continue;
+        ++northOrSouth;
+        if (line[2] == '2') ++women;
+    }
+    const CommandRun either = segment({"--tick", "1:1", "--tick", "1:4"});
+    ASSERT_EQ(either.status, kComputed) << either.err;
+    EXPECT_EQ(nlohmann::json::parse(either.out)["size"], northOrSouth);
+
+    const CommandRun run = segment({"--tick", "1:1", "1:4", "3:2"});
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["size"], women);
+    EXPECT_EQ(result["segment"][2], (nlohmann::json{0, women}));
+    EXPECT_EQ(result["segment"][0][1], 0);
+}
+
+TEST(SegmentCommand, TextIsTheProfileTableWithSpanishSeparators) {
+    const CommandRun run = segment({"--tick", "6:1", "--tick", "6:2"}, false);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Variables\tCategorías\tTotal muestra: Número\t%\tSegmento: Número\t%");
+    EXPECT_NE(run.out.find("\nRegión\tNorte\t"), std::string::npos);
+    EXPECT_NE(run.out.find("\nPosee C\tNo\t"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("\nTOTAL\t\t2.000\t\t2.000\n")) << run.out;
+}
+
+TEST(SegmentCommand, RefusesBadTicksAndBadSamplesWithStatusTwo) {
+    const fs::path dir = fs::temp_directory_path() / ("segment-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream shortFile(dir / "corta.dat", std::ios::binary);
+        for (int i = 0; i < 1500; ++i) shortFile << "11111111\r\n";
+        std::ofstream badCode(dir / "codigo.dat", std::ios::binary);
+        for (int i = 1; i <= 2000; ++i) badCode << (i == 42 ? "11191111\r\n" : "11111111\r\n");
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {{"--tick", "9:1"}, "vendora-cli segment: --tick 9:1: la variable debe estar entre 1 y 8\n"},
+        {{"--tick", "3:3"}, "vendora-cli segment: --tick 3:3: la categoría de «Sexo» debe estar entre 1 y 2\n"},
+        {{"--tick", "norte"}, "vendora-cli segment: --tick: «norte» no tiene la forma VARIABLE:CATEGORÍA\n"},
+        {{"--orden"}, "vendora-cli segment: opción desconocida: --orden\n"},
+        {{"--sample", (dir / "nada.dat").string()},
+         "vendora-cli segment: " + (dir / "nada.dat").string() + ": el fichero no existe\n"},
+        {{"--sample", (dir / "corta.dat").string()},
+         "vendora-cli segment: " + (dir / "corta.dat").string() +
+             ":1500: falta la persona 1501 de 2000 (el fichero termina antes)\n"},
+        {{"--sample", (dir / "codigo.dat").string()},
+         "vendora-cli segment: " + (dir / "codigo.dat").string() +
+             ":42: el carácter 4 («9») no es un código de 1 a 6\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = segment(c.args);
+        EXPECT_EQ(run.status, kUsage) << c.error;
+        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(run.out, "") << c.error;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vendora::cli
