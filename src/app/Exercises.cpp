@@ -5,6 +5,7 @@
 #include "glossary/Glosario.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
+#include "simulator/Simulador.h"
 
 #include <array>
 #include <functional>
@@ -26,7 +27,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
         nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
-        nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        &simulator::openSgc03,     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
@@ -61,6 +62,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
+    add(simulator::simulatorTourShots());
     return shots;
 }
 
