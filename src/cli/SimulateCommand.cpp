@@ -118,8 +118,10 @@ struct Game {
 
 EstadoSimulacion readBack(const std::string& text) {
     shell::ReadResult<EstadoSimulacion> read = stateFromText(text);
-    // The text was written by writeState a moment ago; it always reads back.
-    return read ? *read : EstadoSimulacion{};
+    // The text was written by writeState a moment ago and reads back; should it ever not, the run
+    // stops rather than go on from an empty state.
+    if (!read) throw std::runtime_error("el estado de la simulación no se puede releer: " + read.problem().message);
+    return *read;
 }
 
 Game play(const Script& script, const Uniforme& random) {

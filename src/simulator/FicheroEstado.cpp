@@ -4,6 +4,7 @@
 #include "shell/TextFile.h"
 #include "shell/ValueReader.h"
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -24,6 +25,13 @@ double readDouble(shell::ValueReader& reader, const std::string& what) {
     return *value;
 }
 
+std::int64_t readWhole(shell::ValueReader& reader, const std::string& what, std::int64_t min, std::int64_t max) {
+    const double value = readDouble(reader, what);
+    if (value != std::floor(value) || value < double(min) || value > double(max))
+        reader.fail(what + " debe ser un número entero de " + std::to_string(min) + " a " + std::to_string(max));
+    return static_cast<std::int64_t>(value);
+}
+
 }  // namespace
 
 void writeState(std::ostream& out, const EstadoSimulacion& s) {
@@ -42,8 +50,7 @@ void writeState(std::ostream& out, const EstadoSimulacion& s) {
 shell::ReadResult<EstadoSimulacion> readState(std::istream& in) {
     shell::ValueReader reader(in);
     EstadoSimulacion s;
-    s.t = static_cast<int>(reader.wholeNumberLine("el número de trimestres", 1, kLastPeriod, -1));
-    if (s.t < 1) reader.fail("el número de trimestres falta (línea vacía)");
+    s.t = static_cast<int>(readWhole(reader, "el número de trimestres", 1, kLastPeriod));
     for (int p = 0; p <= s.t; ++p) s.IA[std::size_t(p)] = readDouble(reader, "el índice real " + periodName(p));
     for (int p = 0; p <= s.t; ++p) s.IE[std::size_t(p)] = readDouble(reader, "el índice estimado " + periodName(p));
     for (int p = 0; p <= s.t; ++p)
@@ -51,11 +58,8 @@ shell::ReadResult<EstadoSimulacion> readState(std::istream& in) {
             for (int f = 1; f <= kFirms; ++f) {
                 const std::string what =
                     "la decisión " + std::to_string(v) + " de " + nombreEmpresa(f) + " " + periodName(p);
-                const auto value =
-                    reader.wholeNumberLine(what, std::numeric_limits<std::int32_t>::min(),
-                                           std::numeric_limits<std::int32_t>::max(), std::int64_t{1} << 40);
-                if (value == std::int64_t{1} << 40) reader.fail(what + " falta (línea vacía)");
-                s.DEC(f, v, p) = static_cast<std::int32_t>(value);
+                s.DEC(f, v, p) = static_cast<std::int32_t>(readWhole(
+                    reader, what, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
             }
     for (int p = 0; p <= s.t; ++p)
         for (int v = 1; v <= kResults; ++v)

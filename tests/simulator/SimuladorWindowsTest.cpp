@@ -274,6 +274,21 @@ TEST_F(SimulatorWindows, ReportsOfEarlierQuartersAndContinuing) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->state().t, 5);
     EXPECT_EQ(fileText(setup->stateFile), stored);
+
+    // Esc at once: the efficiency panel of the stored quarter; Esc again acts on its "Conforme".
+    QTest::keyClick(again, Qt::Key_Escape);
+    EXPECT_TRUE(control<QWidget>("SGC03_3", "Frame5")->isVisibleTo(again));
+    const int winner = EmpresaGanadora(again->state());
+    for (int f = 1; f <= kFirms; ++f) {
+        EXPECT_EQ(ui::control<QLineEdit>(again, QStringLiteral("Text1(%1)").arg(f - 1))->text().toStdString(),
+                  shell::formatNumber(eficaciaAcumulada(again->state(), f, 5), "##,###,###,##0 ",
+                                      shell::NumberSeparators::spanish()));
+        EXPECT_EQ(ui::control<QLabel>(again, QStringLiteral("Label5(%1)").arg(f - 1))->isVisibleTo(again), f == winner);
+    }
+    QTest::keyClick(again, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window("SGC03_3"), nullptr);
+    EXPECT_NE(window("SGC03_1"), nullptr);
 }
 
 TEST_F(SimulatorWindows, ClosingIsHeldAtThePointsOfSale) {
