@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace vendora::simulator {
 namespace {
 
@@ -40,7 +42,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 fs::path scratch(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / "vendora-simulator-tests";
+    // One folder per test process: CTest runs the tests side by side.
+    const fs::path dir = fs::temp_directory_path() / ("vendora-simulator-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir / name;
 }

@@ -53,7 +53,9 @@ class SimulatorWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         context.restaurarMenu = [this](bool) { ++restored; };
-        setup->stateFile = fs::path(VENDORA_TEST_USER_DATA) / kStateFileName;
+        // Each test its own folder: CTest runs the tests of this file side by side.
+        folder = fs::path(VENDORA_TEST_USER_DATA) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        setup->stateFile = folder / kStateFileName;
         fs::create_directories(setup->stateFile.parent_path());
         fs::remove(setup->stateFile);
         useSeed(11);
@@ -113,6 +115,7 @@ protected:
     ui::RecordingServices services;
     ui::AppContext context{services, {}, shell::NumberSeparators::spanish(), {}, {}, {}};
     std::shared_ptr<SimuladorSetup> setup = std::make_shared<SimuladorSetup>();
+    fs::path folder;
     int restored = 0;
 };
 
@@ -129,9 +132,9 @@ TEST_F(SimulatorWindows, ScriptedGameGivesTheFiguresOfTheWindows) {
                   std::to_string(d.abrir) + " " + std::to_string(d.cerrar) + " " + d.publicidad + " " +
                   (d.prevision ? "1" : "0") + "\n";
     }
-    const fs::path scriptFile = fs::path(VENDORA_TEST_USER_DATA) / "game.txt";
+    const fs::path scriptFile = folder / "game.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
-    const fs::path cliState = fs::path(VENDORA_TEST_USER_DATA) / "cli-SGC-03.DAT";
+    const fs::path cliState = folder / "cli-SGC-03.DAT";
     const cli::CommandRun run =
         cli::runCli("simulate", {scriptFile.string(), "--seed", "11", "--state", cliState.string()}, true);
     ASSERT_EQ(run.status, cli::kComputed) << run.err;
