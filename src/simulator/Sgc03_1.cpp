@@ -78,7 +78,7 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         buttons[i] = new QPushButton(captions[i], this);
         ui::nameControl(buttons[i], QStringLiteral("Command1"), i, captions[i]);
-        place(buttons[i], 3300 + i * 1080, 5640, 1020, 420);
+        place(buttons[i], 3300 + i * 1200, 5640, 1140, 420);
         setFont(buttons[i], {QStringLiteral("MS Sans Serif"), 8.25, true});
         buttons[i]->setAutoDefault(true);
     }
