@@ -7,6 +7,7 @@
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 #include "segmentation/SegIni.h"
+#include "simulator/Simulador.h"
 
 #include <array>
 #include <functional>
@@ -28,7 +29,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
         nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
-        nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        &simulator::openSgc03,     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
@@ -65,6 +66,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(segmentation::segmentationTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
+    add(simulator::simulatorTourShots());
     return shots;
 }
 

@@ -10,10 +10,17 @@ extern const Command glossaryCommand;
 extern const Command samplingCommand;
 extern const Command quizCommand;
 extern const Command segmentCommand;
+extern const Command simulateCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        breakevenCommand, demandCommand, glossaryCommand, samplingCommand, quizCommand, segmentCommand,
+        breakevenCommand,
+        demandCommand,
+        glossaryCommand,
+        samplingCommand,
+        quizCommand,
+        segmentCommand,
+        simulateCommand,
     };
     return table;
 }

@@ -1,0 +1,288 @@
+// vendora-cli simulate: a game of the strategy simulator replayed from a script, each quarter
+// computed as the windows compute it, from the state written to the state file's text and read
+// back.
+#include "cli/Command.h"
+#include "shell/CaseFile.h"
+#include "shell/NumberText.h"
+#include "shell/TextFile.h"
+#include "shell/ValueReader.h"
+#include "simulator/Decisiones.h"
+#include "simulator/FicheroEstado.h"
+#include "simulator/Informe.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace vendora::cli {
+namespace {
+
+using namespace simulator;
+
+// One quarter of the script: the indices (none: drawn as the decision window draws them) and
+// the decision window's controls.
+struct ScriptQuarter {
+    int line = 0;
+    std::optional<double> ia, ie;
+    CasillasDecision boxes;
+};
+
+struct Script {
+    std::optional<double> k0;
+    std::vector<ScriptQuarter> quarters;
+};
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> result;
+    for (std::string word; in >> word;) result.push_back(word);
+    return result;
+}
+
+bool digitsOnly(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Script readScript(const std::string& file) {
+    const shell::ReadResult<std::vector<std::string>> read = shell::readFile<std::vector<std::string>>(
+        file, [](std::istream& in) -> shell::ReadResult<std::vector<std::string>> {
+            std::vector<std::string> lines;
+            shell::TextLineReader reader(in);
+            for (std::string line; reader.next(line);) lines.push_back(line);
+            return lines;
+        });
+    if (!read) throw FileError(file, read.problem().line, read.problem().message);
+
+    Script script;
+    const std::vector<std::string>& lines = *read;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        const std::vector<std::string> fields = words(lines[i]);
+        if (fields.empty() || fields[0][0] == '#') continue;
+        const auto fail = [&](const std::string& what) { throw FileError(file, lineNumber, what); };
+        if (fields[0] == "k0") {
+            if (!script.quarters.empty() || script.k0) fail("«k0» sólo puede ir en el primer registro");
+            const std::optional<double> k0 = fields.size() == 2 ? shell::strictNumber(fields[1]) : std::nullopt;
+            if (!k0 || *k0 <= 0) fail("«k0» necesita un número positivo");
+            script.k0 = k0;
+            continue;
+        }
+        if (fields.size() != 10)
+            fail(
+                "se esperaban 10 campos (IA IE COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD "
+                "INVESTIGACION) y hay " +
+                std::to_string(fields.size()));
+        ScriptQuarter quarter;
+        quarter.line = lineNumber;
+        if (fields[0] == "-" || fields[1] == "-") {
+            if (fields[0] != fields[1]) fail("los dos índices se dan o se sortean juntos («-» en los dos)");
+        } else {
+            for (std::size_t k : {0u, 1u}) {
+                const std::optional<double> index = shell::strictNumber(fields[k]);
+                if (!index || *index <= 0)
+                    fail("el índice «" + shell::quoteExcerpt(fields[k]) + "» no es un número positivo");
+                (k == 0 ? quarter.ia : quarter.ie) = index;
+            }
+        }
+        const char* const names[] = {"COMPRAS_A", "COMPRAS_B", "PRECIO_A",   "PRECIO_B",
+                                     "ABRIR",     "CERRAR",    "PUBLICIDAD", "INVESTIGACION"};
+        for (std::size_t k = 2; k < 10; ++k)
+            if (!digitsOnly(fields[k]))
+                fail(std::string(names[k - 2]) + ": «" + shell::quoteExcerpt(fields[k]) +
+                     "» no es un número entero sin signo");
+        const auto small = [&](std::size_t k, int max) {
+            if (fields[k].size() > 1 || fields[k][0] - '0' > max)
+                fail(std::string(names[k - 2]) + ": «" + fields[k] + "» debe estar entre 0 y " + std::to_string(max));
+            return fields[k][0] - '0';
+        };
+        quarter.boxes.comprasA = fields[2];
+        quarter.boxes.comprasB = fields[3];
+        quarter.boxes.precioA = fields[4];
+        quarter.boxes.precioB = fields[5];
+        quarter.boxes.aperturas = small(6, 2);
+        quarter.boxes.cierres = small(7, 2);
+        quarter.boxes.publicidad = fields[8];
+        quarter.boxes.prevision = small(9, 1) == 1;
+        script.quarters.push_back(quarter);
+    }
+    return script;
+}
+
+// What a run leaves: the state file's text after the last accepted quarter, and the refusal that
+// stopped it, if any.
+struct Game {
+    std::string stateText;
+    EstadoSimulacion state;
+    std::string refusal;
+};
+
+EstadoSimulacion readBack(const std::string& text) {
+    shell::ReadResult<EstadoSimulacion> read = stateFromText(text);
+    // The text was written by writeState a moment ago and reads back; should it ever not, the run
+    // stops rather than go on from an empty state.
+    if (!read) throw std::runtime_error("el estado de la simulación no se puede releer: " + read.problem().message);
+    return *read;
+}
+
+Game play(const Script& script, const Uniforme& random) {
+    Game game;
+    for (const ScriptQuarter& quarter : script.quarters) {
+        const int t = game.state.t + 1;
+        if (t > kLastPeriod) {
+            game.refusal = std::string(kSimulacionesCompletas);
+            break;
+        }
+        // The decision window's opening: the price factor is drawn every time, then the state is
+        // started or read, then the indices are drawn.
+        const bool drawn = !quarter.ia;
+        std::optional<double> k0 = script.k0;
+        if (drawn || (t == 1 && !k0)) {
+            const double factor = SortearFactorPrecio(random);
+            if (!k0) k0 = factor;
+        }
+        EstadoSimulacion state = t == 1 ? IniciarSimulacion(*k0) : readBack(game.stateText);
+        if (drawn) {
+            SortearIndice(state, random);
+        } else {
+            state.IA[std::size_t(t)] = *quarter.ia;
+            state.IE[std::size_t(t)] = *quarter.ie;
+        }
+        state.t = t;
+
+        CasillasDecision boxes = quarter.boxes;
+        const double points = state.RES(kMiEmpresa, kPuntosVenta, t - 1);
+        // The closing spinner never goes above the current points of sale.
+        boxes.cierres = std::min(boxes.cierres, static_cast<int>(std::max(points, 0.0)));
+        const ComprobacionDecision check = comprobarDecisiones(boxes, points);
+        if (!check.accepted()) {
+            game.refusal = check.message;
+            break;
+        }
+        guardarDecisiones(state, check.decisions);
+        // Confirmed: the file is written; the results window reads it, computes and writes it.
+        EstadoSimulacion stored = readBack(stateText(state));
+        SimularTrimestre(stored);
+        game.stateText = stateText(stored);
+        game.state = readBack(game.stateText);
+    }
+    return game;
+}
+
+nlohmann::json quarterJson(const EstadoSimulacion& s, int p) {
+    nlohmann::json dec = nlohmann::json::array();
+    nlohmann::json res = nlohmann::json::array();
+    for (int f = 1; f <= kFirms; ++f) {
+        nlohmann::json decisions = nlohmann::json::array();
+        for (int v = 1; v <= kDecisions; ++v) decisions.push_back(s.DEC(f, v, p));
+        dec.push_back(decisions);
+        nlohmann::json results = nlohmann::json::array();
+        for (int v = 1; v <= kResults; ++v) results.push_back(s.RES(f, v, p));
+        res.push_back(results);
+    }
+    return {{"period", p}, {"ia", s.IA[std::size_t(p)]}, {"ie", s.IE[std::size_t(p)]}, {"dec", dec}, {"res", res}};
+}
+
+nlohmann::json gameJson(const Game& game, int report) {
+    const EstadoSimulacion& s = game.state;
+    nlohmann::json quarters = nlohmann::json::array();
+    for (int p = 1; p <= s.t; ++p) quarters.push_back(quarterJson(s, p));
+    nlohmann::json object = {{"quarters", quarters}};
+    if (s.t >= 1) {
+        object["winner"] = EmpresaGanadora(s);
+        object["efficiency"] = {eficaciaAcumulada(s, 1, s.t), eficaciaAcumulada(s, 2, s.t),
+                                eficaciaAcumulada(s, 3, s.t)};
+    }
+    if (report > 0) object["report"] = informeTexto(s, report, shell::NumberSeparators::spanish());
+    if (!game.refusal.empty()) object["refusal"] = game.refusal;
+    return object;
+}
+
+// The results window's header of each quarter, then its efficiency panel.
+void printText(std::ostream& out, const Game& game) {
+    const EstadoSimulacion& s = game.state;
+    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    for (int p = 1; p <= s.t; ++p)
+        out << " AÑO: " << anyo(p) << " - TRIMESTRE: " << trimestre(p) << "    INDICE DE ACTIVIDAD DEL MERCADO Real:  "
+            << shell::formatNumber(s.IA[std::size_t(p)], "#,##0.00", separators)
+            << " - Estimado:  " << shell::formatNumber(s.IE[std::size_t(p)], "#,###.00", separators) << '\n';
+    if (s.t < 1) return;
+    out << "ÍNDICE DE EFICACIA\n"
+        << "VENTAS x BENEFICIOS (en miles)\n";
+    const char* const rows[] = {"MI EMPRESA: ", "ALFA:", "OMEGA:"};
+    const int winner = EmpresaGanadora(s);
+    for (int f = 1; f <= kFirms; ++f)
+        out << rows[f - 1] << ' ' << shell::formatNumber(eficaciaAcumulada(s, f, s.t), "##,###,###,##0 ", separators)
+            << (f == winner ? " ¡GANADOR!" : "") << '\n';
+}
+
+int run(Invocation& call) {
+    const std::optional<std::string> stateFile = call.takeOption("--state");
+    int report = 0;  // the period whose report is printed; 0: none
+    if (const auto option = call.takeOption("--report")) {
+        const long long period = parseWholeNumber(*option, "--report");
+        if (period < 1 || period > kLastPeriod) throw UsageError("--report: el período debe estar entre 1 y 20");
+        report = static_cast<int>(period);
+    }
+    std::optional<std::uint64_t> seed;
+    if (const auto option = call.takeOption("--seed")) {
+        const long long value = parseWholeNumber(*option, "--seed");
+        if (value < 0) throw UsageError("--seed: «" + *option + "» debe ser un número entero mayor o igual que 0");
+        seed = static_cast<std::uint64_t>(value);
+    }
+    const std::string scriptFile = call.positionals(1)[0];
+    const Script script = readScript(scriptFile);
+
+    auto generator = std::make_shared<GeneradorUniforme>(seed ? *seed : semillaDelReloj());
+    const Game game = play(script, [generator] { return (*generator)(); });
+
+    if (stateFile && game.state.t >= 1) {
+        const std::string failure =
+            shell::writeFileAtomically(*stateFile, [&game](std::ostream& out) { out << game.stateText; });
+        if (!failure.empty()) throw FileError(*stateFile, 0, failure);
+    }
+    const bool refused = !game.refusal.empty();
+    if (report > game.state.t && !refused)
+        throw UsageError("--report: el período " + std::to_string(report) + " no se ha simulado (hay " +
+                         std::to_string(game.state.t) + ")");
+    if (report > game.state.t) report = 0;
+
+    if (call.json) {
+        call.printJson(gameJson(game, report));
+    } else if (report > 0) {
+        for (const std::string& line : informeLineas(game.state, report, shell::NumberSeparators::spanish()))
+            call.out << line << '\n';
+        if (refused) call.out << game.refusal << '\n';
+    } else {
+        printText(call.out, game);
+        if (refused) call.out << game.refusal << '\n';
+    }
+    return refused ? kRefused : kComputed;
+}
+
+}  // namespace
+
+extern const Command simulateCommand = {
+    "simulate",
+    "simulate SCRIPT [--state FILE] [--report PERIOD] [--seed N]",
+    "Juega los trimestres del simulador de estrategia «SGC-03» que da el guion SCRIPT y escribe,\n"
+    "para cada trimestre, el año, el trimestre y el índice de actividad del mercado; al final, el\n"
+    "índice de eficacia (ventas x beneficios, en miles) de las tres empresas y la ganadora.\n\n"
+    "El guion tiene un registro por línea (las líneas vacías y las que empiezan por # no cuentan):\n"
+    "  k0 VALOR   opcional, el primero: el factor de precios del período 0 (si falta, se sortea)\n"
+    "  IA IE COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD INVESTIGACION\n"
+    "             un trimestre: los índices real y estimado (o «- -» para sortearlos como la\n"
+    "             ventana de decisiones), unidades, euros enteros, puntos de venta (0 a 2) y\n"
+    "             1 si se contrata la previsión del índice, 0 si no.\n\n"
+    "Opciones:\n"
+    "  --state FICHERO   escribe el estado de los trimestres aceptados (formato SGC-03.DAT)\n"
+    "  --report PERIODO  escribe el informe de ese período (de 1 al último trimestre jugado)\n"
+    "  --seed N          hace reproducibles los sorteos\n"
+    "  --json            un objeto JSON: quarters (period, ia, ie, dec, res), winner, efficiency\n"
+    "                    y, con --report, report\n\n"
+    "Cada trimestre pasa las comprobaciones de la ventana de decisiones; el primero que no las\n"
+    "pasa termina con estado 1 y el mensaje de la ventana, y se conservan los trimestres\n"
+    "anteriores. CERRAR por encima de los puntos de venta actuales se queda en ese número.",
+    &run,
+};
+
+}  // namespace vendora::cli

@@ -1,0 +1,324 @@
+#include "simulator/Sgc03_2.h"
+
+#include "shell/ModuleHelp.h"
+#include "simulator/FicheroEstado.h"
+#include "ui/Colours.h"
+#include "ui/KeyRuleFilter.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace vendora::simulator {
+namespace {
+
+constexpr double kWidth = 9600;
+constexpr double kHeight = 7200;
+const QColor kBackground{0, 64, 64};
+const QColor kPanel{0, 96, 96};
+const QColor kYellow{255, 255, 0};
+const QColor kLightYellow{255, 255, 192};
+const ui::FontSpec kPlain{};
+const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
+
+}  // namespace
+
+Sgc03_2::Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
+    : Form(parent, QStringLiteral("SGC03_2"),
+           QStringLiteral("SIMULADOR DE ESTRATEGIA DE NARKETING «SGC - 03»        |       D E C I S I O N E S"),
+           QSizeF(kWidth, kHeight)),
+      context_(context),
+      setup_(std::move(setup)),
+      state_(std::move(state)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui::setFixedBorder(this);
+    ui::setBackground(this, kBackground);
+    build();
+    fill();
+    fillScreen();
+    centre();
+}
+
+void Sgc03_2::build() {
+    const auto label = [this](QWidget* parent, const QString& text, const QString& name, const QRectF& r,
+                              const ui::FontSpec& font = kBold, Qt::Alignment alignment = Qt::AlignLeft) {
+        auto* control = new QLabel(text, parent);
+        ui::nameControl(control, name, -1, text);
+        place(control, r.left(), r.top(), r.width(), r.height());
+        setFont(control, font);
+        ui::setColours(control, Qt::white);
+        control->setAlignment(alignment | Qt::AlignVCenter);
+        return control;
+    };
+    const auto frame = [this](const QString& title, const QString& name, const QRectF& r) {
+        auto* box = new QGroupBox(title, this);
+        ui::nameControl(box, name, -1, title);
+        place(box, r.left(), r.top(), r.width(), r.height());
+        setFont(box, kBold);
+        ui::setColours(box, kYellow, kPanel);
+        return box;
+    };
+    const auto valueLabel = [this](QWidget* parent, const QString& name, int index, const QString& caption,
+                                   const QRectF& r) {
+        auto* control = new QLabel(parent);
+        ui::nameControl(control, name, index, caption);
+        place(control, r.left(), r.top(), r.width(), r.height());
+        setFont(control, kBold);
+        control->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        ui::setColours(control, Qt::black, kLightYellow);
+        return control;
+    };
+    const auto entryBox = [this](QWidget* parent, const QString& name, int index, const QString& caption,
+                                 const QRectF& r) {
+        auto* box = new QLineEdit(parent);
+        ui::nameControl(box, name, index, caption);
+        place(box, r.left(), r.top(), r.width(), r.height());
+        setFont(box, kBold);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The key rule keeps typing to digits; this keeps a paste to them too.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), box));
+        ui::ordinaryColours(box);
+        return box;
+    };
+    const auto readOnlyBox = [this](QWidget* parent, const QString& name, const QString& caption, const QRectF& r) {
+        auto* box = new QLineEdit(parent);
+        ui::nameControl(box, name, -1, caption);
+        place(box, r.left(), r.top(), r.width(), r.height());
+        setFont(box, kBold);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::ordinaryColours(box);
+        return box;
+    };
+
+    header_ = label(this, {}, QStringLiteral("Label1"), QRectF(120, 90, 9360, 360), {QStringLiteral("Arial"), 12, true},
+                    Qt::AlignHCenter);
+    ui::setColours(header_, kYellow);
+
+    // Market index forecast.
+    auto* index =
+        frame(QStringLiteral("INDICE DE ACTIVIDAD DEL MERCADO"), QStringLiteral("Frame1"), QRectF(120, 540, 9360, 900));
+    label(index,
+          QStringLiteral("¿Desea contratar la previsión del «índice de actividad del mercado» (coste 6.000 euros)?"),
+          QStringLiteral("Label2"), QRectF(120, 270, 6780, 300), kPlain);
+    si_ = new QRadioButton(QStringLiteral("SÍ"), index);
+    ui::nameControl(si_, QStringLiteral("Option1"), 0, si_->text());
+    no_ = new QRadioButton(QStringLiteral("NO"), index);
+    ui::nameControl(no_, QStringLiteral("Option1"), 1, no_->text());
+    place(si_, 7020, 270, 660, 300);
+    place(no_, 7740, 270, 720, 300);
+    for (QRadioButton* option : {si_, no_}) {
+        setFont(option, kBold);
+        ui::setColours(option, Qt::white);
+    }
+    no_->setChecked(true);
+    label(index, QStringLiteral("Previsión: "), QStringLiteral("Label3"), QRectF(6840, 570, 1020, 270));
+    prevision_ = readOnlyBox(index, QStringLiteral("Text4"), QStringLiteral("Previsión"), QRectF(7860, 540, 1320, 300));
+
+    // Previous quarter.
+    auto* previous =
+        frame(QStringLiteral("DATOS DEL PERÍODO ANTERIOR"), QStringLiteral("Frame2"), QRectF(120, 1530, 4620, 1560));
+    label(previous, QStringLiteral("Modelo A"), QStringLiteral("Label4"), QRectF(2880, 240, 780, 270), kBold,
+          Qt::AlignHCenter);
+    label(previous, QStringLiteral("Modelo B"), QStringLiteral("Label5"), QRectF(3720, 240, 780, 270), kBold,
+          Qt::AlignHCenter);
+    const QString previousRows[] = {QStringLiteral("VENTAS (unidades):"),
+                                    QStringLiteral("EXISTENCIA FINAL (unidades):"),
+                                    QStringLiteral("PRECIO DE VENTA AL PÚBLICO (€):")};
+    for (int row = 0; row < 3; ++row) {
+        label(previous, previousRows[row], QStringLiteral("Label6"), QRectF(120, 570 + row * 320, 2760, 300), kPlain);
+        for (int model = 0; model < 2; ++model)
+            previous_[std::size_t(row * 2 + model)] =
+                valueLabel(previous, QStringLiteral("Label7"), row * 2 + model, previousRows[row],
+                           QRectF(2880 + model * 840, 570 + row * 320, 780, 300));
+    }
+
+    // Purchases, costs and prices.
+    auto* purchases = frame(QStringLiteral("COMPRAS    /    COSTES    /    PRECIOS"), QStringLiteral("Frame3"),
+                            QRectF(4860, 1530, 4620, 1560));
+    label(purchases, QStringLiteral("Modelo A"), QStringLiteral("Label8"), QRectF(2880, 240, 780, 270), kBold,
+          Qt::AlignHCenter);
+    label(purchases, QStringLiteral("Modelo B"), QStringLiteral("Label9"), QRectF(3720, 240, 780, 270), kBold,
+          Qt::AlignHCenter);
+    label(purchases, QStringLiteral("COMPRAS (unidades):"), QStringLiteral("Label10"), QRectF(120, 570, 2760, 300),
+          kPlain);
+    label(purchases, QStringLiteral("COSTE DE COMPRA UNITARIO (€):"), QStringLiteral("Label11"),
+          QRectF(120, 890, 2760, 300), kPlain);
+    label(purchases, QStringLiteral("PRECIO DE VENTA AL PÚBLICO (€):"), QStringLiteral("Label12"),
+          QRectF(120, 1210, 2760, 300), kPlain);
+    const QString models[] = {QStringLiteral("Modelo A"), QStringLiteral("Modelo B")};
+    for (int model = 0; model < 2; ++model) {
+        const double left = 2880 + model * 840;
+        purchases_[std::size_t(model)] =
+            entryBox(purchases, QStringLiteral("Text1"), model, QStringLiteral("Compras ") + models[model],
+                     QRectF(left, 570, 780, 300));
+        purchasePrices_[std::size_t(model)] =
+            valueLabel(purchases, QStringLiteral("Label13"), model, QStringLiteral("Coste de compra ") + models[model],
+                       QRectF(left, 890, 780, 300));
+        prices_[std::size_t(model)] = entryBox(purchases, QStringLiteral("Text2"), model,
+                                               QStringLiteral("Precio ") + models[model], QRectF(left, 1210, 780, 300));
+    }
+
+    // Points of sale.
+    auto* points = frame(QStringLiteral("PUNTOS DE VENTA"), QStringLiteral("Frame4"), QRectF(120, 3180, 4620, 2160));
+    label(points, QStringLiteral("(Mínimo: 1) "), QStringLiteral("Label14"), QRectF(120, 270, 1500, 300), kPlain);
+    label(points, QStringLiteral("  ACTUAL:"), QStringLiteral("Label15"), QRectF(2400, 270, 1020, 300));
+    actual_ = valueLabel(points, QStringLiteral("Label16"), -1, QStringLiteral("Puntos de venta actuales"),
+                         QRectF(3480, 270, 780, 300));
+    label(points, QStringLiteral("Nº de puntos de venta a"), QStringLiteral("Label17"), QRectF(120, 720, 4200, 300));
+    const QString spinCaptions[] = {QStringLiteral("ABRIR : "), QStringLiteral("CERRAR: ")};
+    for (int i = 0; i < 2; ++i) {
+        const double top = 1140 + i * 480;
+        label(points, spinCaptions[i], QStringLiteral("Label18"), QRectF(600, top, 1200, 360));
+        auto* spinner = new QSpinBox(points);
+        ui::nameControl(spinner, i == 0 ? QStringLiteral("UD1") : QStringLiteral("UD2"), -1, spinCaptions[i].trimmed());
+        place(spinner, 1920, top, 900, 360);
+        setFont(spinner, kBold);
+        spinner->setRange(0, 2);
+        spinner->setSingleStep(1);
+        spinner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::ordinaryColours(spinner);
+        label(points, QStringLiteral("+"), QStringLiteral("Label19"), QRectF(2880, top, 240, 170), kBold);
+        label(points, QStringLiteral("-"), QStringLiteral("Label19"), QRectF(2880, top + 180, 240, 170), kBold);
+        (i == 0 ? ud1_ : ud2_) = spinner;
+    }
+
+    // Advertising and market research.
+    auto* advertising = frame(QStringLiteral("PUBLICIDAD  /  INVESTIG. MERCADOS"), QStringLiteral("Frame5"),
+                              QRectF(4860, 3180, 4620, 2160));
+    label(advertising, QStringLiteral("INVERSIÓN EN PUBLICIDAD (€):"), QStringLiteral("Label20"),
+          QRectF(120, 480, 2880, 300), kPlain);
+    advertising_ = entryBox(advertising, QStringLiteral("Text3"), -1, QStringLiteral("Inversión en publicidad"),
+                            QRectF(3000, 480, 1440, 300));
+    label(advertising, QStringLiteral("COSTE INVESTG. MERCADOS (€):"), QStringLiteral("Label21"),
+          QRectF(120, 1080, 2880, 300), kPlain);
+    researchCost_ = readOnlyBox(advertising, QStringLiteral("Text5"), QStringLiteral("Coste de la investigación"),
+                                QRectF(3000, 1080, 1440, 300));
+
+    const QString captions[] = {QStringLiteral("&CONTINUAR"), QStringLiteral("A&yuda"), QStringLiteral("&Salir")};
+    QPushButton* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new QPushButton(captions[i], this);
+        ui::nameControl(buttons[i], QStringLiteral("Command1"), i, captions[i]);
+        place(buttons[i], 2700 + i * 1440, 5640, 1320, 480);
+        setFont(buttons[i], kBold);
+        buttons[i]->setAutoDefault(true);
+    }
+    setCancelButton(buttons[2]);
+
+    ui::applyKeyRule(shell::KeyRule::K1, {purchases_[0], purchases_[1], prices_[0], prices_[1], advertising_});
+    setTabOrder(purchases_[0], purchases_[1]);
+    setTabOrder(purchases_[1], prices_[0]);
+    setTabOrder(prices_[0], prices_[1]);
+    setTabOrder(prices_[1], ud1_);
+    setTabOrder(ud1_, ud2_);
+    setTabOrder(ud2_, advertising_);
+    setTabOrder(advertising_, buttons[0]);
+    setTabOrder(buttons[0], buttons[1]);
+    setTabOrder(buttons[1], buttons[2]);
+
+    connect(si_, &QRadioButton::clicked, this, [this] { contratarPrevision(); });
+    for (QLineEdit* box : purchases_) connect(box, &QLineEdit::textChanged, this, [this] { updatePurchasePrices(); });
+    connect(ud2_, &QSpinBox::valueChanged, this, [this](int value) {
+        // Never more closings than points of sale.
+        const int most = static_cast<int>(puntosAnteriores());
+        if (value > most) ud2_->setValue(most);
+    });
+    connect(buttons[0], &QPushButton::clicked, this, [this] { continuar(); });
+    connect(buttons[1], &QPushButton::clicked, this,
+            [this] { shell::showModuleHelp(context_, QStringLiteral("AYUSGC03")); });
+    connect(buttons[2], &QPushButton::clicked, this, [this] { salir(); });
+}
+
+QString Sgc03_2::figure(double value, const char* pattern) const {
+    return QString::fromStdString(shell::formatNumber(value, pattern, context_.separators));
+}
+
+double Sgc03_2::puntosAnteriores() const {
+    return state_.RES(kMiEmpresa, kPuntosVenta, state_.t - 1);
+}
+
+void Sgc03_2::fill() {
+    const int t = state_.t;
+    header_->setText(
+        QStringLiteral("DECISIONES DEL PERÍODO:     AÑO %1   -   TRIMESTRE %2").arg(anyo(t)).arg(trimestre(t)));
+    const double values[] = {state_.RES(kMiEmpresa, kVentasA, t - 1),
+                             state_.RES(kMiEmpresa, kVentasB, t - 1),
+                             state_.RES(kMiEmpresa, kExistenciaFinalA, t - 1),
+                             state_.RES(kMiEmpresa, kExistenciaFinalB, t - 1),
+                             state_.DEC(kMiEmpresa, kPrecioA, t - 1) * kEurosPerUnit,
+                             state_.DEC(kMiEmpresa, kPrecioB, t - 1) * kEurosPerUnit};
+    for (std::size_t i = 0; i < previous_.size(); ++i) previous_[i]->setText(figure(values[i], "###,##0 "));
+    purchasePrices_[0]->setText(figure(kPrecioBaseA * kEurosPerUnit, "###,##0 "));
+    purchasePrices_[1]->setText(figure(kPrecioBaseB * kEurosPerUnit, "###,##0 "));
+    actual_->setText(figure(puntosAnteriores(), "##0"));
+}
+
+void Sgc03_2::contratarPrevision() {
+    no_->setEnabled(false);
+    prevision_->setText(figure(state_.IE[std::size_t(state_.t)], "#,##0.00"));
+    researchCost_->setText(figure(kCosteInvestigacion * kEurosPerUnit, "#,###,### "));
+}
+
+void Sgc03_2::updatePurchasePrices() {
+    const double q = shell::ValorNumerico(purchases_[0]->text().toStdString()) +
+                     shell::ValorNumerico(purchases_[1]->text().toStdString());
+    const TextosCoste texts = textosCosteCompra(q);
+    purchasePrices_[0]->setText(QString::fromUtf8(texts.a));
+    purchasePrices_[1]->setText(QString::fromUtf8(texts.b));
+}
+
+void Sgc03_2::continuar() {
+    CasillasDecision boxes;
+    boxes.comprasA = purchases_[0]->text().toStdString();
+    boxes.comprasB = purchases_[1]->text().toStdString();
+    boxes.precioA = prices_[0]->text().toStdString();
+    boxes.precioB = prices_[1]->text().toStdString();
+    boxes.aperturas = ud1_->value();
+    boxes.cierres = ud2_->value();
+    boxes.publicidad = advertising_->text().toStdString();
+    boxes.prevision = si_->isChecked();
+    const ComprobacionDecision check = comprobarDecisiones(boxes, puntosAnteriores());
+    if (!check.accepted()) {
+        context_.services.message(this, QString::fromStdString(check.message));
+        QWidget* field = nullptr;
+        switch (check.field) {
+        case CampoDecision::ComprasA: field = purchases_[0]; break;
+        case CampoDecision::ComprasB: field = purchases_[1]; break;
+        case CampoDecision::PrecioA: field = prices_[0]; break;
+        case CampoDecision::PrecioB: field = prices_[1]; break;
+        case CampoDecision::Publicidad: field = advertising_; break;
+        case CampoDecision::Aperturas:
+        case CampoDecision::Cierres: break;
+        }
+        if (field) field->setFocus();
+        return;
+    }
+    EstadoSimulacion confirmed = state_;
+    guardarDecisiones(confirmed, check.decisions);
+    const std::string failure = saveState(setup_->stateFile, confirmed);
+    if (!failure.empty()) {
+        context_.services.message(
+            this, QStringLiteral("No se ha podido guardar la simulación en «%1»: %2")
+                      .arg(QString::fromStdString(setup_->stateFile.string()), QString::fromStdString(failure)));
+        return;
+    }
+    state_ = confirmed;
+    // The results window computes the quarter from the file (or, when it cannot read it, says so
+    // and opens the title window).
+    openSgc03_3(context_, setup_);
+    closeFromCode();
+}
+
+void Sgc03_2::salir() {
+    openSgc03_1(context_, setup_);
+    closeFromCode();
+}
+
+}  // namespace vendora::simulator

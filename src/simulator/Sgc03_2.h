@@ -1,0 +1,57 @@
+#pragma once
+// SGC03_2, the decision window: the user's eight decisions of one quarter, with the previous
+// quarter as a reminder, the index forecast and the window's checks. A confirmed quarter is
+// written to the state file and computed by the results window.
+
+#include "simulator/Decisiones.h"
+#include "simulator/Simulador.h"
+#include "ui/Form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace vendora::simulator {
+
+class Sgc03_2 : public ui::Form {
+    Q_OBJECT
+public:
+    // `state` holds the stored quarters, t the period decided with its drawn indices.
+    Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent);
+
+    const EstadoSimulacion& state() const { return state_; }
+
+private:
+    void build();
+    void fill();
+    void contratarPrevision();
+    void updatePurchasePrices();
+    void continuar();
+    void salir();
+    double puntosAnteriores() const;
+    QString figure(double value, const char* pattern) const;
+
+    ui::AppContext& context_;
+    SetupPtr setup_;
+    EstadoSimulacion state_;
+
+    QLabel* header_ = nullptr;
+    QRadioButton* si_ = nullptr;
+    QRadioButton* no_ = nullptr;
+    QLineEdit* prevision_ = nullptr;
+    std::array<QLabel*, 6> previous_{};  // sales, final stock and price of A and B
+    std::array<QLineEdit*, 2> purchases_{};
+    std::array<QLabel*, 2> purchasePrices_{};
+    std::array<QLineEdit*, 2> prices_{};
+    QLabel* actual_ = nullptr;
+    QSpinBox* ud1_ = nullptr;
+    QSpinBox* ud2_ = nullptr;
+    QLineEdit* advertising_ = nullptr;
+    QLineEdit* researchCost_ = nullptr;
+};
+
+}  // namespace vendora::simulator

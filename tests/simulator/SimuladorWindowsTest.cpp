@@ -1,0 +1,322 @@
+#include "cli/CommandRun.h"
+#include "shell/Impres.h"
+#include "simulator/FicheroEstado.h"
+#include "simulator/Informe.h"
+#include "simulator/Sgc03_2.h"
+#include "simulator/Sgc03_3.h"
+#include "simulator/Simulador.h"
+#include "ui/RecordingServices.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vendora::simulator {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One quarter's decisions as typed: boxes, spinners and the forecast.
+struct Typed {
+    std::string comprasA, comprasB, precioA, precioB;
+    int abrir, cerrar;
+    std::string publicidad;
+    bool prevision;
+};
+
+Typed quarterDecisions(int t) {
+    return {std::to_string(200 + 15 * (t % 5)),     std::to_string(260 - 10 * (t % 4)),
+            std::to_string(1100 + 20 * (t % 3)),    std::to_string(850 + 10 * (t % 4)),
+            t == 1 ? 1 : (t % 6 == 0 ? 1 : 0),      t == 9 ? 1 : 0,
+            std::to_string(24000 + 3000 * (t % 4)), t % 3 == 1};
+}
+
+class SimulatorWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context.restaurarMenu = [this](bool) { ++restored; };
+        // Each test its own folder: CTest runs the tests of this file side by side.
+        folder = fs::path(VENDORA_TEST_USER_DATA) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        setup->stateFile = folder / kStateFileName;
+        fs::create_directories(setup->stateFile.parent_path());
+        fs::remove(setup->stateFile);
+        useSeed(11);
+    }
+    void TearDown() override {
+        for (const char* name : {"SGC03_1", "SGC03_2", "SGC03_3", "Impres"})
+            if (QWidget* window = context.windows.find(QString::fromLatin1(name))) window->close();
+        settle();
+    }
+
+    // One generator for every opening of the decision window, as the CLI's --seed gives.
+    void useSeed(std::uint64_t seed) {
+        auto generator = std::make_shared<GeneradorUniforme>(seed);
+        setup->newUniform = [generator] { return Uniforme([generator] { return (*generator)(); }); };
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QWidget* window(const char* name) const { return context.windows.find(QString::fromLatin1(name)); }
+    template <typename T>
+    T* control(const char* windowName, const char* name) const {
+        QWidget* w = window(windowName);
+        EXPECT_NE(w, nullptr) << windowName;
+        T* found = w ? ui::control<T>(w, QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << windowName << " " << name;
+        return found;
+    }
+    void click(const char* windowName, const char* name) {
+        control<QPushButton>(windowName, name)->click();
+        settle();
+    }
+    void type(const char* box, const std::string& text) {
+        auto* edit = control<QLineEdit>("SGC03_2", box);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+    void typeQuarter(const Typed& d) {
+        type("Text1(0)", d.comprasA);
+        type("Text1(1)", d.comprasB);
+        type("Text2(0)", d.precioA);
+        type("Text2(1)", d.precioB);
+        control<QSpinBox>("SGC03_2", "UD1")->setValue(d.abrir);
+        control<QSpinBox>("SGC03_2", "UD2")->setValue(d.cerrar);
+        type("Text3", d.publicidad);
+        if (d.prevision) control<QRadioButton>("SGC03_2", "Option1(0)")->click();
+    }
+    Sgc03_3* playQuarters(int quarters) {
+        openSgc03_2(context, setup, true);
+        for (int t = 1; t <= quarters; ++t) {
+            if (t > 1) click("SGC03_3", "Command1(0)");  // "&Nuevas decisiones"
+            typeQuarter(quarterDecisions(t));
+            click("SGC03_2", "Command1(0)");  // "&CONTINUAR"
+        }
+        return qobject_cast<Sgc03_3*>(window("SGC03_3"));
+    }
+    QString lastMessage() const { return services.messages.empty() ? QString() : services.messages.back().text; }
+
+    ui::RecordingServices services;
+    ui::AppContext context{services, {}, shell::NumberSeparators::spanish(), {}, {}, {}};
+    std::shared_ptr<SimuladorSetup> setup = std::make_shared<SimuladorSetup>();
+    fs::path folder;
+    int restored = 0;
+};
+
+TEST_F(SimulatorWindows, ScriptedGameGivesTheFiguresOfTheWindows) {
+    Sgc03_3* results = playQuarters(20);
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(services.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(results->state().t, 20);
+
+    std::string script = "# the same decisions, drawn from the same seed\n";
+    for (int t = 1; t <= 20; ++t) {
+        const Typed d = quarterDecisions(t);
+        script += "- - " + d.comprasA + " " + d.comprasB + " " + d.precioA + " " + d.precioB + " " +
+                  std::to_string(d.abrir) + " " + std::to_string(d.cerrar) + " " + d.publicidad + " " +
+                  (d.prevision ? "1" : "0") + "\n";
+    }
+    const fs::path scriptFile = folder / "game.txt";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    const fs::path cliState = folder / "cli-SGC-03.DAT";
+    const cli::CommandRun run =
+        cli::runCli("simulate", {scriptFile.string(), "--seed", "11", "--state", cliState.string()}, true);
+    ASSERT_EQ(run.status, cli::kComputed) << run.err;
+    EXPECT_EQ(fileText(cliState), fileText(setup->stateFile));
+
+    // The efficiency panel shows the CLI's figures and winner.
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    results->salir();
+    for (int f = 0; f < 3; ++f) {
+        const std::string shown =
+            ui::control<QLineEdit>(results, QStringLiteral("Text1(%1)").arg(f))->text().toStdString();
+        EXPECT_EQ(shown, shell::formatNumber(result["efficiency"][std::size_t(f)].get<double>(), "##,###,###,##0 ",
+                                             shell::NumberSeparators::spanish()));
+        EXPECT_EQ(ui::control<QLabel>(results, QStringLiteral("Label5(%1)").arg(f))->isVisibleTo(results),
+                  result["winner"] == f + 1);
+    }
+    click("SGC03_3", "Command1(0)");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se han completado todas las simulaciones posibles"));
+}
+
+TEST_F(SimulatorWindows, FirstQuarterChecksKeepTheFileUntouched) {
+    openSgc03_2(context, setup, true);
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label16")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label7(4)")->text(), QStringLiteral("1.200 "));
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label7(5)")->text(), QStringLiteral("900 "));
+    control<QSpinBox>("SGC03_2", "UD2")->setValue(1);
+    EXPECT_EQ(control<QSpinBox>("SGC03_2", "UD2")->value(), 0);  // no point of sale to close
+
+    struct Step {
+        const char* box;
+        const char* text;
+        int abrir;
+        const char* message;
+    };
+    const Step steps[] = {
+        {"Text2(0)", "", 0, "¡Precio del ordenador A excesivamente bajo!"},
+        {"Text2(0)", "719", 0, "¡Precio del ordenador A excesivamente bajo!"},
+        {"Text2(0)", "720", 0, "¡Precio del ordenador B excesivamente bajo!"},
+        {"Text2(1)", "540", 0, "¡Tiene que abrir al menos una sucursal!"},
+        {"Text3", "12884902", 1, "¡La inversión en publicidad no puede pasar de 12.884.901 €!"},
+        {"Text1(0)", "2147483648", 1, "¡Las compras del ordenador A no pueden pasar de 2.147.483.647 unidades!"},
+    };
+    for (const Step& step : steps) {
+        type(step.box, step.text);
+        control<QSpinBox>("SGC03_2", "UD1")->setValue(step.abrir);
+        click("SGC03_2", "Command1(0)");
+        EXPECT_EQ(lastMessage().toStdString(), step.message) << step.box << " " << step.text;
+        EXPECT_NE(window("SGC03_2"), nullptr);
+        EXPECT_FALSE(fs::exists(setup->stateFile)) << step.message;
+    }
+    type("Text1(0)", "10");
+    type("Text3", "12884901");
+    click("SGC03_2", "Command1(0)");
+    ASSERT_NE(window("SGC03_3"), nullptr);
+    const shell::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
+    ASSERT_TRUE(stored.ok());
+    EXPECT_EQ(stored->DEC(kMiEmpresa, kPublicidad, 1), 2147483500);
+}
+
+TEST_F(SimulatorWindows, PurchasePriceTextsAndForecast) {
+    openSgc03_2(context, setup, true);
+    type("Text1(0)", "600");
+    type("Text1(1)", "400");
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label13(0)")->text(), QStringLiteral("720 "));
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label13(1)")->text(), QStringLiteral(" 540 "));
+    type("Text1(1)", "401");
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label13(0)")->text(), QStringLiteral("706 "));
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label13(1)")->text(), QStringLiteral(" 529 "));
+    // Under key rule K1 a sign or a point never reaches the box.
+    type("Text2(0)", "-1.5");
+    EXPECT_EQ(control<QLineEdit>("SGC03_2", "Text2(0)")->text(), QStringLiteral("15"));
+
+    auto* decisions = qobject_cast<Sgc03_2*>(window("SGC03_2"));
+    EXPECT_EQ(control<QLineEdit>("SGC03_2", "Text4")->text(), QString());
+    control<QRadioButton>("SGC03_2", "Option1(0)")->click();
+    EXPECT_FALSE(control<QRadioButton>("SGC03_2", "Option1(1)")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>("SGC03_2", "Text4")->text().toStdString(),
+              shell::formatNumber(decisions->state().IE[1], "#,##0.00", shell::NumberSeparators::spanish()));
+    EXPECT_EQ(control<QLineEdit>("SGC03_2", "Text5")->text(), QStringLiteral("6.000 "));
+
+    click("SGC03_2", "Command1(2)");  // "&Salir" discards the quarter
+    EXPECT_EQ(window("SGC03_2"), nullptr);
+    EXPECT_NE(window("SGC03_1"), nullptr);
+    EXPECT_FALSE(fs::exists(setup->stateFile));
+}
+
+TEST_F(SimulatorWindows, ContinuingAnUnreadableSimulationReturnsToTheTitle) {
+    struct Case {
+        const char* name;
+        std::string content;  // empty: no file
+        std::string message;
+    };
+    std::string shortFile = stateText(IniciarSimulacion(1.0));
+    shortFile.replace(0, 2, " 3");  // says three quarters, holds none
+    const Case cases[] = {
+        {"missing", "", "No se puede continuar la simulación anterior: «SGC-03.DAT»: el fichero no existe"},
+        {"short", shortFile,
+         "No se puede continuar la simulación anterior: «SGC-03.DAT», línea 105: falta el resultado 1 de Mi "
+         "empresa del período 0 (el fichero termina antes)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(setup->stateFile);
+        if (!c.content.empty()) std::ofstream(setup->stateFile, std::ios::binary) << c.content;
+        openSgc03_1(context, setup);
+        click("SGC03_1", "Command1(0)");  // "Continuar  una simulación anterior" is selected
+        EXPECT_EQ(lastMessage().toStdString(), c.message) << c.name;
+        EXPECT_NE(window("SGC03_1"), nullptr) << c.name;
+        EXPECT_EQ(window("SGC03_3"), nullptr) << c.name;
+        if (!c.content.empty()) {
+            EXPECT_EQ(fileText(setup->stateFile), c.content) << c.name;
+        }
+    }
+}
+
+TEST_F(SimulatorWindows, ReportsOfEarlierQuartersAndContinuing) {
+    Sgc03_3* results = playQuarters(5);
+    ASSERT_NE(results, nullptr);
+    const std::string stored = fileText(setup->stateFile);
+
+    results->imprimir();
+    auto* periods = control<QListWidget>("SGC03_3", "List1");
+    ASSERT_EQ(periods->count(), 5);
+    EXPECT_EQ(periods->item(0)->text(), QStringLiteral("  AÑO 1 - Trimestre 1"));
+    EXPECT_EQ(periods->item(4)->text(), QStringLiteral("  AÑO 2 - Trimestre 1"));
+    EXPECT_EQ(periods->currentRow(), 4);
+    periods->setCurrentRow(1);
+    click("SGC03_3", "Command2");  // "&Conforme"
+    auto* impres = qobject_cast<shell::Impres*>(window("Impres"));
+    ASSERT_NE(impres, nullptr);
+    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 2, shell::NumberSeparators::spanish()));
+    EXPECT_EQ(control<QLabel>("SGC03_3", "Label1")->text(), QStringLiteral(" AÑO: 2 - TRIMESTRE: 1"));
+
+    // Leaving through the efficiency panel, then continuing: the stored quarter again, unchanged.
+    results->salir();
+    click("SGC03_3", "Command4");
+    EXPECT_NE(window("SGC03_1"), nullptr);
+    EXPECT_EQ(window("SGC03_3"), nullptr);
+    click("SGC03_1", "Command1(0)");
+    auto* again = qobject_cast<Sgc03_3*>(window("SGC03_3"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->state().t, 5);
+    EXPECT_EQ(fileText(setup->stateFile), stored);
+
+    // Esc at once: the efficiency panel of the stored quarter; Esc again acts on its "Conforme".
+    QTest::keyClick(again, Qt::Key_Escape);
+    EXPECT_TRUE(control<QWidget>("SGC03_3", "Frame5")->isVisibleTo(again));
+    const int winner = EmpresaGanadora(again->state());
+    for (int f = 1; f <= kFirms; ++f) {
+        EXPECT_EQ(ui::control<QLineEdit>(again, QStringLiteral("Text1(%1)").arg(f - 1))->text().toStdString(),
+                  shell::formatNumber(eficaciaAcumulada(again->state(), f, 5), "##,###,###,##0 ",
+                                      shell::NumberSeparators::spanish()));
+        EXPECT_EQ(ui::control<QLabel>(again, QStringLiteral("Label5(%1)").arg(f - 1))->isVisibleTo(again), f == winner);
+    }
+    QTest::keyClick(again, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window("SGC03_3"), nullptr);
+    EXPECT_NE(window("SGC03_1"), nullptr);
+}
+
+TEST_F(SimulatorWindows, ClosingIsHeldAtThePointsOfSale) {
+    playQuarters(1);
+    click("SGC03_3", "Command1(0)");
+    auto* close = control<QSpinBox>("SGC03_2", "UD2");
+    close->setValue(2);
+    EXPECT_EQ(close->value(), 1);
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label16")->text(), QStringLiteral("1"));
+    typeQuarter({"100", "100", "1200", "900", 0, 1, "0", false});
+    click("SGC03_2", "Command1(0)");
+    EXPECT_EQ(lastMessage(), QStringLiteral("¡Tiene que tener al menos una sucursal abierta!"));
+    control<QSpinBox>("SGC03_2", "UD1")->setValue(1);
+    click("SGC03_2", "Command1(0)");
+    EXPECT_NE(window("SGC03_3"), nullptr);
+}
+
+TEST_F(SimulatorWindows, TitleWindowLeavesToTheMenu) {
+    openSgc03(context);
+    EXPECT_TRUE(control<QRadioButton>("SGC03_1", "Option1(1)")->isChecked());
+    QTest::keyClick(window("SGC03_1"), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(window("SGC03_1"), nullptr);
+}
+
+}  // namespace
+}  // namespace vendora::simulator
