@@ -5,6 +5,7 @@
 #include "glossary/Glosario.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
+#include "transport/Transp1.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +25,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         nullptr,                   // 4 TABULACIÓN DE DATOS
         nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
-        nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
+        &transport::openTransp1,   // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
         nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
@@ -61,6 +62,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
+    add(transport::transportTourShots());
     return shots;
 }
 

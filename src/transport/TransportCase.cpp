@@ -26,6 +26,18 @@ double TransportCase::totalCost() const {
     return total;
 }
 
+std::int64_t wholeTotalAvailable(const TransportCase& c) {
+    std::int64_t total = 0;
+    for (int i = 0; i < c.origins; ++i) total += shell::roundHalfEven(c.available[i]);
+    return total;
+}
+
+std::int64_t wholeTotalDemanded(const TransportCase& c) {
+    std::int64_t total = 0;
+    for (int j = 0; j < c.destinations; ++j) total += shell::roundHalfEven(c.demanded[j]);
+    return total;
+}
+
 bool validCounts(int origins, int destinations) {
     return origins >= kMinOrigins && origins <= kMaxOrigins && destinations >= kMinDestinations &&
            destinations <= kMaxDestinations;
@@ -62,6 +74,10 @@ std::optional<std::string> balanceRefusal(const TransportCase& transportCase) {
     const double tolerance = 1e-9 * std::max({1.0, std::fabs(available), std::fabs(demanded)});
     if (std::fabs(available - demanded) <= tolerance) return std::nullopt;
     return balanceMessage(demanded, available);
+}
+
+bool costTextPresent(std::string_view text) {
+    return text > std::string_view("  ");
 }
 
 std::optional<std::string> completenessRefusal(const TransportCase& c) {

@@ -3,8 +3,10 @@
 // of every route, and the allocation of the solution on screen.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vendora::transport {
 
@@ -51,6 +53,11 @@ struct TransportCase {
     double totalCost() const;
 };
 
+// The totals as the window sums them: the quantities of origins 1..m (destinations 1..n) as
+// whole numbers. The total box shows the first; the balance message gives both.
+std::int64_t wholeTotalAvailable(const TransportCase& transportCase);
+std::int64_t wholeTotalDemanded(const TransportCase& transportCase);
+
 // The case sized afresh for m × n: every quantity, cost and allocation unset, a new case.
 TransportCase newCase(int origins, int destinations);
 
@@ -64,6 +71,10 @@ std::string balanceMessage(double totalDemanded, double totalAvailable);
 std::optional<std::string> balanceRefusal(const TransportCase& transportCase);
 
 bool validCounts(int origins, int destinations);
+
+// A cost box counts as filled in when its text sorts after two blanks: an empty box, or one of
+// one or two blanks, is missing; "0" is a cost.
+bool costTextPresent(std::string_view text);
 
 // What keeps "CONTINUAR" from running on the case: a quantity that is not greater than 0 or a
 // cost never given, as a message naming the first one; nothing when the case is complete.

@@ -51,12 +51,6 @@ shell::ReadResult<TransportFile> readTransportFile(std::istream& in) {
     });
 }
 
-std::int64_t wholeTotalAvailable(const TransportCase& c) {
-    std::int64_t total = 0;
-    for (int i = 0; i < c.origins; ++i) total += shell::roundHalfEven(c.available[i]);
-    return total;
-}
-
 void writeTransportFile(std::ostream& out, const TransportCase& c) {
     shell::TextLineWriter writer(out);
     writer.line(shell::printNumber(c.origins));

@@ -32,8 +32,4 @@ shell::ReadResult<TransportFile> readTransportFile(std::istream& in);
 
 void writeTransportFile(std::ostream& out, const TransportCase& transportCase);
 
-// The total available as the window's total box holds it: the sum of the quantities as whole
-// numbers.
-std::int64_t wholeTotalAvailable(const TransportCase& transportCase);
-
 }  // namespace vendora::transport

@@ -1,0 +1,36 @@
+#pragma once
+// TRANSP1, the title window of the transport exercise: the choice between the demonstration case
+// and a new case, on to the work window TRANSP2.
+
+#include "ui/AppContext.h"
+#include "ui/Form.h"
+#include "ui/Tour.h"
+
+#include <vector>
+
+class QPushButton;
+class QRadioButton;
+
+namespace vendora::transport {
+
+class Transp1 : public ui::Form {
+    Q_OBJECT
+public:
+    Transp1(ui::AppContext& context, QWidget* parent);
+
+private:
+    void continuar();
+    void salir();
+
+    ui::AppContext& context_;
+    QRadioButton* demonstration_ = nullptr;
+    QPushButton* continuar_ = nullptr;
+};
+
+// Opens the exercise from the menu (its option "8"), or the title window again from TRANSP2.
+void openTransp1(ui::AppContext& context);
+
+// The title window; the demonstration case after two steps; a new 3 × 4 case.
+std::vector<ui::TourShot> transportTourShots();
+
+}  // namespace vendora::transport
