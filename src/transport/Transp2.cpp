@@ -352,8 +352,16 @@ QString Transp2::plain(double value) const {
     return qs(shell::plainNumber(value, context_.separators));
 }
 
+void Transp2::setReadOnly(bool readOnly) {
+    demonstration_ = readOnly;
+    // The key hook discards typing; this also keeps a paste or a cut out of the boxes.
+    for (QLineEdit* box : costBoxes_) box->setReadOnly(readOnly);
+    for (QLineEdit* box : supplyBoxes_) box->setReadOnly(readOnly);
+    for (QLineEdit* box : demandBoxes_) box->setReadOnly(readOnly);
+}
+
 void Transp2::loadDemonstration() {
-    demonstration_ = true;
+    setReadOnly(true);
     case_ = demonstrationCase();
     filling_ = true;
     for (int i = 0; i < kMaxOrigins; ++i) supplyBoxes_[i]->setText(plain(case_.available[i]));
@@ -485,7 +493,7 @@ void Transp2::clearBoxes() {
 }
 
 void Transp2::nuevo() {
-    demonstration_ = false;
+    setReadOnly(false);
     continuar_->setEnabled(false);
     case_ = newCase(case_.origins, case_.destinations);
     clearBoxes();

@@ -43,6 +43,8 @@ private:
     void showInstructions();
     void showPressPrompt();
 
+    // The demonstration case is read-only: its boxes take no key, no paste and no cut.
+    void setReadOnly(bool readOnly);
     void loadDemonstration();
     void supplyChanged(int origin);
     void demandChanged(int destination);
