@@ -88,7 +88,8 @@ int countAllocated(const TransportCase& c) {
     return count;
 }
 
-// The most negative index enters; of equal ones, the last in row-major order.
+// The most negative index enters; of equal ones, the last in row-major order. Indices within the
+// rounding tolerance of each other count as equal, as they are on paper.
 std::optional<Cell> mostImproving(const TransportCase& c, const Table& indices, double tol) {
     std::optional<Cell> entering;
     double minimum = -tol;

@@ -286,6 +286,16 @@ TEST_F(TransportWindows, NuevoLeavesTheDemonstration) {
     EXPECT_EQ(cost(1, 1)->text(), "12");
 }
 
+TEST_F(TransportWindows, PrintsTheScreenAndShowsTheHelp) {
+    openWork("Option1(0)");
+    button("Command5")->click();
+    EXPECT_EQ(services.printed.size(), 1u);
+    button("Command6")->click();
+    QWidget* help = context.windows.find(QStringLiteral("AYU_TRAN"));
+    ASSERT_NE(help, nullptr);
+    help->close();
+}
+
 TEST_F(TransportWindows, SalirReturnsToTheTitleAndThenToTheMenu) {
     openWork("Option1(0)");
     button("Command7")->click();
