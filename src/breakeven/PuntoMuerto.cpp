@@ -1,12 +1,13 @@
 #include "breakeven/PuntoMuerto.h"
 
-#include "breakeven/Grafica.h"
+#include "breakeven/BreakEvenGraph.h"
 #include "breakeven/PercentBar.h"
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/ScenePainter.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Spinner.h"
 #include "ui/WindowRoutines.h"
@@ -26,34 +27,6 @@
 
 namespace vendora::breakeven {
 
-// The light yellow drawing surface; it redraws the last result whenever it is painted.
-class GraphArea : public QWidget {
-public:
-    GraphArea(QSizeF areaTwips, shell::NumberSeparators separators, QWidget* parent)
-        : QWidget(parent), areaTwips_(areaTwips), separators_(std::move(separators)) {
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, kGraphBackground);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        setPalette(palette);
-    }
-    void setResult(const std::optional<BreakEvenResult>& result) {
-        result_ = result;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Grafica(painter, QRectF(rect()), areaTwips_, result_ ? &*result_ : nullptr, separators_);
-    }
-
-private:
-    QSizeF areaTwips_;  // the area as designed; it is scaled onto the widget's pixels
-    shell::NumberSeparators separators_;
-    std::optional<BreakEvenResult> result_;
-};
-
 namespace {
 
 constexpr double kWidth = 9480;
@@ -61,7 +34,6 @@ constexpr double kHeight = 6795;
 constexpr double kGraphWidth = 6825;
 constexpr double kGraphHeight = 4695;
 constexpr double kTableWidth = 6825;
-const char* const kValuePattern = "###,###,###,##0";
 
 const QColor kDarkRed{128, 0, 0};
 const QColor kYellow{255, 255, 0};
@@ -173,7 +145,7 @@ void PuntoMuerto::build() {
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, Qt::white, kDarkRed);
 
-    graph_ = new GraphArea(QSizeF(kGraphWidth, kGraphHeight), context_.separators, this);
+    graph_ = new ui::SceneView(QSizeF(kGraphWidth, kGraphHeight), this);
     ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
     place(graph_, 2580, 390, kGraphWidth, kGraphHeight);
     auto* axisY = new QLabel(QStringLiteral("INGRESOS/ COSTES"), graph_);
@@ -200,12 +172,10 @@ void PuntoMuerto::build() {
     const double share = (kTableWidth - 338) / 5;
     table_->setColumnWidthTwips(0, std::round(share - 330));
     for (int col = 1; col < 5; ++col) table_->setColumnWidthTwips(col, std::round(share + 90));
-    const std::array<QString, 5> headers{QStringLiteral("Cantidad"), QStringLiteral("Ingresos"),
-                                         QStringLiteral("Ctes. variables"), QStringLiteral("Costes totales"),
-                                         QStringLiteral("Beneficios")};
     for (int col = 0; col < 5; ++col) {
         table_->setColumnAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-        table_->setText(0, col, headers[std::size_t(col)]);
+        const std::string_view headingText = kTableHeadings[std::size_t(col)];
+        table_->setText(0, col, QString::fromUtf8(headingText.data(), qsizetype(headingText.size())));
     }
     table_->setCellAlignment(0, 0, 0, 4, Qt::AlignCenter);
 
@@ -301,11 +271,14 @@ void PuntoMuerto::build() {
             [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
     connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
 
-    graph_->setResult(std::nullopt);
+    drawGraph(nullptr);
 }
 
-QString PuntoMuerto::figure(double value) const {
-    return QString::fromStdString(shell::formatNumber(value, kValuePattern, context_.separators));
+void PuntoMuerto::drawGraph(const BreakEvenResult* result) {
+    const std::optional<BreakEvenResult> shown = result ? std::optional(*result) : std::nullopt;
+    graph_->draw([shown, separators = context_.separators](QSizeF area) {
+        return breakEvenGraph(area.width(), area.height(), shown ? &*shown : nullptr, separators);
+    });
 }
 
 void PuntoMuerto::calcular() {
@@ -345,18 +318,13 @@ void PuntoMuerto::showMessage(const std::string& text, Field field) {
 
 void PuntoMuerto::showResult() {
     const BreakEvenResult& result = *session_.shown();
-    breakEvenLabel_->setText(figure(result.breakEven));
+    const BreakEvenTexts texts = breakEvenTexts(result, context_.separators);
+    breakEvenLabel_->setText(QString::fromStdString(texts.breakEven));
     table_->setCellBackground(kBreakEvenRow + 1, 0, kBreakEvenRow + 1, 4, QColor(0, 255, 255));
-    for (std::size_t k = 0; k < result.rows.size(); ++k) {
-        const FilaPuntoMuerto& row = result.rows[k];
-        const int gridRow = int(k) + 1;
-        table_->setText(gridRow, 0, figure(row.quantity));
-        table_->setText(gridRow, 1, figure(row.revenue));
-        table_->setText(gridRow, 2, figure(row.variableCosts));
-        table_->setText(gridRow, 3, figure(row.totalCosts));
-        table_->setText(gridRow, 4, figure(row.profit));
-    }
-    graph_->setResult(result);
+    for (std::size_t k = 0; k < texts.rows.size(); ++k)
+        for (std::size_t col = 0; col < 5; ++col)
+            table_->setText(int(k) + 1, int(col), QString::fromStdString(texts.rows[k][col]));
+    drawGraph(&result);
     sensitivityButton_->setEnabled(true);
 }
 
