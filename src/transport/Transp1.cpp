@@ -3,6 +3,7 @@
 #include "shell/ModuleHelp.h"
 #include "transport/Transp2.h"
 #include "ui/Colours.h"
+#include "ui/WindowRoutines.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -80,7 +81,7 @@ QLabel* label(ui::Form* form, QWidget* parent, const QString& text, const QStrin
     auto* created = new QLabel(text, parent);
     ui::nameControl(created, name, -1, text);
     form->place(created, place.left(), place.top(), place.width(), place.height());
-    form->setFont(created, font);
+    form->setControlFont(created, font);
     ui::setColours(created, colour);
     created->setAlignment(alignment);
     created->setWordWrap(true);
@@ -95,7 +96,7 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setFixedBorder(this);
-    setGradient(1, 0, 0);
+    ui::PintarDegradado(this, 1, 0, 0);
 
     const QString arial = QStringLiteral("Arial");
     label(this, this, QStringLiteral("MARKETING"), QStringLiteral("Label1"), {arial, 24, true}, QColor(255, 255, 0),
@@ -120,7 +121,7 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
     auto* options = new QGroupBox(QStringLiteral("OPCIONES"), this);
     ui::nameControl(options, QStringLiteral("Frame1"), -1, options->title());
     place(options, 2880, 2760, 3720, 1560);
-    setFont(options, {arial, 10, true});
+    setControlFont(options, {arial, 10, true});
     ui::setColours(options, Qt::white);
     demonstration_ = new QRadioButton(QStringLiteral("Caso de demostración"), options);
     ui::nameControl(demonstration_, QStringLiteral("Option1"), 0, demonstration_->text());
@@ -129,21 +130,21 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
     ui::nameControl(fresh, QStringLiteral("Option1"), 1, fresh->text());
     place(fresh, 180, 960, 3420, 360);
     for (QRadioButton* option : {demonstration_, fresh}) {
-        setFont(option, {arial, 9, true});
+        setControlFont(option, {arial, 9, true});
         ui::setColours(option, Qt::white);
     }
 
     continuar_ = new QPushButton(QStringLiteral("CONTINUAR"), this);
     ui::nameControl(continuar_, QStringLiteral("Command1"), -1, continuar_->text());
     place(continuar_, 2880, 4560, 3720, 480);
-    setFont(continuar_, {arial, 10, true});
+    setControlFont(continuar_, {arial, 10, true});
     auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
     ui::nameControl(ayuda, QStringLiteral("Command2"), -1, ayuda->text());
     place(ayuda, 2880, 5280, 1800, 420);
     auto* salirButton = new QPushButton(QStringLiteral("&Salir"), this);
     ui::nameControl(salirButton, QStringLiteral("Command3"), -1, salirButton->text());
     place(salirButton, 4800, 5280, 1800, 420);
-    for (QPushButton* button : {ayuda, salirButton}) setFont(button, {arial, 9});
+    for (QPushButton* button : {ayuda, salirButton}) setControlFont(button, {arial, 9});
 
     setDefaultButton(continuar_);
     setCancelButton(salirButton);
@@ -154,7 +155,7 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
 
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    centre();
+    ui::CentrarVentana(this);
     continuar_->setFocus();
 }
 

@@ -1,15 +1,15 @@
 #include "transport/Transp2.h"
 
-#include "shell/CaseFile.h"
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
-#include "shell/TextFile.h"
 #include "transport/Transp1.h"
 #include "transport/TransportFile.h"
-#include "transport/UpDownButtons.h"
+#include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/ScreenPrint.h"
+#include "ui/Spinner.h"
+#include "ui/WindowRoutines.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -18,8 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
-#include <filesystem>
+#include <QSignalBlocker>
 
 namespace vendora::transport {
 namespace {
@@ -44,7 +43,7 @@ constexpr double kRowStep = 1050;
 constexpr double kBoxWidth = 1110;
 constexpr double kBoxHeight = 360;
 
-const QString kFilter = QStringLiteral("Transporte  (*.tte) |*.tte");
+const ui::CaseFileType kFileType{QStringLiteral("Transporte  (*.tte) |*.tte"), QStringLiteral("tte"), {}};
 const QString kPressPrompt = QStringLiteral(" Pulse el botón [CONTINUAR] para obtener la primera solución.");
 const QString kInstructions = QStringLiteral(
     " Indique las cantidades disponibles en los puntos de origen y las demandadas en los puntos de destino. A "
@@ -88,7 +87,7 @@ Transp2::Transp2(ui::AppContext& context, bool demonstration, QWidget* parent)
     build();
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    centre();
+    ui::CentrarVentana(this);
     setCancelButton(salir_);
 
     layoutGrid();
@@ -112,13 +111,13 @@ void Transp2::build() {
     heading_ = new QLabel(qs(solutionHeading(1)), this);
     ui::nameControl(heading_, QStringLiteral("Label7"), -1, QStringLiteral("Solución"));
     place(heading_, 90, 5595, 4170, 360);
-    setFont(heading_, {QStringLiteral("Arial"), 11, true});
+    setControlFont(heading_, {QStringLiteral("Arial"), 11, true});
     heading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setColours(heading_, kYellow);
     costBox_ = new QLabel(this);
     ui::nameControl(costBox_, QStringLiteral("Label8"), -1, QStringLiteral("Coste total"));
     place(costBox_, 4380, 5550, 2100, 450);
-    setFont(costBox_, {QStringLiteral("MS Sans Serif"), 14, true});
+    setControlFont(costBox_, {QStringLiteral("MS Sans Serif"), 14, true});
     costBox_->setAlignment(Qt::AlignCenter);
     costBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(costBox_, kRed, Qt::white);
@@ -153,16 +152,16 @@ void Transp2::buildGrid(QFrame* panel) {
             auto* caption = new QLabel(name, cell);
             ui::nameControl(caption, QStringLiteral("Label1"), k, name);
             place(caption, 75, 75, 450, 270);
-            setFont(caption, kBold);
+            setControlFont(caption, kBold);
             auto* cost = new QLineEdit(cell);
             ui::nameControl(cost, QStringLiteral("Text1"), k, QStringLiteral("Coste ") + name);
             place(cost, 480, 60, 600, 330);
-            setFont(cost, kPlain);
+            setControlFont(cost, kPlain);
             cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto* units = new QLabel(cell);
             ui::nameControl(units, QStringLiteral("Label2"), k, QStringLiteral("Unidades ") + name);
             place(units, 45, 495, 1140, 450);
-            setFont(units, {QStringLiteral("MS Sans Serif"), 12, true});
+            setControlFont(units, {QStringLiteral("MS Sans Serif"), 12, true});
             units->setAlignment(Qt::AlignCenter);
             ui::setColours(units, kRed);
             cells_[k] = cell;
@@ -175,7 +174,7 @@ void Transp2::buildGrid(QFrame* panel) {
 
     supplyHeading_ = new QLabel(QStringLiteral("OFERTA DISPONIBLE  (ORIGEN)"), panel);
     ui::nameControl(supplyHeading_, QStringLiteral("Label5"), -1, supplyHeading_->text());
-    setFont(supplyHeading_, {QStringLiteral("MS Sans Serif"), 7.5, true});
+    setControlFont(supplyHeading_, {QStringLiteral("MS Sans Serif"), 7.5, true});
     supplyHeading_->setAlignment(Qt::AlignCenter);
     supplyHeading_->setWordWrap(true);
     for (int i = 0; i < kMaxOrigins; ++i) {
@@ -194,17 +193,17 @@ void Transp2::buildGrid(QFrame* panel) {
     }
     demandCaption_ = new QLabel(QStringLiteral("DEMANDA (DESTINO)"), panel);
     ui::nameControl(demandCaption_, QStringLiteral("Label6"), -1, demandCaption_->text());
-    setFont(demandCaption_, kBold);
+    setControlFont(demandCaption_, kBold);
     demandCaption_->setAlignment(Qt::AlignCenter);
     totalBox_ = new QLabel(panel);
     ui::nameControl(totalBox_, QStringLiteral("Label3"), -1, QStringLiteral("Total"));
-    setFont(totalBox_, kBold);
+    setControlFont(totalBox_, kBold);
     totalBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::setColours(totalBox_, Qt::black, Qt::white);
     totalCaption_ = new QLabel(QStringLiteral("TOTAL"), panel);
     ui::nameControl(totalCaption_, QStringLiteral("Label4"), -1, totalCaption_->text());
-    setFont(totalCaption_, kBold);
+    setControlFont(totalCaption_, kBold);
     totalCaption_->setAlignment(Qt::AlignCenter);
 
     for (QLineEdit* box : supplyBoxes_) entries.push_back(box);
@@ -217,8 +216,8 @@ void Transp2::buildGrid(QFrame* panel) {
             if (demonstration_) key = 0;
         });
     }
-    for (QLineEdit* box : supplyBoxes_) setFont(box, kBold);
-    for (QLineEdit* box : demandBoxes_) setFont(box, kBold);
+    for (QLineEdit* box : supplyBoxes_) setControlFont(box, kBold);
+    for (QLineEdit* box : demandBoxes_) setControlFont(box, kBold);
     for (QLineEdit* box : supplyBoxes_) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* box : demandBoxes_) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -235,48 +234,47 @@ void Transp2::buildGrid(QFrame* panel) {
 
 void Transp2::buildSideControls() {
     const auto countFrame = [this](const QString& title, const QString& name, double top, QLabel*& count,
-                                   UpDownButtons*& spinner, const QString& countName, const QString& spinnerName) {
+                                   ui::Spinner*& spinner, const QString& countName, const QString& spinnerName,
+                                   int minimum, int maximum) {
         auto* frame = new QGroupBox(title, this);
         ui::nameControl(frame, name, -1, title.trimmed());
         place(frame, 7590, top, 1800, 720);
-        setFont(frame, kBold);
+        setControlFont(frame, kBold);
         ui::setColours(frame, Qt::white);
         auto* minus = new QLabel(QStringLiteral("-"), frame);
         place(minus, 90, 330, 195, 270);
         auto* plus = new QLabel(QStringLiteral("+"), frame);
         place(plus, 840, 330, 195, 270);
         for (QLabel* sign : {minus, plus}) {
-            setFont(sign, {QStringLiteral("MS Sans Serif"), 9.75, true});
+            setControlFont(sign, {QStringLiteral("MS Sans Serif"), 9.75, true});
             ui::setColours(sign, kYellow);
             sign->setAlignment(Qt::AlignCenter);
         }
-        spinner = new UpDownButtons(frame);
+        spinner = new ui::Spinner(frame);
         ui::nameControl(spinner, spinnerName, -1, title.trimmed());
         place(spinner, 300, 300, 525, 330);
         ui::ordinaryColours(spinner);
-        count = new QLabel(frame);
+        spinner->setup(minimum, maximum, 1, maximum);
+        count = new QLabel(QString::number(maximum), frame);
         ui::nameControl(count, countName, -1, title.trimmed());
         place(count, 1110, 285, 540, 345);
-        setFont(count, kBold);
+        setControlFont(count, kBold);
         count->setAlignment(Qt::AlignCenter);
         count->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(count, Qt::black, Qt::white);
     };
     countFrame(QStringLiteral("Puntos de origen "), QStringLiteral("Frame1"), 90, originCount_, originSpinner_,
-               QStringLiteral("Text4"), QStringLiteral("UpDown1"));
+               QStringLiteral("Text4"), QStringLiteral("UpDown1"), kMinOrigins, kMaxOrigins);
     countFrame(QStringLiteral("Puntos de destino "), QStringLiteral("Frame2"), 870, destinationCount_,
-               destinationSpinner_, QStringLiteral("Text5"), QStringLiteral("UpDown2"));
-    originCount_->setText(QStringLiteral("4"));
-    destinationCount_->setText(QStringLiteral("5"));
-    connect(originSpinner_, &UpDownButtons::downClicked, this, [this] { stepCount(true, -1); });
-    connect(originSpinner_, &UpDownButtons::upClicked, this, [this] { stepCount(true, +1); });
-    connect(destinationSpinner_, &UpDownButtons::downClicked, this, [this] { stepCount(false, -1); });
-    connect(destinationSpinner_, &UpDownButtons::upClicked, this, [this] { stepCount(false, +1); });
+               destinationSpinner_, QStringLiteral("Text5"), QStringLiteral("UpDown2"), kMinDestinations,
+               kMaxDestinations);
+    connect(originSpinner_, &ui::Spinner::valueChanged, this, [this](int count) { countChanged(true, count); });
+    connect(destinationSpinner_, &ui::Spinner::valueChanged, this, [this](int count) { countChanged(false, count); });
 
     auto* files = new QGroupBox(QStringLiteral(" Archivo datos "), this);
     ui::nameControl(files, QStringLiteral("Frame3"), -1, files->title().trimmed());
     place(files, 7590, 1650, 1800, 1590);
-    setFont(files, kBold);
+    setControlFont(files, kBold);
     ui::setColours(files, Qt::white);
     const std::array<QString, 3> fileCaptions{QStringLiteral("&Nuevo"), QStringLiteral("&Abrir"),
                                               QStringLiteral("&Guardar")};
@@ -285,7 +283,7 @@ void Transp2::buildSideControls() {
         fileButtons[b] = new QPushButton(fileCaptions[b], files);
         ui::nameControl(fileButtons[b], QStringLiteral("Command%1").arg(b + 1), -1, fileCaptions[b]);
         place(fileButtons[b], 150, 300 + 435.0 * double(b), 1500, 375);
-        setFont(fileButtons[b], kPlain);
+        setControlFont(fileButtons[b], kPlain);
     }
     connect(fileButtons[0], &QPushButton::clicked, this, [this] { nuevo(); });
     connect(fileButtons[1], &QPushButton::clicked, this, [this] { abrir(); });
@@ -294,7 +292,7 @@ void Transp2::buildSideControls() {
     continuar_ = new QPushButton(QStringLiteral("CONTINUAR"), this);
     ui::nameControl(continuar_, QStringLiteral("Command4"), -1, continuar_->text());
     place(continuar_, 7590, 3360, 1800, 540);
-    setFont(continuar_, {QStringLiteral("MS Sans Serif"), 9.75, true});
+    setControlFont(continuar_, {QStringLiteral("MS Sans Serif"), 9.75, true});
     auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     ui::nameControl(imprimir, QStringLiteral("Command5"), -1, imprimir->text());
     auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
@@ -304,7 +302,7 @@ void Transp2::buildSideControls() {
     double top = 4050;
     for (QPushButton* button : {imprimir, ayuda, salir_}) {
         place(button, 7590, top, 1800, 375);
-        setFont(button, kPlain);
+        setControlFont(button, kPlain);
         top += 465;
     }
     connect(continuar_, &QPushButton::clicked, this, [this] { continuar(); });
@@ -337,7 +335,7 @@ void Transp2::layoutGrid() {
 
 void Transp2::setMessage(const QString& text, double points) {
     messageLine_->setText(text);
-    setFont(messageLine_, {QStringLiteral("MS Sans Serif"), points, false});
+    setControlFont(messageLine_, {QStringLiteral("MS Sans Serif"), points, false});
 }
 
 void Transp2::showInstructions() {
@@ -464,12 +462,15 @@ void Transp2::readVisibleBoxes() {
     case_ = fresh;
 }
 
-void Transp2::stepCount(bool origins, int step) {
-    if (demonstration_) return;
+void Transp2::countChanged(bool origins, int wanted) {
     int& count = origins ? case_.origins : case_.destinations;
-    const int wanted = count + step;
-    if (origins ? wanted < kMinOrigins || wanted > kMaxOrigins : wanted < kMinDestinations || wanted > kMaxDestinations)
+    if (demonstration_) {
+        // The demonstration's grid is fixed: the spinner goes back to the count.
+        const QSignalBlocker blocker(origins ? originSpinner_ : destinationSpinner_);
+        (origins ? originSpinner_ : destinationSpinner_)->setValue(count);
         return;
+    }
+    if (wanted == count) return;
     count = wanted;
     (origins ? originCount_ : destinationCount_)->setText(QString::number(wanted));
     // The grid changes shape: the case takes what the boxes now shown hold, and the next press
@@ -503,19 +504,18 @@ void Transp2::nuevo() {
 }
 
 void Transp2::abrir() {
-    const std::optional<QString> path = context_.services.openFileName(this, kFilter);
-    if (!path) return;
-    const std::filesystem::path file = path->toStdString();
-    const shell::ReadResult<TransportFile> read =
-        shell::readFile<TransportFile>(file, [](std::istream& in) { return readTransportFile(in); });
-    if (!read.ok()) {
-        context_.services.message(this, qs(shell::describeProblem(file, read.problem())));
-        return;
-    }
+    const std::optional<TransportFile> read = ui::openCaseFile<TransportFile>(
+        this, context_.services, kFileType, [](std::istream& in) { return readTransportFile(in); });
+    if (!read) return;
     nuevo();
     case_ = read->transportCase;
     originCount_->setText(QString::number(case_.origins));
     destinationCount_->setText(QString::number(case_.destinations));
+    {
+        const QSignalBlocker originBlocker(originSpinner_), destinationBlocker(destinationSpinner_);
+        originSpinner_->setValue(case_.origins);
+        destinationSpinner_->setValue(case_.destinations);
+    }
     layoutGrid();
     filling_ = true;
     for (int i = 0; i < case_.origins; ++i)
@@ -533,15 +533,9 @@ void Transp2::abrir() {
 }
 
 void Transp2::guardar() {
-    const std::optional<QString> path = context_.services.saveFileName(this, kFilter);
-    if (!path) return;
-    const std::string error =
-        shell::writeFileAtomically(path->toStdString(), [this](std::ostream& out) { writeTransportFile(out, case_); });
-    if (!error.empty()) {
-        context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: ") + qs(error));
-        return;
-    }
-    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    const std::optional<QString> path = ui::saveCaseFile(this, context_.services, kFileType,
+                                                         [this](std::ostream& out) { writeTransportFile(out, case_); });
+    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
 }
 
 void Transp2::showAllocations(const Table& allocation) {

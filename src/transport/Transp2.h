@@ -15,9 +15,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace vendora::transport {
+namespace vendora::ui {
+class Spinner;
+}
 
-class UpDownButtons;
+namespace vendora::transport {
 
 class Transp2 : public ui::Form {
     Q_OBJECT
@@ -52,7 +54,7 @@ private:
     void testCompleteness();
     bool complete() const;
     void checkBalance();
-    void stepCount(bool origins, int step);
+    void countChanged(bool origins, int count);
     // The case takes the counts and the values of the boxes now shown.
     void readVisibleBoxes();
 
@@ -83,8 +85,8 @@ private:
     QLabel* totalCaption_ = nullptr;
     QLabel* originCount_ = nullptr;
     QLabel* destinationCount_ = nullptr;
-    UpDownButtons* originSpinner_ = nullptr;
-    UpDownButtons* destinationSpinner_ = nullptr;
+    ui::Spinner* originSpinner_ = nullptr;
+    ui::Spinner* destinationSpinner_ = nullptr;
     QPushButton* continuar_ = nullptr;
     QPushButton* salir_ = nullptr;
     QLabel* heading_ = nullptr;

@@ -1,11 +1,10 @@
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"
-#include "transport/UpDownButtons.h"
+#include "ui/Spinner.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 namespace vendora::transport {
 namespace {
@@ -18,8 +17,8 @@ Transp2* openWorkWindow(ui::AppContext& context, bool demonstration) {
 // Three factories supplying four shops.
 Transp2* newThreeByFour(ui::AppContext& context) {
     Transp2* window = openWorkWindow(context, false);
-    ui::control<UpDownButtons>(window, QStringLiteral("UpDown1"))->downButton()->click();
-    ui::control<UpDownButtons>(window, QStringLiteral("UpDown2"))->downButton()->click();
+    ui::control<ui::Spinner>(window, QStringLiteral("UpDown1"))->stepBy(-1);
+    ui::control<ui::Spinner>(window, QStringLiteral("UpDown2"))->stepBy(-1);
     const char* supplies[] = {"300", "450", "250"};
     const char* demands[] = {"200", "350", "150", "300"};
     const int costs[3][4] = {{8, 6, 10, 9}, {9, 12, 13, 7}, {14, 9, 16, 5}};

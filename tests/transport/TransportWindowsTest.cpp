@@ -1,7 +1,7 @@
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"
-#include "transport/UpDownButtons.h"
 #include "ui/RecordingServices.h"
+#include "ui/Spinner.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -63,8 +62,8 @@ protected:
     QPushButton* button(const char* name) const { return find<QPushButton>(QString::fromLatin1(name)); }
     QPushButton* continuar() const { return button("Command4"); }
     void spin(const char* spinner, bool up, int times = 1) const {
-        auto* buttons = find<UpDownButtons>(QString::fromLatin1(spinner));
-        for (int k = 0; k < times; ++k) (up ? buttons->upButton() : buttons->downButton())->click();
+        auto* arrows = find<ui::Spinner>(QString::fromLatin1(spinner));
+        for (int k = 0; k < times; ++k) arrows->stepBy(up ? 1 : -1);
     }
     bool cellShown(int i, int j) const {
         return find<QFrame>(QStringLiteral("Panel1(%1)").arg(5 * (i - 1) + j - 1))->isVisibleTo(window);
@@ -260,7 +259,10 @@ TEST_F(TransportWindows, SavesAndOpensCaseFiles) {
     std::ofstream(bad.toStdString(), std::ios::binary) << " 3 \r\n 9 \r\n";
     services.fileAnswers.push_back(bad);
     button("Command2")->click();
-    EXPECT_EQ(services.lastMessage(), "«mal.tte», línea 2: el número de destinos debe ser un número entero de 2 a 5");
+    EXPECT_EQ(services.lastMessage(),
+              QStringLiteral("No se puede leer el fichero «%1», línea 2: el número de destinos debe ser un número "
+                             "entero de 2 a 5")
+                  .arg(bad));
     EXPECT_EQ(cost(3, 4)->text(), "5");
     EXPECT_EQ(window->transportCase().destinations, 4);
 
