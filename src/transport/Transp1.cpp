@@ -76,40 +76,25 @@ private:
     Kind kind_;
 };
 
-QLabel* label(ui::Form* form, QWidget* parent, const QString& text, const QString& name, const ui::FontSpec& font,
-              const QColor& colour, const QRectF& place, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* created = new QLabel(text, parent);
-    ui::nameControl(created, name, -1, text);
-    form->place(created, place.left(), place.top(), place.width(), place.height());
-    form->setControlFont(created, font);
-    ui::setColours(created, colour);
-    created->setAlignment(alignment);
-    created->setWordWrap(true);
-    return created;
-}
-
 }  // namespace
 
 Transp1::Transp1(ui::AppContext& context, QWidget* parent)
-    : Form(parent, QStringLiteral("TRANSP1"), QStringLiteral("DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA"),
-           QSizeF(kWidth, kHeight)),
-      context_(context) {
+    : TitleWindow(context, parent, QStringLiteral("TRANSP1"),
+                  QStringLiteral("DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA"), QSizeF(kWidth, kHeight)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    ui::setFixedBorder(this);
+    showFixedCentred();
     ui::PintarDegradado(this, 1, 0, 0);
 
     const QString arial = QStringLiteral("Arial");
-    label(this, this, QStringLiteral("MARKETING"), QStringLiteral("Label1"), {arial, 24, true}, QColor(255, 255, 0),
-          QRectF(360, 240, 4200, 600));
-    label(this, this, QStringLiteral("Vendora"), QStringLiteral("Label2"), {arial, 12, true}, Qt::white,
-          QRectF(390, 840, 2400, 360));
-    label(this, this, QStringLiteral("TRANSPORTE Y ABASTECIMIENTO A PUNTOS DE VENTA"), QStringLiteral("Label3"),
-          {arial, 14, true}, Qt::white, QRectF(240, 1500, 9000, 420), Qt::AlignCenter);
-    label(this, this, QStringLiteral("Ejercicio de aplicación nº 8: distribución física"), QStringLiteral("Label4"),
-          {arial, 9, false, true}, QColor(255, 220, 220), QRectF(240, 2000, 9000, 270), Qt::AlignCenter);
-    label(this, this, QStringLiteral("El problema del transporte resuelto paso a paso por el método de la piedra"),
-          QStringLiteral("Label5"), {arial, 9, false, true}, QColor(255, 220, 220), QRectF(240, 2280, 9000, 270),
-          Qt::AlignCenter);
+    addBrandTitles(QColor(255, 255, 0), QRectF(360, 240, 4200, 600), Qt::white, QRectF(390, 840, 2400, 360));
+    addTitleLabel(QStringLiteral("Label3"), QStringLiteral("TRANSPORTE Y ABASTECIMIENTO A PUNTOS DE VENTA"),
+                  {arial, 14, true}, Qt::white, QRectF(240, 1500, 9000, 420));
+    const QColor creditColour(255, 220, 220);
+    addTitleLabel(QStringLiteral("Label4"), QStringLiteral("Ejercicio de aplicación nº 8: distribución física"),
+                  {arial, 9, false, true}, creditColour, QRectF(240, 2000, 9000, 270));
+    addTitleLabel(QStringLiteral("Label5"),
+                  QStringLiteral("El problema del transporte resuelto paso a paso por el método de la piedra"),
+                  {arial, 9, false, true}, creditColour, QRectF(240, 2280, 9000, 270));
 
     auto* network = new RoutesPicture(RoutesPicture::Kind::Network, this);
     ui::nameControl(network, QStringLiteral("Image1"), -1, QStringLiteral("Orígenes y puntos de venta"));
@@ -118,54 +103,26 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
     ui::nameControl(loop, QStringLiteral("Image2"), -1, QStringLiteral("Casillas y circuito de mejora"));
     place(loop, 6780, 2760, 2400, 2400);
 
-    auto* options = new QGroupBox(QStringLiteral("OPCIONES"), this);
-    ui::nameControl(options, QStringLiteral("Frame1"), -1, options->title());
-    place(options, 2880, 2760, 3720, 1560);
-    setControlFont(options, {arial, 10, true});
+    auto* options = add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral("OPCIONES"),
+                                   QRectF(2880, 2760, 3720, 1560), ui::FontSpec{arial, 10, true});
     ui::setColours(options, Qt::white);
-    demonstration_ = new QRadioButton(QStringLiteral("Caso de demostración"), options);
-    ui::nameControl(demonstration_, QStringLiteral("Option1"), 0, demonstration_->text());
-    place(demonstration_, 180, 480, 3420, 360);
-    auto* fresh = new QRadioButton(QStringLiteral("Planteamiento  de un caso nuevo"), options);
-    ui::nameControl(fresh, QStringLiteral("Option1"), 1, fresh->text());
-    place(fresh, 180, 960, 3420, 360);
-    for (QRadioButton* option : {demonstration_, fresh}) {
-        setControlFont(option, {arial, 9, true});
-        ui::setColours(option, Qt::white);
-    }
+    demonstration_ = add<QRadioButton>(options, QStringLiteral("Option1"), 0, QStringLiteral("Caso de demostración"),
+                                       QRectF(180, 480, 3420, 360), ui::FontSpec{arial, 9, true});
+    auto* fresh =
+        add<QRadioButton>(options, QStringLiteral("Option1"), 1, QStringLiteral("Planteamiento  de un caso nuevo"),
+                          QRectF(180, 960, 3420, 360), ui::FontSpec{arial, 9, true});
+    for (QRadioButton* option : {demonstration_, fresh}) ui::setColours(option, Qt::white);
 
-    continuar_ = new QPushButton(QStringLiteral("CONTINUAR"), this);
-    ui::nameControl(continuar_, QStringLiteral("Command1"), -1, continuar_->text());
-    place(continuar_, 2880, 4560, 3720, 480);
-    setControlFont(continuar_, {arial, 10, true});
-    auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
-    ui::nameControl(ayuda, QStringLiteral("Command2"), -1, ayuda->text());
-    place(ayuda, 2880, 5280, 1800, 420);
-    auto* salirButton = new QPushButton(QStringLiteral("&Salir"), this);
-    ui::nameControl(salirButton, QStringLiteral("Command3"), -1, salirButton->text());
-    place(salirButton, 4800, 5280, 1800, 420);
-    for (QPushButton* button : {ayuda, salirButton}) setControlFont(button, {arial, 9});
-
-    setDefaultButton(continuar_);
-    setCancelButton(salirButton);
-    connect(continuar_, &QPushButton::clicked, this, [this] { continuar(); });
+    addContinuar(QStringLiteral("Command1"), QRectF(2880, 4560, 3720, 480), {arial, 10, true}, [this] { continuar(); });
+    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("A&yuda"),
+                                   QRectF(2880, 5280, 1800, 420), ui::FontSpec{arial, 9});
+    addSalir(QStringLiteral("Command3"), QRectF(4800, 5280, 1800, 420), {arial, 9});
     connect(ayuda, &QPushButton::clicked, this,
-            [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_TRAN")); });
-    connect(salirButton, &QPushButton::clicked, this, [this] { salir(); });
-
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    ui::CentrarVentana(this);
-    continuar_->setFocus();
+            [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_TRAN")); });
 }
 
 void Transp1::continuar() {
-    openTransp2(context_, demonstration_->isChecked());
-    close();
-}
-
-void Transp1::salir() {
-    context_.restaurarMenu(false);
+    openTransp2(context(), demonstration_->isChecked());
     close();
 }
 

@@ -3,28 +3,24 @@
 // and a new case, on to the work window TRANSP2.
 
 #include "ui/AppContext.h"
-#include "ui/Form.h"
+#include "ui/TitleWindow.h"
 #include "ui/Tour.h"
 
 #include <vector>
 
-class QPushButton;
 class QRadioButton;
 
 namespace vendora::transport {
 
-class Transp1 : public ui::Form {
+class Transp1 : public ui::TitleWindow {
     Q_OBJECT
 public:
     Transp1(ui::AppContext& context, QWidget* parent);
 
 private:
     void continuar();
-    void salir();
 
-    ui::AppContext& context_;
     QRadioButton* demonstration_ = nullptr;
-    QPushButton* continuar_ = nullptr;
 };
 
 // Opens the exercise from the menu (its option "8"), or the title window again from TRANSP2.
