@@ -8,6 +8,7 @@
 #include "sampling/Tmuestra.h"
 #include "segmentation/SegIni.h"
 #include "simulator/Simulador.h"
+#include "transport/Transp1.h"
 
 #include <array>
 #include <functional>
@@ -27,7 +28,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         nullptr,                   // 4 TABULACIÓN DE DATOS
         nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
-        nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
+        &transport::openTransp1,   // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
         &simulator::openSgc03,     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
@@ -67,6 +68,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
     add(simulator::simulatorTourShots());
+    add(transport::transportTourShots());
     return shots;
 }
 

@@ -11,6 +11,7 @@ extern const Command samplingCommand;
 extern const Command quizCommand;
 extern const Command segmentCommand;
 extern const Command simulateCommand;
+extern const Command transportCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -21,6 +22,7 @@ const std::vector<Command>& commands() {
         quizCommand,
         segmentCommand,
         simulateCommand,
+        transportCommand,
     };
     return table;
 }

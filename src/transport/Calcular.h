@@ -1,0 +1,47 @@
+#pragma once
+// One press of "CONTINUAR": one step from the north-west corner solution towards the cheapest one.
+//
+// Each step shows the current solution (number, cells, total cost), prices every empty cell by
+// the stepping-stone method and then either declares the solution optimal or moves θ units along
+// the loop of the most improving cell; the next step shows the moved solution.
+
+#include "shell/NumberText.h"
+#include "transport/TransportCase.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vendora::transport {
+
+inline constexpr const char* kOptimalMessage = "SOLUCION OPTIMA  ";
+
+struct StepResult {
+    // An unbalanced case is refused with the balance message; nothing below is set then and the
+    // case is left as it was.
+    std::optional<std::string> refusal;
+
+    int solutionNumber = 0;
+    std::string heading;  // "Solución nº 3 COSTE TOTAL:"
+    double cost = 0;      // of the solution shown
+    Table allocation{};   // the solution shown (the case then holds the moved one)
+    Table indices{};      // improvement index of every empty cell, 0 for basic cells
+    bool optimal = false;
+    std::string message;  // kOptimalMessage or "Mejora posible: pasar … unidades por la casilla p:q"
+    std::optional<Cell> entering;
+    std::optional<double> theta;  // units moved
+    std::vector<Cell> loop;       // entering cell first; empty when optimal
+};
+
+StepResult Calcular(TransportCase& transportCase, const shell::NumberSeparators& separators);
+
+// "Solución nº 1 COSTE TOTAL:"
+std::string solutionHeading(int solutionNumber);
+
+// A cell's allocation caption: the plain number when it is greater than 0, else empty.
+std::string allocationCaption(double units, const shell::NumberSeparators& separators);
+
+// "Mejora posible: pasar 600 unidades por la casilla 1:5"
+std::string improvementMessage(double theta, Cell entering, const shell::NumberSeparators& separators);
+
+}  // namespace vendora::transport
