@@ -35,7 +35,7 @@ QLabel* titleLabel(ui::Form* form, const QString& text, const QString& name, con
     auto* label = new QLabel(text, form);
     ui::nameControl(label, name, -1, text);
     form->place(label, place.left(), place.top(), place.width(), place.height());
-    form->setFont(label, font);
+    form->setControlFont(label, font);
     ui::setColours(label, colour);
     label->setAlignment(Qt::AlignCenter);
     return label;

@@ -44,7 +44,7 @@ QLabel* label(ui::Form* form, const QString& text, const QString& name, const QR
     auto* created = new QLabel(text, form);
     ui::nameControl(created, name, -1, text);
     form->place(created, place.left(), place.top(), place.width(), place.height());
-    form->setFont(created, font);
+    form->setControlFont(created, font);
     ui::setColours(created, colour);
     created->setAlignment(alignment);
     return created;
@@ -102,7 +102,7 @@ void SegmentarWindow::build() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ui::nameControl(buttons[i], QStringLiteral("Command%1").arg(i + 1), -1, buttons[i]->text());
         place(buttons[i], 570, tops[i], 1245, 420);
-        setFont(buttons[i], kPlain);
+        setControlFont(buttons[i], kPlain);
         ui::ordinaryColours(buttons[i]);
     }
 
@@ -135,7 +135,7 @@ void SegmentarWindow::buildTable() {
     table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Perfil de la muestra y del segmento"));
     place(table_, 2520, 45, 6780, 6435);
-    setFont(table_, kPlain);
+    setControlFont(table_, kPlain);
     ui::ordinaryColours(table_);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,7 +202,7 @@ void SegmentarWindow::buildLists() {
         auto* list = new CategoryList(this);
         ui::nameControl(list, QStringLiteral("List1"), v, QString::fromUtf8(kVariables[v].name));
         place(list, 3870, kListTops[v], 1785, kListHeights[v]);
-        setFont(list, kPlain);
+        setControlFont(list, kPlain);
         QPalette palette = list->palette();
         palette.setColor(QPalette::Base, kLightGreen);
         palette.setColor(QPalette::Text, Qt::black);

@@ -21,7 +21,7 @@ QLabel* title(ui::Form* form, const QString& text, const QString& name, const ui
     auto* label = new QLabel(text, form);
     ui::nameControl(label, name, -1, text);
     form->place(label, r.left(), r.top(), r.width(), r.height());
-    form->setFont(label, font);
+    form->setControlFont(label, font);
     ui::setColours(label, colour);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -68,7 +68,7 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
     place(nueva_, 3300, 4500, 3600, 360);
     place(continuar, 3300, 4920, 3600, 360);
     for (QRadioButton* option : {nueva_, continuar}) {
-        setFont(option, {arial, 10, true});
+        setControlFont(option, {arial, 10, true});
         ui::setColours(option, Qt::white);
     }
     continuar->setChecked(true);
@@ -79,7 +79,7 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
         buttons[i] = new QPushButton(captions[i], this);
         ui::nameControl(buttons[i], QStringLiteral("Command1"), i, captions[i]);
         place(buttons[i], 3300 + i * 1200, 5640, 1140, 420);
-        setFont(buttons[i], {QStringLiteral("MS Sans Serif"), 8.25, true});
+        setControlFont(buttons[i], {QStringLiteral("MS Sans Serif"), 8.25, true});
         buttons[i]->setAutoDefault(true);
     }
     setCancelButton(buttons[2]);

@@ -49,7 +49,7 @@ void Sgc03_2::build() {
         auto* control = new QLabel(text, parent);
         ui::nameControl(control, name, -1, text);
         place(control, r.left(), r.top(), r.width(), r.height());
-        setFont(control, font);
+        setControlFont(control, font);
         ui::setColours(control, Qt::white);
         control->setAlignment(alignment | Qt::AlignVCenter);
         return control;
@@ -58,7 +58,7 @@ void Sgc03_2::build() {
         auto* box = new QGroupBox(title, this);
         ui::nameControl(box, name, -1, title);
         place(box, r.left(), r.top(), r.width(), r.height());
-        setFont(box, kBold);
+        setControlFont(box, kBold);
         ui::setColours(box, kYellow, kPanel);
         return box;
     };
@@ -67,7 +67,7 @@ void Sgc03_2::build() {
         auto* control = new QLabel(parent);
         ui::nameControl(control, name, index, caption);
         place(control, r.left(), r.top(), r.width(), r.height());
-        setFont(control, kBold);
+        setControlFont(control, kBold);
         control->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(control, Qt::black, kLightYellow);
@@ -78,7 +78,7 @@ void Sgc03_2::build() {
         auto* box = new QLineEdit(parent);
         ui::nameControl(box, name, index, caption);
         place(box, r.left(), r.top(), r.width(), r.height());
-        setFont(box, kBold);
+        setControlFont(box, kBold);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The key rule keeps typing to digits; this keeps a paste to them too.
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), box));
@@ -89,7 +89,7 @@ void Sgc03_2::build() {
         auto* box = new QLineEdit(parent);
         ui::nameControl(box, name, -1, caption);
         place(box, r.left(), r.top(), r.width(), r.height());
-        setFont(box, kBold);
+        setControlFont(box, kBold);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -114,7 +114,7 @@ void Sgc03_2::build() {
     place(si_, 7020, 270, 660, 300);
     place(no_, 7740, 270, 720, 300);
     for (QRadioButton* option : {si_, no_}) {
-        setFont(option, kBold);
+        setControlFont(option, kBold);
         ui::setColours(option, Qt::white);
     }
     no_->setChecked(true);
@@ -179,7 +179,7 @@ void Sgc03_2::build() {
         auto* spinner = new QSpinBox(points);
         ui::nameControl(spinner, i == 0 ? QStringLiteral("UD1") : QStringLiteral("UD2"), -1, spinCaptions[i].trimmed());
         place(spinner, 1920, top, 900, 360);
-        setFont(spinner, kBold);
+        setControlFont(spinner, kBold);
         spinner->setRange(0, 2);
         spinner->setSingleStep(1);
         spinner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -207,7 +207,7 @@ void Sgc03_2::build() {
         buttons[i] = new QPushButton(captions[i], this);
         ui::nameControl(buttons[i], QStringLiteral("Command1"), i, captions[i]);
         place(buttons[i], 2700 + i * 1440, 5640, 1320, 480);
-        setFont(buttons[i], kBold);
+        setControlFont(buttons[i], kBold);
         buttons[i]->setAutoDefault(true);
     }
     setCancelButton(buttons[2]);

@@ -71,7 +71,7 @@ QLabel* Sgc03_3::caption(QWidget* parent, const QString& text, const QRectF& r, 
     auto* label = new QLabel(text, parent);
     label->setAccessibleName(text);
     place(label, r.left(), r.top(), r.width(), r.height());
-    setFont(label, bold ? kBold : kPlain);
+    setControlFont(label, bold ? kBold : kPlain);
     ui::setColours(label, bold ? kYellow : QColor(Qt::white));
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
@@ -80,7 +80,7 @@ QLabel* Sgc03_3::caption(QWidget* parent, const QString& text, const QRectF& r, 
 QLabel* Sgc03_3::figure(QWidget* parent, const QRectF& r, Value value, const char* pattern) {
     auto* label = new QLabel(parent);
     place(label, r.left(), r.top(), r.width(), r.height());
-    setFont(label, kBold);
+    setControlFont(label, kBold);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setColours(label, Qt::black, kLightYellow);
     ui::nameControl(label, QStringLiteral("Figure"), int(figures_.size()));
@@ -123,7 +123,7 @@ void Sgc03_3::build() {
         buttons[i] = new QPushButton(captions[i], this);
         ui::nameControl(buttons[i], QStringLiteral("Command1"), i, captions[i]);
         place(buttons[i], 1200 + i * 1860, 6180, 1680, 420);
-        setFont(buttons[i], kBold);
+        setControlFont(buttons[i], kBold);
         buttons[i]->setAutoDefault(true);
     }
     salirButton_ = buttons[3];
@@ -143,7 +143,7 @@ QWidget* Sgc03_3::buildDecisions(double top) {
     auto* panel = new QGroupBox(QStringLiteral("DECISIONES DEL PERÍODO"), area_);
     ui::nameControl(panel, QStringLiteral("Frame1"), -1, panel->title());
     place(panel, 0, top, kViewWidth, 2900);
-    setFont(panel, kBold);
+    setControlFont(panel, kBold);
     ui::setColours(panel, kYellow, kPanel);
     for (int f = 1; f <= kFirms; ++f)
         caption(panel, kFirmNames[f - 1], QRectF(4200 + (f - 1) * 1680, 240, 1500, 260), true, Qt::AlignRight);
@@ -178,7 +178,7 @@ QWidget* Sgc03_3::buildResults(double top) {
     auto* panel = new QGroupBox(QStringLiteral("RESULTADOS DEL PERÍODO"), area_);
     ui::nameControl(panel, QStringLiteral("Frame2"), -1, panel->title());
     place(panel, 0, top, kViewWidth, 7560);
-    setFont(panel, kBold);
+    setControlFont(panel, kBold);
     ui::setColours(panel, kYellow, kPanel);
 
     // Stocks, purchases and sales: A, B and their total for each firm.
@@ -290,7 +290,7 @@ QWidget* Sgc03_3::buildAccumulated(double top) {
     auto* panel = new QGroupBox(QStringLiteral("RESULTADOS ACUMULADOS"), area_);
     ui::nameControl(panel, QStringLiteral("Frame3"), -1, panel->title());
     place(panel, 0, top, kViewWidth, 3180);
-    setFont(panel, kBold);
+    setControlFont(panel, kBold);
     ui::setColours(panel, kYellow, kPanel);
     caption(panel, QStringLiteral("C O N C E P T O S"), QRectF(120, 240, 3000, 260), true);
     for (int f = 1; f <= kFirms; ++f)
@@ -331,7 +331,7 @@ void Sgc03_3::buildPrintPanel() {
     printPanel_ = new QGroupBox(QStringLiteral("IMPRIMIR INFORMES"), this);
     ui::nameControl(printPanel_, QStringLiteral("Frame4"), -1, printPanel_->title());
     place(printPanel_, 2700, 900, 4200, 3720);
-    setFont(printPanel_, kBold);
+    setControlFont(printPanel_, kBold);
     ui::setColours(printPanel_, kYellow, QColor(128, 0, 0));
     auto* hint = caption(printPanel_, QStringLiteral("Seleccione el período del que desea el informe"),
                          QRectF(120, 300, 3960, 300));
@@ -339,7 +339,7 @@ void Sgc03_3::buildPrintPanel() {
     periods_ = new QListWidget(printPanel_);
     ui::nameControl(periods_, QStringLiteral("List1"), -1, QStringLiteral("Períodos"));
     place(periods_, 120, 660, 3960, 2340);
-    setFont(periods_, kBold);
+    setControlFont(periods_, kBold);
     ui::ordinaryColours(periods_);
     auto* ok = new QPushButton(QStringLiteral("&Conforme"), printPanel_);
     ui::nameControl(ok, QStringLiteral("Command2"), -1, ok->text());
@@ -347,7 +347,7 @@ void Sgc03_3::buildPrintPanel() {
     auto* cancel = new QPushButton(QStringLiteral("Cance&lar"), printPanel_);
     ui::nameControl(cancel, QStringLiteral("Command3"), -1, cancel->text());
     place(cancel, 2280, 3150, 1320, 390);
-    for (QPushButton* button : {ok, cancel}) setFont(button, kBold);
+    for (QPushButton* button : {ok, cancel}) setControlFont(button, kBold);
     connect(ok, &QPushButton::clicked, this, [this] { conformeInforme(); });
     connect(periods_, &QListWidget::itemDoubleClicked, this, [this] { conformeInforme(); });
     connect(cancel, &QPushButton::clicked, printPanel_, &QWidget::hide);
@@ -361,7 +361,7 @@ void Sgc03_3::buildEfficiencyPanel() {
     ui::setColours(efficiencyPanel_, kYellow, QColor(0, 96, 0));
     auto* heading = caption(efficiencyPanel_, QStringLiteral("ÍNDICE DE EFICACIA"), QRectF(0, 180, 4800, 360), true,
                             Qt::AlignHCenter);
-    setFont(heading, {QStringLiteral("Arial"), 12, true});
+    setControlFont(heading, {QStringLiteral("Arial"), 12, true});
     caption(efficiencyPanel_, QStringLiteral("VENTAS x BENEFICIOS (en miles)"), QRectF(0, 600, 4800, 300), true,
             Qt::AlignHCenter);
     const QString rows[] = {QStringLiteral("MI EMPRESA: "), QStringLiteral("ALFA:"), QStringLiteral("OMEGA:")};
@@ -371,7 +371,7 @@ void Sgc03_3::buildEfficiencyPanel() {
         auto* box = new QLineEdit(efficiencyPanel_);
         ui::nameControl(box, QStringLiteral("Text1"), i, rows[i].trimmed());
         place(box, 1860, y, 1560, 330);
-        setFont(box, kBold);
+        setControlFont(box, kBold);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -386,7 +386,7 @@ void Sgc03_3::buildEfficiencyPanel() {
     efficiencyOk_ = new QPushButton(QStringLiteral("Conforme"), efficiencyPanel_);
     ui::nameControl(efficiencyOk_, QStringLiteral("Command4"), -1, efficiencyOk_->text());
     place(efficiencyOk_, 1800, 2460, 1200, 420);
-    setFont(efficiencyOk_, kBold);
+    setControlFont(efficiencyOk_, kBold);
     connect(efficiencyOk_, &QPushButton::clicked, this, [this] { conformeEficacia(); });
     efficiencyPanel_->hide();
 }
