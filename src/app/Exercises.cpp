@@ -3,6 +3,7 @@
 #include "breakeven/PuntoMuerto.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
+#include "positioning/Posicion.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 
@@ -22,7 +23,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         nullptr,                   // 2 SEGMENTACIÓN DEL MERCADO
         &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
         nullptr,                   // 4 TABULACIÓN DE DATOS
-        nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
+        &positioning::openPosicion,  // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
         nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
@@ -61,6 +62,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
+    add(positioning::positioningTourShots());
     return shots;
 }
 
