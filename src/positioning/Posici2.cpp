@@ -107,8 +107,8 @@ void Posici2::build() {
     connect(ratings_, &ui::Grid::editEnded, this, [this] { shortenCells(); });
     connect(ratings_, &ui::Grid::focusLost, this, [this] { shortenCells(); });
 
-    coordinatesFrame_ = frame(this, this, QStringLiteral(" Coordenadas "), QStringLiteral("Frame2"),
-                              {6120, 60, 3270, kFrameHeight});
+    coordinatesFrame_ =
+        frame(this, this, QStringLiteral(" Coordenadas "), QStringLiteral("Frame2"), {6120, 60, 3270, kFrameHeight});
     coordinates_ = new ui::Grid(ui::Grid::Mode::ReadOnly, coordinatesFrame_);
     ui::nameControl(coordinates_, QStringLiteral("Rejilla2"), -1, QStringLiteral("Coordenadas"));
     place(coordinates_, 60, kTableTop, 3150, kTableHeight);
@@ -162,10 +162,12 @@ void Posici2::build() {
         button(this, this, QStringLiteral("&Imprimir"), QStringLiteral("Command3"), {900, 5520, 780, 420});
     salirButton_ = button(this, this, QStringLiteral("&Salir"), QStringLiteral("Command4"), {1740, 5520, 840, 420});
 
-    QGroupBox* file = frame(this, this, QStringLiteral(" Archivo datos "), QStringLiteral("Frame5"),
-                            {2700, 3180, 2460, 1020});
-    QPushButton* nuevoButton = button(this, file, QStringLiteral("&Nuevo"), QStringLiteral("Command5"), {90, 420, 720, 420});
-    QPushButton* abrirButton = button(this, file, QStringLiteral("&Abrir"), QStringLiteral("Command6"), {870, 420, 720, 420});
+    QGroupBox* file =
+        frame(this, this, QStringLiteral(" Archivo datos "), QStringLiteral("Frame5"), {2700, 3180, 2460, 1020});
+    QPushButton* nuevoButton =
+        button(this, file, QStringLiteral("&Nuevo"), QStringLiteral("Command5"), {90, 420, 720, 420});
+    QPushButton* abrirButton =
+        button(this, file, QStringLiteral("&Abrir"), QStringLiteral("Command6"), {870, 420, 720, 420});
     QPushButton* guardarButton =
         button(this, file, QStringLiteral("&Guardar"), QStringLiteral("Command7"), {1650, 420, 720, 420});
 
@@ -238,7 +240,8 @@ void Posici2::buildNamingPanel() {
     for (int i = 0; i < 8; ++i) {
         brandBoxes_[i] = nameBox(brands, qs(letraMarca(i + 1)), QStringLiteral("Text1"), i, 90 + (i / 4) * 2190,
                                  330 + (i % 4) * 540, 1680, brandLabels_[i]);
-        connect(brandBoxes_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) { brandNames_[i] = text; });
+        connect(brandBoxes_[i], &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { brandNames_[i] = text; });
     }
     for (int j = 0; j < 10; ++j) {
         attributeBoxes_[j] = nameBox(attributes, QString::number(j + 1), QStringLiteral("Text2"), j,
@@ -274,8 +277,7 @@ void Posici2::writeHeaders() {
         ratings_->setText(0, i, qs(letraMarca(i)) + QLatin1Char('\n') + brandNames_[i - 1]);
         ratings_->setCellAlignment(0, i, Qt::AlignHCenter | Qt::AlignTop);
     }
-    for (int j = 1; j <= q; ++j)
-        ratings_->setText(j, 0, qs(cabeceraAtributo(j, attributeNames_[j - 1].toStdString())));
+    for (int j = 1; j <= q; ++j) ratings_->setText(j, 0, qs(cabeceraAtributo(j, attributeNames_[j - 1].toStdString())));
 }
 
 void Posici2::writeCornerText() {
@@ -450,8 +452,7 @@ void Posici2::abrir() {
     const std::optional<QString> path = context_.services.openFileName(this, kFilter);
     if (!path) return;
     const std::filesystem::path file = path->toStdString();
-    const shell::ReadResult<CasoPosicionamiento> read =
-        shell::readFile<CasoPosicionamiento>(file, readPositioningFile);
+    const shell::ReadResult<CasoPosicionamiento> read = shell::readFile<CasoPosicionamiento>(file, readPositioningFile);
     // A malformed file changes nothing on screen.
     if (!read) {
         context_.services.message(this, qs(shell::describeProblem(file, read.problem())));

@@ -54,8 +54,8 @@ protected:
             const double heights[] = {0.9, 0.35, 0.5, 0.65, 0.8, 0.3};
             const double bar = r.width() / 8;
             for (int k = 0; k < 6; ++k) {
-                const QRectF column(r.left() + bar * (k + 1), r.bottom() - heights[k] * r.height() * 0.85,
-                                    bar * 0.7, heights[k] * r.height() * 0.85);
+                const QRectF column(r.left() + bar * (k + 1), r.bottom() - heights[k] * r.height() * 0.85, bar * 0.7,
+                                    heights[k] * r.height() * 0.85);
                 painter.fillRect(column, k == 0 ? QColor(255, 255, 0) : QColor(255, 255, 255));
             }
         }
@@ -154,7 +154,8 @@ void Posicion::salir() {
 }
 
 void openPosicion(ui::AppContext& context) {
-    context.windows.showOrCreate(QStringLiteral("POSICION"), [&context] { return new Posicion(context, context.owner); });
+    context.windows.showOrCreate(QStringLiteral("POSICION"),
+                                 [&context] { return new Posicion(context, context.owner); });
 }
 
 }  // namespace vendora::positioning

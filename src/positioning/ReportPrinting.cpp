@@ -23,7 +23,8 @@ ui::PrintJob reportPrintJob(std::vector<LineaInforme> lines) {
             const QFontMetricsF metrics(font, painter.device());
             if (y > 0 && y + metrics.lineSpacing() > page.height()) return true;
             const QString text = QString::fromStdString(line.texto);
-            const qsizetype indent = text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+            const qsizetype indent =
+                text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^ +"))).size();
             const double x = metrics.horizontalAdvance(text.left(indent));
             painter.setFont(font);
             painter.drawText(QPointF(0, y + metrics.ascent()), text.left(indent));
