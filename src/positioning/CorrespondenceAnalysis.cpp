@@ -1,5 +1,6 @@
 #include "positioning/CorrespondenceAnalysis.h"
 
+#include "positioning/PositioningCase.h"
 #include "shell/NumberText.h"
 
 #include <cmath>
@@ -22,13 +23,6 @@ private:
 
 double sgn(double x) {
     return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 ResultadoAnalisis refused(ResultadoAnalisis result, Rechazo why, std::string message, std::string title, bool beep) {
@@ -116,7 +110,7 @@ ResultadoAnalisis AnalizarTabla(const std::vector<std::vector<std::string>>& cel
     for (const std::vector<std::string>& row : cells) {
         std::vector<double> values;
         for (const std::string& cell : row) {
-            if (trimmed(cell).empty()) {
+            if (trimmedCell(cell).empty()) {
                 ResultadoAnalisis result;
                 result.q = static_cast<int>(cells.size());
                 result.p = cells.empty() ? 0 : static_cast<int>(cells.front().size());

@@ -12,6 +12,13 @@ CasoPosicionamiento casoDemostracion() {
     return demo;
 }
 
+std::string trimmedCell(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
 std::string cabeceraAtributo(int attribute, const std::string& name) {
     return std::to_string(attribute) + ". " + name;
 }

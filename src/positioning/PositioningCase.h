@@ -19,6 +19,9 @@ struct CasoPosicionamiento {
 // 4 brands, 8 attributes: three shower gels against the ideal one.
 CasoPosicionamiento casoDemostracion();
 
+// A cell's text without the blanks around it; empty for a cell left blank.
+std::string trimmedCell(const std::string& text);
+
 // The row header of attribute j (1-based): "1. Hidratante".
 std::string cabeceraAtributo(int attribute, const std::string& name);
 

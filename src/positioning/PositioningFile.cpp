@@ -16,13 +16,6 @@ std::string quoted(std::string name) {
     return '"' + name + '"';
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 shell::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
@@ -39,13 +32,13 @@ shell::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
                 const std::string what =
                     "la valoración de la marca " + letraMarca(i) + " en el atributo " + std::to_string(j);
                 const std::string text = reader.line(what);
-                if (trimmed(text).empty()) {
+                if (trimmedCell(text).empty()) {
                     row.emplace_back();
                     continue;
                 }
                 const std::optional<double> value = shell::strictNumber(text);
                 if (!value || *value != static_cast<int>(*value) || *value < 1 || *value > 9)
-                    reader.fail(what + " («" + shell::quoteExcerpt(trimmed(text)) +
+                    reader.fail(what + " («" + shell::quoteExcerpt(trimmedCell(text)) +
                                 "») debe ser un número entero de 1 a 9");
                 row.push_back(std::to_string(static_cast<int>(*value)));
             }
@@ -64,7 +57,7 @@ void writePositioningFile(std::ostream& out, const CasoPosicionamiento& position
         writer.line(quoted(positioningCase.atributos[j]));
         for (int i = 0; i < positioningCase.p(); ++i) {
             const auto& row = positioningCase.valoraciones;
-            writer.line(j < row.size() && i < static_cast<int>(row[j].size()) ? trimmed(row[j][i]) : std::string());
+            writer.line(j < row.size() && i < static_cast<int>(row[j].size()) ? trimmedCell(row[j][i]) : std::string());
         }
     }
 }

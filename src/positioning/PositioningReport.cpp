@@ -1,5 +1,6 @@
 #include "positioning/PositioningReport.h"
 
+#include "shell/Cp1252.h"
 #include "shell/NumberText.h"
 
 namespace vendora::positioning {
@@ -30,17 +31,10 @@ std::string characters(const std::string& text, std::size_t first, std::size_t c
     return part;
 }
 
-std::size_t characterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 // The print position moved to `column` (1-based): blanks up to it, or one blank when the line has
 // already passed it.
 void tab(std::string& line, std::size_t column) {
-    const std::size_t length = characterCount(line);
+    const std::size_t length = shell::utf8Length(line);
     line += length + 1 < column ? std::string(column - 1 - length, ' ') : std::string(length + 1 > column ? 1 : 0, ' ');
 }
 
@@ -74,12 +68,12 @@ std::vector<LineaInforme> InformePosicionamiento(const DatosInforme& data) {
     for (std::size_t i = 0; i < p; ++i) {
         letters += shell::formatText(letraMarca(static_cast<int>(i) + 1), "@@@@@     ");
         const std::string first = withoutTrailingBlanks(characters(data.marcas[i], 0, 9));
-        const double length = static_cast<double>(characterCount(first));
+        const double length = static_cast<double>(shell::utf8Length(first));
         firstParts += shell::formatText(blanks(shell::roundHalfEven(5 - length / 2)) + first, "!@@@@@@@@@ ");
         // A second part longer than 5 characters has no room before the letter: it starts at once.
         const std::string second = withoutTrailingBlanks(characters(data.marcas[i], 9, 9));
         secondParts +=
-            shell::formatText(blanks(5 - static_cast<long long>(characterCount(second))) + second, "!@@@@@@@@@ ");
+            shell::formatText(blanks(5 - static_cast<long long>(shell::utf8Length(second))) + second, "!@@@@@@@@@ ");
         rule += shell::formatText("--------- ", "!@@@@@@@@@");
     }
     for (std::string* line : {&letters, &firstParts, &secondParts, &rule}) add(std::move(*line), size, false);

@@ -5,26 +5,26 @@ namespace vendora::positioning {
 
 std::vector<ui::TourShot> positioningTourShots() {
     return {
-        {QStringLiteral("06-posicion.png"),
+        {QStringLiteral("08-posicion.png"),
          [](ui::AppContext& context) -> QWidget* {
              openPosicion(context);
              return context.windows.find(QStringLiteral("POSICION"));
          }},
-        {QStringLiteral("06-posici2-demostracion.png"),
+        {QStringLiteral("08-posici2-demostracion.png"),
          [](ui::AppContext& context) -> QWidget* { return openPosici2(context, true); }},
-        {QStringLiteral("06-posici2-coordenadas.png"),
+        {QStringLiteral("08-posici2-coordenadas.png"),
          [](ui::AppContext& context) -> QWidget* {
              auto* window = static_cast<Posici2*>(openPosici2(context, true));
              window->coordenadas();
              return window;
          }},
-        {QStringLiteral("06-posici2-denominar.png"),
+        {QStringLiteral("08-posici2-denominar.png"),
          [](ui::AppContext& context) -> QWidget* {
              auto* window = static_cast<Posici2*>(openPosici2(context, true));
              window->denominar();
              return window;
          }},
-        {QStringLiteral("06-posici2-ampliado.png"),
+        {QStringLiteral("08-posici2-ampliado.png"),
          [](ui::AppContext& context) -> QWidget* {
              auto* window = static_cast<Posici2*>(openPosici2(context, true));
              window->ampliar();
