@@ -120,7 +120,8 @@ extern const Command positioningCommand = {
     "  --json     un objeto JSON por fichero y línea: eigenvalues (las inercias principales no\n"
     "             triviales, decrecientes), brands y attributes (pares eje 1, eje 2) y bound (la\n"
     "             cota del mapa); con --report, report (las líneas del informe); con varios\n"
-    "             ficheros, además file\n\n"
+    "             ficheros, además file (y error, con el mensaje, para un fichero que no se\n"
+    "             puede leer)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"
     "puede leer o está mal formado, con estado 2. Con varios ficheros, el estado es el mayor.",
     &run,
