@@ -31,6 +31,7 @@ function(vendora_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VENDORA_TEST_DATA_DIR="${PROJECT_BINARY_DIR}/data"
+    VENDORA_TEST_PLUGIN_DIR="${PROJECT_BINARY_DIR}/lib/vendora"
     VENDORA_TEST_USER_DATA="${CMAKE_CURRENT_BINARY_DIR}/userdata-${name}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   add_dependencies(${name} vendora_data)

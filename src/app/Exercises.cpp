@@ -3,6 +3,7 @@
 #include "breakeven/PuntoMuerto.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
+#include "links/OpenBrowser.h"
 #include "positioning/Posicion.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
@@ -18,16 +19,16 @@ using Opener = void (*)(ui::AppContext&);
 // Menu option i opens exercise i (button "i + 1"); an empty entry is not built yet.
 const std::array<Opener, 10>& exerciseOpeners() {
     static const std::array<Opener, 10> openers = {
-        nullptr,                   // 0 MERCADO Y ENTORNO
-        &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
-        nullptr,                   // 2 SEGMENTACIÓN DEL MERCADO
-        &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
-        nullptr,                   // 4 TABULACIÓN DE DATOS
+        &links::openFrmBrowser,      // 0 MERCADO Y ENTORNO
+        &demand::openAnaldem,        // 1 ANÁLISIS DE LA DEMANDA
+        nullptr,                     // 2 SEGMENTACIÓN DEL MERCADO
+        &sampling::openTmuestra,     // 3 TAMAÑO DE LA MUESTRA
+        nullptr,                     // 4 TABULACIÓN DE DATOS
         &positioning::openPosicion,  // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
-        &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
-        nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
-        nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
-        nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        &breakeven::openPuntoMue,    // 6 FIJACIÓN DE PRECIOS
+        nullptr,                     // 7 DISTRIBUCIÓN FÍSICA
+        nullptr,                     // 8 PLANIFICACIÓN DE MEDIOS
+        nullptr,                     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
@@ -58,6 +59,7 @@ std::vector<ui::TourShot> partTourShots() {
     std::vector<ui::TourShot> shots;
     const auto add = [&shots](std::vector<ui::TourShot> more) { shots.insert(shots.end(), more.begin(), more.end()); };
     add(quiz::quizTourShots());
+    add(links::linksTourShots());
     add(glossary::glossaryTourShots());
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());

@@ -3,6 +3,7 @@
 #include "app/ScreenshotTour.h"
 #include "ui/Fonts.h"
 #include "ui/QtServices.h"
+#include "ui/Translations.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -36,9 +37,12 @@ int main(int argc, char** argv) {
     // The browser's engine refuses to run as root inside its sandbox.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser's engine, loaded later from its plugin, shares the program's OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vendora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("MARKETING Vendora"));
+    // No display name: Qt would append it to every caption, and the captions are the windows' own.
+    vendora::ui::installSpanishTranslations(application);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -26,6 +26,20 @@ int wholeInRange(const std::string& text, const char* what, long long minimum, l
     return static_cast<int>(value);
 }
 
+// The error is given in percent, to hundredths (5, 0.57) as the window shows it; its bar holds
+// hundredths of a point.
+int errorInHundredths(const std::string& text, int minimum, int maximum) {
+    const double percent = parseDecimal(text, "--error");
+    const double hundredths = std::round(percent * 100);
+    const auto asPercent = [](int value) {
+        return shell::formatNumber(value / 100.0, "##0.00", shell::NumberSeparators::c());
+    };
+    if (std::fabs(percent * 100 - hundredths) > 1e-6 || hundredths < minimum || hundredths > maximum)
+        throw UsageError("--error: «" + text + "» debe ser un porcentaje en centésimas, de " + asPercent(minimum) +
+                         " a " + asPercent(maximum));
+    return static_cast<int>(hundredths);
+}
+
 int run(Invocation& call) {
     const auto confidence = call.takeOption("--confidence");
     const auto proportion = call.takeOption("--p");
@@ -64,7 +78,7 @@ int run(Invocation& call) {
     sampling::SamplingResult result;
     if (error) {
         const Bar bar = finite ? Bar::FiniteError : Bar::InfiniteError;
-        const int value = wholeInRange(*error, "--error", state.range(bar).minimum, state.range(bar).maximum);
+        const int value = errorInHundredths(*error, state.range(bar).minimum, state.range(bar).maximum);
         result = sampling::moveBar(state, bar, value);
         if (result.refusedSize) {
             const double needed = *result.refusedSize;
@@ -122,7 +136,7 @@ extern const Command samplingCommand = {
     "se redondea a centésimas y el tamaño puede quedar algo lejos del pedido).\n\n"
     "  --confidence   nivel de confianza: 95.5 (k = 2) o 99.7 (k = 3)\n"
     "  --p P          proporción que posee el atributo, en centésimas: de 0.01 a 0.99\n"
-    "  --error PCT    error en centésimas de punto porcentual: de 1 a 8700 (finita: de 0 a 8700)\n"
+    "  --error PCT    error en porcentaje, a centésimas (5, 0.57): de 0.01 a 87 (finita: de 0 a 87)\n"
     "  --size N       tamaño de la muestra: de 3 a 30000, y no mayor que la población\n"
     "  --population N tamaño de la población: múltiplo de 10, de 100 a 300000\n\n"
     "Un error que exige una muestra de menos de 3 o más de 30.000 se rechaza (estado 1).\n"

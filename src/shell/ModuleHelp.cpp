@@ -4,8 +4,10 @@
 #include "ui/Form.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -94,13 +96,24 @@ private:
 
 }  // namespace
 
-QWidget* showModuleHelp(ui::AppContext& context, const QString& name) {
+QWidget* showModuleHelp(ui::AppContext& context, const QString& name, QWidget* module) {
     const HelpWindowInfo* info = nullptr;
     for (const HelpWindowInfo& candidate : kHelpWindows)
         if (name == QLatin1String(candidate.name)) info = &candidate;
     if (!info) return nullptr;
-    return context.windows.showOrCreate(
+    QWidget* help = context.windows.showOrCreate(
         name, [&] { return new AyudaModulo(name, QString::fromUtf8(info->caption), context.owner); });
+    if (!module) module = QApplication::activeWindow();
+    if (module && module != help && module != context.owner.data()) {
+        // Leaving the module takes its help along.
+        const QPointer<QWidget> window(help);
+        const auto closeHelp = [window] {
+            if (window) window->close();
+        };
+        QObject::connect(module, &QObject::destroyed, help, closeHelp);
+        if (auto* form = qobject_cast<ui::Form*>(module)) QObject::connect(form, &ui::Form::closed, help, closeHelp);
+    }
+    return help;
 }
 
 }  // namespace vendora::shell

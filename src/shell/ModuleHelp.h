@@ -8,7 +8,8 @@
 namespace vendora::shell {
 
 // `name` is the window's name: "AYU_ADEM", "AYU_SEG", "AYU_TAB", "AYU_POS", "AYU_PM",
-// "AYU_TRAN", "AYU_PLAN" or "AYUSGC03".
-QWidget* showModuleHelp(ui::AppContext& context, const QString& name);
+// "AYU_TRAN", "AYU_PLAN" or "AYUSGC03". The help closes with `module`, the window that asked
+// for it (by default the window active at the time).
+QWidget* showModuleHelp(ui::AppContext& context, const QString& name, QWidget* module = nullptr);
 
 }  // namespace vendora::shell

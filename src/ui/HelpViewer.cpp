@@ -4,12 +4,34 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace vendora::ui {
+namespace {
+
+// Esc closes the viewer wherever the focus is inside it (the text passes the key on).
+class HelpWindow : public QWidget {
+public:
+    HelpWindow() : QWidget(nullptr, Qt::Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 HelpViewer::HelpViewer() = default;
 
@@ -23,16 +45,24 @@ QWidget* HelpViewer::window() const {
 
 void HelpViewer::open(const QString& path, const QString& bareName) {
     if (!window_) {
-        window_ = new QWidget(nullptr, Qt::Window);
+        window_ = new HelpWindow;
         window_->setObjectName(QStringLiteral("HelpViewer"));
         window_->setWindowTitle(QStringLiteral("Ayuda"));
         browser_ = new QTextBrowser(window_);
         browser_->setObjectName(QStringLiteral("HelpText"));
         browser_->setOpenExternalLinks(false);
+        auto* close = new QPushButton(QStringLiteral("Cerrar"), window_);
+        close->setObjectName(QStringLiteral("Cerrar"));
+        QObject::connect(close, &QPushButton::clicked, window_, &QWidget::close);
         auto* layout = new QVBoxLayout(window_);
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setContentsMargins(0, 0, 0, Twips::toPixels(90));
         layout->addWidget(browser_);
-        window_->resize(Twips::toPixels(8600), Twips::toPixels(7200));
+        layout->addWidget(close, 0, Qt::AlignHCenter);
+        const QRect size = Twips::rect(0, 0, 8600, 7200);
+        QRect placed(QPoint(), size.size());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            placed.moveCenter(screen->availableGeometry().center());
+        window_->setGeometry(placed);
     }
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {

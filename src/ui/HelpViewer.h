@@ -1,6 +1,7 @@
 #pragma once
 // The program's help viewer: shows an installed help document (kuesta.hlp, a small HTML
-// document) at its contents, in a window of its own that stays open beside the program.
+// document) at its contents, in a window of its own that stays open beside the program, centred
+// on the screen, until its "Cerrar" button or Esc.
 
 #include <QPointer>
 #include <QString>

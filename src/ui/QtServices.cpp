@@ -41,9 +41,15 @@ void QtServices::message(QWidget* parent, const QString& text, const QString& ti
     box.exec();
 }
 
+std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title.isEmpty() ? applicationTitle() : title, text,
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
 bool QtServices::question(QWidget* parent, const QString& text, const QString& title) {
-    return QMessageBox::question(parent, title.isEmpty() ? applicationTitle() : title, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return questionBox(parent, text, title)->exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtServices::openFileName(QWidget* parent, const QString& filter, const QString& proposed) {

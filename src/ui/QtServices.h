@@ -1,11 +1,13 @@
 #pragma once
 // The services as the program uses them: Qt's dialogs, clipboard, printer and screen, sound
-// through Qt Multimedia (WAV) and FluidSynth (MIDI), and the program's own help viewer.
+// through the sound plugin, and the program's own help viewer.
 
 #include "shell/DataFiles.h"
 #include "ui/Services.h"
 
 #include <memory>
+
+class QMessageBox;
 
 namespace vendora::ui {
 
@@ -42,5 +44,8 @@ QString qtFileFilter(const QString& classicFilter);
 
 // The program's title, shown on message boxes that have none of their own.
 QString applicationTitle();
+
+// The Yes/No question box, not yet shown ("Sí"/"No" with the Spanish translations installed).
+std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, const QString& title = {});
 
 }  // namespace vendora::ui

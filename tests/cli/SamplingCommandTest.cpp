@@ -18,8 +18,8 @@ TEST(SamplingCommand, FiguresOnceTheBarsHaveSettled) {
         int n;
         double error;
     } cases[] = {
-        {"load values", {"--confidence", "95.5", "--p", "0.5", "--error", "1000"}, 100, 10.0},
-        {"error 0.58 %", {"--confidence", "95.5", "--p", "0.5", "--error", "58"}, 29727, 0.58},
+        {"load values", {"--confidence", "95.5", "--p", "0.5", "--error", "10"}, 100, 10.0},
+        {"error 0.58 %", {"--confidence", "95.5", "--p", "0.5", "--error", "0.58"}, 29727, 0.58},
         {"99,7 % at n = 100", {"--confidence", "99.7", "--p", "0.5", "--size", "100"}, 100, 15.0},
         {"k = 3, n = 3", {"--confidence", "99.7", "--p", "0.5", "--size", "3"}, 3, 86.6},
         {"p = 0.3", {"--confidence", "95.5", "--p", "0.3", "--size", "100"}, 100, 9.17},
@@ -33,7 +33,7 @@ TEST(SamplingCommand, FiguresOnceTheBarsHaveSettled) {
         {"finite error 0", {"--confidence", "95.5", "--p", "0.5", "--error", "0", "--population", "1000"}, 1000, 0.0},
         // 10000 · 1 / (9999 · 0.0009 + 1) = 1000.0
         {"finite error 3 %",
-         {"--confidence", "95.5", "--p", "0.5", "--error", "300", "--population", "10000"},
+         {"--confidence", "95.5", "--p", "0.5", "--error", "3", "--population", "10000"},
          1000,
          3.0},
     };
@@ -61,7 +61,7 @@ TEST(SamplingCommand, WritesTheWindowsTexts) {
 }
 
 TEST(SamplingCommand, SizeOutsideTheBarsIsRefused) {
-    const CommandRun text = sampling({"--confidence", "95.5", "--p", "0.5", "--error", "57"}, false);
+    const CommandRun text = sampling({"--confidence", "95.5", "--p", "0.5", "--error", "0.57"}, false);
     EXPECT_EQ(text.status, kRefused);
     EXPECT_EQ(text.out,
               "Un error de muestreo del 0,57 % exige una muestra de 30.779, fuera de los límites de la ventana "
@@ -84,10 +84,11 @@ TEST(SamplingCommand, UsageErrors) {
         {"no p", {"--confidence", "95.5", "--size", "100"}},
         {"p not in hundredths", {"--confidence", "95.5", "--p", "0.555", "--size", "100"}},
         {"p of 1", {"--confidence", "95.5", "--p", "1", "--size", "100"}},
-        {"both error and size", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "--error", "1000"}},
+        {"both error and size", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "--error", "10"}},
         {"neither error nor size", {"--confidence", "95.5", "--p", "0.5"}},
         {"infinite error 0", {"--confidence", "95.5", "--p", "0.5", "--error", "0"}},
-        {"error beyond the bar", {"--confidence", "95.5", "--p", "0.5", "--error", "8701"}},
+        {"error in thousandths", {"--confidence", "95.5", "--p", "0.5", "--error", "0.575"}},
+        {"error beyond the bar", {"--confidence", "95.5", "--p", "0.5", "--error", "87.01"}},
         {"size below 3", {"--confidence", "95.5", "--p", "0.5", "--size", "2"}},
         {"population not a multiple of 10",
          {"--confidence", "95.5", "--p", "0.5", "--size", "50", "--population", "105"}},

@@ -3,12 +3,14 @@
 #include "shell/MenuWindow.h"
 #include "shell/ModuleHelp.h"
 #include "shell/StartupWindow.h"
+#include "ui/Form.h"
 #include "ui/RecordingServices.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,17 @@ TEST_F(ShellWindows, HelpWindowSnapsBackTo3000TwipsAndIsSharedByItsOpeners) {
     auto* button = child<QPushButton>(first, "Command1");
     EXPECT_NEAR(button->geometry().center().x(), first->width() / 2.0, 2);
     EXPECT_NEAR(button->y(), first->height() - ui::Twips::toPixels(750), 2);
+}
+
+TEST_F(ShellWindows, AModulesHelpClosesWithTheModule) {
+    auto* module = new ui::Form(nullptr, QStringLiteral("PUNTOMUE"), QStringLiteral("m"), {9600, 7200});
+    module->show();
+    QPointer<QWidget> help = showModuleHelp(context, QStringLiteral("AYU_PM"), module);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    module->close();
+    EXPECT_TRUE(!help || !help->isVisible());
+    delete module;
 }
 
 TEST_F(ShellWindows, MenuOpensOptionsAndTheBackdropReopensTheCurrentOne) {

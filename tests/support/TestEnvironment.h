@@ -13,6 +13,7 @@ inline void prepareTestEnvironment() {
     ::setenv("VENDORA_SCALE", "1", 0);
     ::setenv("VENDORA_DATA_DIR", VENDORA_TEST_DATA_DIR, 0);
     ::setenv("VENDORA_USER_DATA", VENDORA_TEST_USER_DATA, 0);
+    ::setenv("VENDORA_PLUGIN_DIR", VENDORA_TEST_PLUGIN_DIR, 0);
 }
 
 // The data files the build made (or the folder named by VENDORA_DATA_DIR).

@@ -1,0 +1,257 @@
+#include "links/FrmBrowser.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
+#include <QToolBar>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace vendora::links {
+namespace {
+
+const QColor kLightCyan(0x80, 0xFF, 0xFF);
+const QColor kLightYellow(0xFF, 0xFF, 0xC0);
+constexpr double kAddressBarHeight = 400;  // twips
+constexpr double kMargin = 60;
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void paintBase(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The web engine's own pages (an unreachable site, a refused address) speak the default
+// locale's language as the engine starts: Spanish here, whatever the desktop's language.
+QWebEngineView* makeSpanishView(QWidget* parent) {
+    // Without a screen (tests, the screenshot tour) pages are drawn in software.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto* view = new QWebEngineView(parent);
+    view->page()->profile()->setHttpAcceptLanguage(QStringLiteral("es-ES,es;q=0.9,en;q=0.5"));
+    QLocale::setDefault(previous);
+    return view;
+}
+
+}  // namespace
+
+FrmBrowser::FrmBrowser(BrowserSetup setup, QWidget* parent) : QWidget(parent, Qt::Window), setup_(std::move(setup)) {
+    setObjectName(QStringLiteral("frmBrowser"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    buildToolbar();
+
+    addressLabel_ = new QLabel(QStringLiteral("&Dirección URL:"), this);
+    cboAddress_ = new QComboBox(this);
+    cboAddress_->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress_->setEditable(true);
+    cboAddress_->setInsertPolicy(QComboBox::NoInsert);
+    paintBase(cboAddress_, kLightYellow);
+    addressLabel_->setBuddy(cboAddress_);
+
+    view_ = makeSpanishView(this);
+    view_->setObjectName(QStringLiteral("WebBrowser1"));
+
+    timTimer_.setInterval(5);
+    connect(&timTimer_, &QTimer::timeout, this, &FrmBrowser::onTimerTick);
+
+    connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
+        loading_ = false;
+        showPageTitle();
+    });
+    connect(view_, &QWebEngineView::titleChanged, this, [this] { showPageTitle(); });
+    connect(view_, &QWebEngineView::urlChanged, this, &FrmBrowser::onUrlReached);
+
+    // Choosing a name navigates even when it is the name already chosen.
+    connect(combo2_, qOverload<int>(&QComboBox::activated), this, &FrmBrowser::chooseSite);
+    connect(cboAddress_, qOverload<int>(&QComboBox::activated), this, [this] { requestNavigation(); });
+    connect(cboAddress_->lineEdit(), &QLineEdit::returnPressed, this, [this] { requestNavigation(); });
+
+    for (const Sitio& site : setup_.sites) {
+        combo2_->addItem(fromUtf8(site.nombre));
+        combo1_.push_back(fromUtf8(site.direccion));
+    }
+    if (!combo1_.empty()) chooseSite(0);
+
+    if (!setup_.startingAddress.isEmpty()) {
+        suppressNavigation_ = true;
+        cboAddress_->insertItem(0, setup_.startingAddress);
+        cboAddress_->setCurrentIndex(0);
+        suppressNavigation_ = false;
+        timTimer_.start();
+        navigate(setup_.startingAddress);
+    }
+    relayout();
+}
+
+FrmBrowser::~FrmBrowser() = default;
+
+void FrmBrowser::buildToolbar() {
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setMovable(false);
+
+    struct Button {
+        const char* key;
+        const char* text;
+        QStyle::StandardPixmap icon;
+        std::function<void()> action;
+    };
+    const Button buttons[] = {
+        {"Back", "Atrás", QStyle::SP_ArrowBack, [this] { view_->back(); }},
+        {"Forward", "Adelante", QStyle::SP_ArrowForward, [this] { view_->forward(); }},
+        {"Stop", "Detener", QStyle::SP_BrowserStop,
+         [this] {
+             timTimer_.stop();
+             view_->stop();
+             loading_ = false;
+             showPageTitle();
+         }},
+        {"Refresh", "Actualizar", QStyle::SP_BrowserReload, [this] { view_->reload(); }},
+        {"Home", "Principal", QStyle::SP_DirHomeIcon, [this] { navigate(QString::fromLatin1(kHomeAddress)); }},
+        {"Search", "Buscar", QStyle::SP_FileDialogContentsView,
+         [this] { navigate(QString::fromLatin1(kSearchAddress)); }},
+        {"Exit", "Salir", QStyle::SP_DialogCloseButton, [this] { close(); }},
+    };
+    for (const Button& button : buttons) {
+        QAction* action = toolbar_->addAction(style()->standardIcon(button.icon), QString::fromUtf8(button.text));
+        action->setObjectName(QString::fromLatin1(button.key));
+        action->setToolTip(QString::fromUtf8(button.text));
+        const bool stop = std::string_view(button.key) == "Stop";
+        connect(action, &QAction::triggered, this, [this, stop, run = button.action] {
+            if (!stop) timTimer_.start();  // every button but "Detener" makes the window busy
+            run();
+        });
+    }
+
+    salida_ = new QLineEdit(QStringLiteral("<Salida"), toolbar_);
+    salida_->setReadOnly(true);
+    salida_->setFocusPolicy(Qt::NoFocus);
+    QFont bold = salida_->font();
+    bold.setBold(true);
+    salida_->setFont(bold);
+    salida_->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #FF0000; color: #FFFFFF; border: 1px solid #800000; }"));
+    salida_->setFixedWidth(salida_->fontMetrics().horizontalAdvance(salida_->text()) + 16);
+    toolbar_->addWidget(salida_);
+    toolbar_->addSeparator();
+
+    sitio_ = new QLineEdit(QStringLiteral("Sitio:"), toolbar_);
+    sitio_->setReadOnly(true);
+    sitio_->setFocusPolicy(Qt::NoFocus);
+    sitio_->setFixedWidth(sitio_->fontMetrics().horizontalAdvance(sitio_->text()) + 16);
+    toolbar_->addWidget(sitio_);
+
+    combo2_ = new QComboBox(toolbar_);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    combo2_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo2_->setMinimumContentsLength(12);
+    paintBase(combo2_, kLightCyan);
+    toolbar_->addWidget(combo2_);
+}
+
+void FrmBrowser::chooseSite(int index) {
+    if (index < 0 || index >= static_cast<int>(combo1_.size())) return;
+    if (combo2_->currentIndex() != index) combo2_->setCurrentIndex(index);
+    cboAddress_->setEditText(combo1_[static_cast<std::size_t>(index)]);
+    requestNavigation();
+}
+
+void FrmBrowser::requestNavigation() {
+    if (suppressNavigation_) return;
+    timTimer_.start();
+    navigate(cboAddress_->currentText());
+}
+
+void FrmBrowser::navigate(const QString& address) {
+    ++requests_;
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (url.isValid()) view_->load(url);
+}
+
+void FrmBrowser::onTimerTick() {
+    if (loading_) {
+        setWindowTitle(QStringLiteral("Trabajando..."));
+        return;
+    }
+    timTimer_.stop();
+    showPageTitle();
+}
+
+void FrmBrowser::showPageTitle() {
+    if (loading_ && timTimer_.isActive()) return;  // the timer keeps "Trabajando..." meanwhile
+    setWindowTitle(view_->title());
+}
+
+// The address just reached goes to the top of the address box's list, once.
+void FrmBrowser::onUrlReached(const QUrl& url) {
+    const QString address = url.toString();
+    if (address.isEmpty() || url.scheme() == QLatin1String("data")) return;
+    history_.reached(address.toStdString());
+    suppressNavigation_ = true;
+    cboAddress_->clear();
+    for (const std::string& entry : history_.entries()) cboAddress_->addItem(QString::fromStdString(entry));
+    cboAddress_->setCurrentIndex(0);
+    suppressNavigation_ = false;
+    showPageTitle();
+}
+
+int FrmBrowser::px(double twips) const {
+    return qRound(twips * setup_.pixelsPerTwip);
+}
+
+void FrmBrowser::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void FrmBrowser::relayout() {
+    if (isMinimized()) return;
+    const double twipsPerPixel = 1.0 / setup_.pixelsPerTwip;
+    const double innerWidth = width() * twipsPerPixel;
+    const double innerHeight = height() * twipsPerPixel;
+    const int toolbarHeight = toolbar_->sizeHint().height();
+    toolbar_->setGeometry(0, 0, width(), toolbarHeight);
+
+    const double addressTop = toolbarHeight * twipsPerPixel + kMargin;
+    const BrowserLayout layout = layoutBrowser(innerWidth, innerHeight, addressTop + kAddressBarHeight);
+    combo2_->setMaximumWidth(std::max(px(layout.siteListWidth), 120));
+
+    const int barTop = px(addressTop);
+    const int barHeight = std::max(px(kAddressBarHeight) - 4, cboAddress_->sizeHint().height());
+    addressLabel_->setGeometry(px(kMargin), barTop, px(1500 - 2 * kMargin), barHeight);
+    cboAddress_->setGeometry(px(1500 - kMargin), barTop, std::max(px(layout.addressBoxWidth), 120), barHeight);
+
+    const int pageTop = barTop + barHeight + px(30);
+    view_->setGeometry(px(15), pageTop, px(layout.pageWidth), std::max(0, height() - pageTop - px(15)));
+}
+
+void FrmBrowser::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        timTimer_.stop();
+        if (setup_.onClose) setup_.onClose();
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace vendora::links

@@ -1,0 +1,131 @@
+// Checks that the form of the answers in the built KUESTA.DAT does not give the right one away:
+// the right answer may be the longest of the four only about as often as chance would have it,
+// and words such as "siempre", "nunca" or "solo" must not mark the wrong answers.
+#include "quiz/QuestionBank.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vendora::quiz {
+namespace {
+
+struct Question {
+    std::array<std::string, kAnswers> answers;
+    int right = 0;
+};
+
+std::vector<Question> builtQuestions() {
+    std::ifstream bank(test::builtDataDir() / kBankFileName, std::ios::binary);
+    std::vector<Question> questions;
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        const ChapterRead read = readChapterTest(bank, chapter);
+        if (!read.test) continue;
+        for (int q = 1; q <= kQuestions; ++q) {
+            Question question;
+            for (int a = 1; a <= kAnswers; ++a)
+                question.answers[static_cast<std::size_t>(a - 1)] = withoutPadding(read.test->answer(q, a));
+            question.right = read.test->rightAnswer(q);
+            questions.push_back(question);
+        }
+    }
+    return questions;
+}
+
+std::size_t characters(const std::string& utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Answers that are figures (a computed result) carry no length cue worth counting.
+bool isFigure(const Question& question) {
+    return std::all_of(question.answers.begin(), question.answers.end(), [](const std::string& answer) {
+        return std::any_of(answer.begin(), answer.end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    });
+}
+
+// Words of a UTF-8 text, ASCII letters lowered; bytes of accented letters stay inside the word.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> result;
+    std::string word;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) || byte >= 0x80) {
+            word += static_cast<char>(std::tolower(byte));
+        } else if (!word.empty()) {
+            result.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) result.push_back(word);
+    return result;
+}
+
+int absoluteWords(const std::string& text) {
+    static const std::set<std::string> absolute = {
+        "siempre", "nunca",   "jamás",   "solo", "sólo",  "solamente", "únicamente", "exclusivamente",
+        "ningún",  "ninguno", "ninguna", "nada", "todos", "todas",     "todo",       "toda"};
+    const std::vector<std::string> list = words(text);
+    int count = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const bool sobreTodo = list[i] == "todo" && i > 0 && list[i - 1] == "sobre";  // "especially"
+        if (absolute.count(list[i]) && !sobreTodo) ++count;
+    }
+    return count;
+}
+
+TEST(BankCues, TheRightAnswerIsTheLongestAboutAsOftenAsChanceWouldHaveIt) {
+    const std::vector<Question> questions = builtQuestions();
+    ASSERT_EQ(questions.size(), static_cast<std::size_t>(kChapters * kQuestions));
+    int worded = 0;
+    int longest = 0;
+    int shortest = 0;
+    for (const Question& question : questions) {
+        if (isFigure(question)) continue;
+        ++worded;
+        const std::size_t right = characters(question.answers[static_cast<std::size_t>(question.right - 1)]);
+        std::size_t longestOther = 0;
+        std::size_t shortestOther = SIZE_MAX;
+        for (int a = 1; a <= kAnswers; ++a) {
+            if (a == question.right) continue;
+            const std::size_t length = characters(question.answers[static_cast<std::size_t>(a - 1)]);
+            longestOther = std::max(longestOther, length);
+            shortestOther = std::min(shortestOther, length);
+        }
+        longest += right > longestOther ? 1 : 0;
+        shortest += right < shortestOther ? 1 : 0;
+    }
+    ASSERT_GT(worded, 0);
+    // Chance is one in four; too rarely is as much a cue as too often.
+    const double longestShare = static_cast<double>(longest) / worded;
+    const double shortestShare = static_cast<double>(shortest) / worded;
+    EXPECT_LE(longestShare, 0.30) << longest << " of " << worded;
+    EXPECT_GE(longestShare, 0.15) << longest << " of " << worded;
+    EXPECT_LE(shortestShare, 0.30) << shortest << " of " << worded;
+}
+
+TEST(BankCues, AbsoluteWordsAreAsCommonInRightAnswersAsInWrongOnes) {
+    const std::vector<Question> questions = builtQuestions();
+    ASSERT_EQ(questions.size(), static_cast<std::size_t>(kChapters * kQuestions));
+    int inRight = 0;
+    int inWrong = 0;
+    for (const Question& question : questions) {
+        for (int a = 1; a <= kAnswers; ++a)
+            (a == question.right ? inRight : inWrong) +=
+                absoluteWords(question.answers[static_cast<std::size_t>(a - 1)]);
+    }
+    EXPECT_LE(inWrong, inRight + 5) << "right " << inRight << ", wrong " << inWrong;
+    EXPECT_LE(inRight, inWrong + 5) << "right " << inRight << ", wrong " << inWrong;
+}
+
+}  // namespace
+}  // namespace vendora::quiz

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Measures how far the form of the answers gives the right one away in the question sources.
+
+For each chapter and for the whole bank it reports:
+  - the share of questions, among those whose answers are words, whose right answer is the
+    strictly longest of the four, and the share whose right answer is the strictly shortest;
+  - how many absolute words (siempre, nunca, solo, ningún, todos...; not the "todo" of
+    "sobre todo") the right answers carry and how many the wrong ones carry;
+  - how many questions a student who knows nothing gets right by taking the longest answer
+    without an absolute word, and how many chapters that passes (half the questions or more).
+
+Usage: cues.py [--max-longest SHARE] [--max-absolute-gap N] capitulo-01.txt ...
+With the limits given it exits 1 when the bank exceeds them, so it can guard the build.
+"""
+import argparse
+import re
+import sys
+
+ABSOLUTE_WORDS = re.compile(
+    r"\b(siempre|nunca|jam[aá]s|s[oó]lo|solamente|[uú]nicamente|exclusivamente|"
+    r"ning[uú]n|ninguno|ninguna|nada|todos|todas|(?<!sobre )todo|toda)\b",
+    re.IGNORECASE,
+)
+
+
+def read_questions(path):
+    """Yields (question, [answers], right) from one chapter source."""
+    question, answers, right = None, [], None
+    with open(path, encoding="utf-8") as source:
+        for raw in source:
+            line = raw.rstrip("\n")
+            if line.startswith("P:"):
+                question, answers = line[2:].strip(), []
+            elif len(line) > 1 and line[0] in "1234" and line[1] == ":":
+                answers.append(line[2:].strip())
+            elif line.startswith("R:"):
+                right = int(line[2:].strip())
+                yield question, answers, right
+
+
+def is_numeric(answers):
+    """Answers that are figures (a computed result) are not read for length cues."""
+    return all(re.search(r"\d", a) for a in answers)
+
+
+def naive_guess(answers):
+    """The guess of a student who knows nothing: the longest answer without an absolute word."""
+    candidates = [i for i, a in enumerate(answers) if not ABSOLUTE_WORDS.search(a)] or range(len(answers))
+    return max(candidates, key=lambda i: len(answers[i])) + 1
+
+
+def measure(paths):
+    rows = []
+    for path in paths:
+        worded = longest = shortest = abs_right = abs_wrong = questions = guessed = 0
+        for _, answers, right in read_questions(path):
+            questions += 1
+            guessed += naive_guess(answers) == right
+            counts = [len(ABSOLUTE_WORDS.findall(a)) for a in answers]
+            abs_right += counts[right - 1]
+            abs_wrong += sum(counts) - counts[right - 1]
+            if is_numeric(answers):
+                continue
+            worded += 1
+            lengths = [len(a) for a in answers]
+            others = lengths[: right - 1] + lengths[right:]
+            if lengths[right - 1] > max(others):
+                longest += 1
+            if lengths[right - 1] < min(others):
+                shortest += 1
+        rows.append((path, questions, worded, longest, shortest, abs_right, abs_wrong, guessed))
+    return rows
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("sources", nargs="+")
+    parser.add_argument("--max-longest", type=float, help="highest share of worded questions whose right answer is the longest")
+    parser.add_argument("--max-absolute-gap", type=int, help="highest difference between absolute words in wrong and right answers")
+    parser.add_argument("--quiet", action="store_true", help="print only the totals")
+    args = parser.parse_args()
+
+    rows = measure(args.sources)
+    if not args.quiet:
+        print(f"{'fichero':40} preg. palabras más_larga más_corta abs_bien abs_mal adivina")
+        for path, questions, worded, longest, shortest, abs_right, abs_wrong, guessed in rows:
+            print(f"{path[-40:]:40} {questions:5} {worded:8} {longest:10} {shortest:9} {abs_right:8} {abs_wrong:7} {guessed:7}")
+    questions = sum(r[1] for r in rows)
+    worded = sum(r[2] for r in rows)
+    longest = sum(r[3] for r in rows)
+    shortest = sum(r[4] for r in rows)
+    abs_right = sum(r[5] for r in rows)
+    abs_wrong = sum(r[6] for r in rows)
+    passed = sum(1 for r in rows if r[7] * 2 >= r[1])
+    share = longest / worded if worded else 0.0
+    print(f"TOTAL: {questions} preguntas, {worded} con respuestas de texto; "
+          f"la correcta es la más larga en {longest} ({share:.0%}) "
+          f"y la más corta en {shortest} ({shortest / worded if worded else 0:.0%}); "
+          f"palabras absolutas: {abs_right} en correctas, {abs_wrong} en incorrectas; "
+          f"elegir la más larga sin palabra absoluta aprueba {passed} de {len(rows)} capítulos")
+
+    failed = False
+    if args.max_longest is not None and share > args.max_longest:
+        print(f"la respuesta correcta es la más larga en el {share:.0%} de las preguntas (límite {args.max_longest:.0%})")
+        failed = True
+    if args.max_absolute_gap is not None and abs(abs_wrong - abs_right) > args.max_absolute_gap:
+        print(f"palabras absolutas desequilibradas: {abs_right} en correctas, {abs_wrong} en incorrectas")
+        failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
