@@ -4,6 +4,7 @@
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
 #include "links/OpenBrowser.h"
+#include "positioning/Posicion.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 #include "segmentation/SegIni.h"
@@ -31,6 +32,16 @@ const std::array<Opener, 10>& exerciseOpeners() {
         &transport::openTransp1,   // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
         &simulator::openSgc03,     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        &links::openFrmBrowser,      // 0 MERCADO Y ENTORNO
+        &demand::openAnaldem,        // 1 ANÁLISIS DE LA DEMANDA
+        nullptr,                     // 2 SEGMENTACIÓN DEL MERCADO
+        &sampling::openTmuestra,     // 3 TAMAÑO DE LA MUESTRA
+        nullptr,                     // 4 TABULACIÓN DE DATOS
+        &positioning::openPosicion,  // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
+        &breakeven::openPuntoMue,    // 6 FIJACIÓN DE PRECIOS
+        nullptr,                     // 7 DISTRIBUCIÓN FÍSICA
+        nullptr,                     // 8 PLANIFICACIÓN DE MEDIOS
+        nullptr,                     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
@@ -69,6 +80,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(breakeven::breakevenTourShots());
     add(simulator::simulatorTourShots());
     add(transport::transportTourShots());
+    add(positioning::positioningTourShots());
     return shots;
 }
 

@@ -12,6 +12,7 @@ extern const Command quizCommand;
 extern const Command segmentCommand;
 extern const Command simulateCommand;
 extern const Command transportCommand;
+extern const Command positioningCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -23,6 +24,7 @@ const std::vector<Command>& commands() {
         segmentCommand,
         simulateCommand,
         transportCommand,
+        positioningCommand,
     };
     return table;
 }

@@ -1,0 +1,130 @@
+// vendora-cli positioning: presses "&Obtener mapa" on the cases of .pos files, through the
+// window's own file reader and analysis, or prints the report that "&Imprimir" sends to the printer.
+#include "cli/Command.h"
+#include "positioning/CorrespondenceAnalysis.h"
+#include "positioning/PerceptualMap.h"
+#include "positioning/PositioningFile.h"
+#include "positioning/PositioningReport.h"
+#include "shell/CaseFile.h"
+#include "shell/NumberText.h"
+
+#include <algorithm>
+
+namespace vendora::cli {
+namespace {
+
+using namespace vendora::positioning;
+
+nlohmann::json pairs(const std::vector<Punto>& points) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Punto& point : points) list.push_back({point[0], point[1]});
+    return list;
+}
+
+DatosInforme reportData(const CasoPosicionamiento& positioningCase, const ResultadoAnalisis& result) {
+    DatosInforme data;
+    data.marcas = positioningCase.marcas;
+    for (int j = 1; j <= positioningCase.q(); ++j)
+        data.cabecerasAtributos.push_back(cabeceraAtributo(j, positioningCase.atributos[j - 1]));
+    data.valoraciones = positioningCase.valoraciones;
+    data.coordenadas = coordenadasDe(result);
+    return data;
+}
+
+// The coordinates table as the window fills it after "&Coordenadas".
+void printCoordinates(Invocation& call, const ResultadoAnalisis& result) {
+    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const auto value = [&separators](double x) { return shell::formatNumber(x, "##0.0000", separators); };
+    call.out << "Ejes\nMarcas\tHorizontal\tVertical\n";
+    for (std::size_t i = 0; i < result.marcas.size(); ++i)
+        call.out << letraMarca(static_cast<int>(i) + 1) << '\t' << value(result.marcas[i][0]) << '\t'
+                 << value(result.marcas[i][1]) << '\n';
+    call.out << "Atributos\n";
+    for (std::size_t j = 0; j < result.atributos.size(); ++j)
+        call.out << ' ' << j + 1 << '\t' << value(result.atributos[j][0]) << '\t' << value(result.atributos[j][1])
+                 << '\n';
+}
+
+int runFile(Invocation& call, const std::string& file, bool report, bool several) {
+    const shell::ReadResult<CasoPosicionamiento> read = shell::readFile<CasoPosicionamiento>(file, readPositioningFile);
+    if (!read) {
+        call.err << "vendora-cli positioning: " << shell::describeProblem(file, read.problem()) << '\n';
+        if (call.json && several)
+            call.printJson({{"file", file}, {"error", shell::describeProblem(file, read.problem())}});
+        return kUsage;
+    }
+    const CasoPosicionamiento& positioningCase = *read;
+    const ResultadoAnalisis result = AnalizarTabla(positioningCase.valoraciones, positioningCase.marcas);
+
+    nlohmann::json object;
+    if (several) object["file"] = file;
+    if (several && !call.json) call.out << file << '\n';
+    if (report) {
+        std::vector<std::string> lines;
+        for (const LineaInforme& line : InformePosicionamiento(reportData(positioningCase, result)))
+            lines.push_back(line.texto);
+        if (call.json) {
+            object["report"] = lines;
+            if (!result.ok()) object["refusal"] = result.mensaje;
+            call.printJson(object);
+        } else {
+            if (!result.ok()) call.out << result.mensaje << '\n';
+            for (const std::string& line : lines) call.out << line << '\n';
+        }
+        return result.ok() ? kComputed : kRefused;
+    }
+    if (!result.ok()) {
+        if (call.json) {
+            object["refusal"] = result.mensaje;
+            call.printJson(object);
+        } else {
+            call.out << result.mensaje << '\n';
+        }
+        return kRefused;
+    }
+    if (call.json) {
+        object["eigenvalues"] = result.autovalores;
+        object["brands"] = pairs(result.marcas);
+        object["attributes"] = pairs(result.atributos);
+        object["bound"] = cotaMapa(extensionMaxima(coordenadasDe(result)));
+        call.printJson(object);
+    } else {
+        printCoordinates(call, result);
+    }
+    return kComputed;
+}
+
+int run(Invocation& call) {
+    const bool report = call.takeFlag("--report");
+    for (const std::string& arg : call.args)
+        if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
+    if (call.args.empty()) throw UsageError("falta el fichero de posicionamiento (.pos)");
+    const std::vector<std::string> files = call.args;
+    int status = kComputed;
+    for (const std::string& file : files) status = std::max(status, runFile(call, file, report, files.size() > 1));
+    return status;
+}
+
+}  // namespace
+
+extern const Command positioningCommand = {
+    "positioning",
+    "positioning FILE.pos [FILE ...] [--report]",
+    "Obtiene el mapa de posicionamiento (análisis de correspondencias) de los casos de uno o varios\n"
+    "ficheros de posicionamiento (.pos), como el botón «Obtener mapa». Escribe la tabla de\n"
+    "coordenadas (marcas y atributos en los ejes horizontal y vertical, con cuatro decimales).\n"
+    "Con varios ficheros, el nombre de cada uno precede a sus resultados.\n\n"
+    "Opciones:\n"
+    "  --report   escribe en su lugar las líneas del informe impreso (tabla de valoraciones y\n"
+    "             mapa de caracteres)\n"
+    "  --json     un objeto JSON por fichero y línea: eigenvalues (las inercias principales no\n"
+    "             triviales, decrecientes), brands y attributes (pares eje 1, eje 2) y bound (la\n"
+    "             cota del mapa); con --report, report (las líneas del informe); con varios\n"
+    "             ficheros, además file (y error, con el mensaje, para un fichero que no se\n"
+    "             puede leer)\n\n"
+    "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"
+    "puede leer o está mal formado, con estado 2. Con varios ficheros, el estado es el mayor.",
+    &run,
+};
+
+}  // namespace vendora::cli

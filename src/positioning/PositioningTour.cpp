@@ -1,0 +1,36 @@
+#include "positioning/Posici2.h"
+#include "positioning/Posicion.h"
+
+namespace vendora::positioning {
+
+std::vector<ui::TourShot> positioningTourShots() {
+    return {
+        {QStringLiteral("08-posicion.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             openPosicion(context);
+             return context.windows.find(QStringLiteral("POSICION"));
+         }},
+        {QStringLiteral("08-posici2-demostracion.png"),
+         [](ui::AppContext& context) -> QWidget* { return openPosici2(context, true); }},
+        {QStringLiteral("08-posici2-coordenadas.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             auto* window = static_cast<Posici2*>(openPosici2(context, true));
+             window->coordenadas();
+             return window;
+         }},
+        {QStringLiteral("08-posici2-denominar.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             auto* window = static_cast<Posici2*>(openPosici2(context, true));
+             window->denominar();
+             return window;
+         }},
+        {QStringLiteral("08-posici2-ampliado.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             auto* window = static_cast<Posici2*>(openPosici2(context, true));
+             window->ampliar();
+             return window;
+         }},
+    };
+}
+
+}  // namespace vendora::positioning

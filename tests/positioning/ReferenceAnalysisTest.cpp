@@ -1,0 +1,117 @@
+// The analysis against an independent one: the singular value decomposition of the standardised
+// residuals (P − r·cᵀ)/√(r·cᵀ), whose squared singular values are the principal inertias and whose
+// singular vectors, scaled by the masses, give the principal coordinates of attributes and brands.
+//
+// The iteration stops once the off-diagonal sum of squares is below 1e-10, so its residual has a
+// norm below √(2·1e-10) ≈ 1.4e-5. That bounds the error of every eigenvalue (Weyl), and is far
+// below 1e-6 for an eigenvalue set apart from its neighbours; it moves an eigenvector by about
+// 1.4e-5 over the gap to the nearest eigenvalue, so an axis whose inertia lies within a few
+// thousandths of another is not defined to 2e-3 by that rule. Such cases are compared to the
+// bounds the rule gives, and must stay rare.
+
+#include "positioning/CorrespondenceAnalysis.h"
+
+#include <gtest/gtest.h>
+#include <Eigen/Dense>
+
+#include <cmath>
+#include <random>
+
+namespace vendora::positioning {
+namespace {
+
+constexpr double kResidualNorm = 1.5e-5;
+constexpr double kInertiaTolerance = 1e-6;
+constexpr double kCoordinateTolerance = 2e-3;
+// Gaps below which the rule's residual decides the figures, not the table.
+constexpr double kCloseInertias = 1e-4;
+constexpr double kCloseAxes = 2e-3;
+
+struct Reference {
+    std::vector<double> inertias;  // the min(p, q) − 1 non-trivial ones
+    std::vector<double> spectrum;  // every eigenvalue of the p × p matrix: 1, the inertias, zeros
+    Eigen::MatrixXd brands;        // p × 2
+    Eigen::MatrixXd attributes;    // q × 2
+};
+
+Reference referenceAnalysis(const Valoraciones& n) {
+    const auto q = static_cast<Eigen::Index>(n.size());
+    const auto p = static_cast<Eigen::Index>(n.front().size());
+    Eigen::MatrixXd P(q, p);
+    for (Eigen::Index j = 0; j < q; ++j)
+        for (Eigen::Index i = 0; i < p; ++i) P(j, i) = n[j][i];
+    P /= P.sum();
+    const Eigen::VectorXd r = P.rowwise().sum();
+    const Eigen::VectorXd c = P.colwise().sum().transpose();
+    const Eigen::MatrixXd expected = r * c.transpose();
+    const Eigen::MatrixXd residuals = (P - expected).array() / expected.array().sqrt();
+    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(residuals, Eigen::ComputeThinU | Eigen::ComputeThinV);
+    const Eigen::VectorXd sigma = svd.singularValues();
+
+    Reference reference;
+    reference.spectrum.push_back(1);
+    for (Eigen::Index a = 0; a < std::min(p, q) - 1; ++a) reference.inertias.push_back(sigma(a) * sigma(a));
+    reference.spectrum.insert(reference.spectrum.end(), reference.inertias.begin(), reference.inertias.end());
+    reference.spectrum.resize(static_cast<std::size_t>(p), 0.0);
+    reference.brands = c.array().rsqrt().matrix().asDiagonal() * svd.matrixV().leftCols(2) * sigma.head(2).asDiagonal();
+    reference.attributes =
+        r.array().rsqrt().matrix().asDiagonal() * svd.matrixU().leftCols(2) * sigma.head(2).asDiagonal();
+    return reference;
+}
+
+// The distance from eigenvalue k of the spectrum (decreasing) to its nearest neighbour.
+double gap(const std::vector<double>& spectrum, std::size_t k) {
+    double nearest = INFINITY;
+    if (k > 0) nearest = spectrum[k - 1] - spectrum[k];
+    if (k + 1 < spectrum.size()) nearest = std::min(nearest, spectrum[k] - spectrum[k + 1]);
+    return nearest;
+}
+
+TEST(ReferenceAnalysis, RandomTablesAgreeWithTheSingularValueDecomposition) {
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> brands(kMinBrands, kMaxBrands), attributes(kMinAttributes, kMaxAttributes),
+        rating(1, 9);
+    constexpr int kTables = 4000;
+    int closeInertias = 0, closeAxes = 0;
+    for (int table = 0; table < kTables; ++table) {
+        const int p = brands(random), q = attributes(random);
+        Valoraciones n(q, std::vector<double>(p));
+        for (auto& row : n)
+            for (double& value : row) value = rating(random);
+        const ResultadoAnalisis result = AnalizarCorrespondencias(n, std::vector<std::string>(p));
+        ASSERT_TRUE(result.ok()) << "table " << table;
+        const Reference reference = referenceAnalysis(n);
+
+        ASSERT_EQ(result.autovalores.size(), reference.inertias.size()) << "table " << table;
+        for (std::size_t a = 0; a < reference.inertias.size(); ++a) {
+            const bool close = gap(reference.spectrum, a + 1) < kCloseInertias;
+            closeInertias += close;
+            ASSERT_NEAR(result.autovalores[a], reference.inertias[a], close ? kResidualNorm : kInertiaTolerance)
+                << "table " << table << " axis " << a + 1;
+        }
+
+        for (int a = 0; a < 2; ++a) {
+            const double axisGap = gap(reference.spectrum, static_cast<std::size_t>(a) + 1);
+            const bool close = axisGap < kCloseAxes;
+            closeAxes += close;
+            const double tolerance = close ? 2 * kResidualNorm / axisGap : kCoordinateTolerance;
+            // The sign of the axis: that of the brand farthest from the origin on it.
+            Eigen::Index far = 0;
+            reference.brands.col(a).cwiseAbs().maxCoeff(&far);
+            const double sign = (result.marcas[far][a] * reference.brands(far, a) < 0) ? -1 : 1;
+            for (int i = 0; i < p; ++i)
+                ASSERT_NEAR(sign * result.marcas[i][a], reference.brands(i, a), tolerance)
+                    << "table " << table << " brand " << i + 1 << " axis " << a + 1;
+            for (int j = 0; j < q; ++j)
+                ASSERT_NEAR(sign * result.atributos[j][a], reference.attributes(j, a), tolerance)
+                    << "table " << table << " attribute " << j + 1 << " axis " << a + 1;
+        }
+    }
+    EXPECT_LT(closeInertias, kTables / 50);
+    EXPECT_LT(closeAxes, kTables / 50);
+    std::cout << closeInertias << " inertias and " << closeAxes << " axes of " << kTables
+              << " tables lay within the stopping rule's reach of a neighbour\n";
+}
+
+}  // namespace
+}  // namespace vendora::positioning
