@@ -1,80 +1,112 @@
 #include "mediaplan/BranchAndBound.h"
 
-#include "mediaplan/LinearTableau.h"
-
 #include <algorithm>
 #include <numeric>
 
 namespace vendora::mediaplan {
 namespace {
 
-Rational audienceOf(const IntegerProgram& program, const std::vector<Whole>& plan) {
-    Rational total = 0;
-    for (std::size_t i = 0; i < plan.size(); ++i) total += program.audience[i] * plan[i];
-    return total;
-}
+struct Item {
+    std::size_t medium = 0;
+    Whole audience;  // scaled to a whole number
+    Whole cost;
+    std::optional<Whole> room;  // insertions above the minimum; none: no maximum
+};
 
-std::optional<std::vector<Whole>> greedyPlan(const IntegerProgram& program) {
-    const std::size_t n = program.media();
-    std::vector<Whole> plan = program.lower;
-    Whole left = program.budget;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (program.upper[i] && plan[i] > *program.upper[i]) return std::nullopt;
-        left -= program.cost[i] * plan[i];
+class Search {
+public:
+    Search(std::vector<Item> items, Whole budget) : items_(std::move(items)), taken_(items_.size()) {
+        bestTaken_ = taken_;
+        // The greedy plan is the first best: the branch of most insertions at every level.
+        Whole left = budget;
+        for (std::size_t k = 0; k < items_.size(); ++k) {
+            bestTaken_[k] = most(k, left);
+            left -= bestTaken_[k] * items_[k].cost;
+            best_ += bestTaken_[k] * items_[k].audience;
+        }
+        search(0, budget, 0);
     }
-    if (left < 0) return std::nullopt;
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&program](std::size_t a, std::size_t b) {
-        return program.audience[a] * program.cost[b] > program.audience[b] * program.cost[a];
-    });
-    for (std::size_t i : order) {
-        Whole more = left / program.cost[i];
-        if (program.upper[i]) more = std::min<Whole>(more, *program.upper[i] - plan[i]);
-        if (more <= 0) continue;
-        plan[i] += more;
-        left -= more * program.cost[i];
+
+    const std::vector<Whole>& taken() const { return bestTaken_; }
+    const std::vector<Item>& items() const { return items_; }
+
+private:
+    Whole most(std::size_t k, const Whole& left) const {
+        Whole n = left / items_[k].cost;
+        if (items_[k].room && *items_[k].room < n) n = *items_[k].room;
+        return n;
     }
-    return plan;
-}
+
+    // ⌊the relaxation's optimum⌋ over the items from k on, with `left` euros.
+    Whole bound(std::size_t k, Whole left) const {
+        Whole total = 0;
+        for (; k < items_.size(); ++k) {
+            const Item& item = items_[k];
+            const Whole n = most(k, left);
+            total += n * item.audience;
+            left -= n * item.cost;
+            if (!item.room || n < *item.room) {
+                // The fractional medium: what is left buys left/cost of an insertion.
+                total += Whole(left * item.audience / item.cost);
+                break;
+            }
+        }
+        return total;
+    }
+
+    void search(std::size_t k, const Whole& left, const Whole& value) {
+        if (k == items_.size()) {
+            if (value > best_) {
+                best_ = value;
+                bestTaken_ = taken_;
+            }
+            return;
+        }
+        // Fewer insertions of the best medium left never raise the bound: stop at the first
+        // count whose branch cannot win.
+        for (Whole n = most(k, left); n >= 0; --n) {
+            const Whole rest = left - n * items_[k].cost;
+            const Whole reached = value + n * items_[k].audience;
+            if (reached + bound(k + 1, rest) <= best_) break;
+            taken_[k] = n;
+            search(k + 1, rest, reached);
+        }
+        taken_[k] = 0;
+    }
+
+    std::vector<Item> items_;
+    std::vector<Whole> taken_;
+    std::vector<Whole> bestTaken_;
+    Whole best_ = 0;
+};
 
 }  // namespace
 
 std::optional<std::vector<Whole>> branchAndBound(const IntegerProgram& program) {
-    std::optional<std::vector<Whole>> best = greedyPlan(program);
-    Rational bestAudience = best ? audienceOf(program, *best) : Rational(0);
+    const std::size_t n = program.media();
+    Whole scale = 1;
+    for (const Rational& a : program.audience) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), a.get_den_mpz_t());
 
-    std::vector<IntegerProgram> open{program};
-    while (!open.empty()) {
-        const IntegerProgram node = std::move(open.back());
-        open.pop_back();
-        LinearTableau relaxation(node);
-        if (relaxation.solve() != LinearTableau::Outcome::Optimal) continue;
-        if (best && relaxation.objectiveValue() <= bestAudience) continue;
-
-        int fractional = -1;
-        std::vector<Whole> plan;
-        for (int i = 0; i < static_cast<int>(node.media()); ++i) {
-            const Rational v = relaxation.value(i);
-            if (!isWhole(v) && fractional < 0) fractional = i;
-            plan.push_back(floorOf(v));
+    // The minimums are bought first; the search places what the budget has left.
+    Whole left = program.budget;
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < n; ++i) {
+        left -= program.cost[i] * program.lower[i];
+        Item item{i, Rational(program.audience[i] * scale).get_num(), program.cost[i], std::nullopt};
+        if (program.upper[i]) {
+            item.room = *program.upper[i] - program.lower[i];
+            if (*item.room < 0) return std::nullopt;
         }
-        if (fractional < 0) {
-            best = plan;
-            bestAudience = relaxation.objectiveValue();
-            continue;
-        }
-        const Rational v = relaxation.value(fractional);
-        const std::size_t i = static_cast<std::size_t>(fractional);
-        IntegerProgram down = node;
-        down.upper[i] = floorOf(v);
-        IntegerProgram up = node;
-        up.lower[i] = ceilOf(v);
-        // The branch towards more insertions is searched first.
-        open.push_back(std::move(down));
-        open.push_back(std::move(up));
+        items.push_back(std::move(item));
     }
-    return best;
+    if (left < 0) return std::nullopt;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.audience * b.cost > b.audience * a.cost; });
+
+    const Search search(std::move(items), left);
+    std::vector<Whole> plan = program.lower;
+    for (std::size_t k = 0; k < n; ++k) plan[search.items()[k].medium] += search.taken()[k];
+    return plan;
 }
 
 }  // namespace vendora::mediaplan

@@ -1,9 +1,11 @@
 #pragma once
 // The exact completion of a plan whose cutting planes did not finish within their limit: branch
-// and bound on the same linear relaxation. A fractional x(i) = v splits its relaxation in two,
-// x(i) ≤ ⌊v⌋ and x(i) ≥ ⌈v⌉; a relaxation whose optimum is no better than the best whole plan
-// found is dropped. The first best plan is the greedy one: the minimums, then as many insertions
-// as fit of each medium in decreasing order of audience per euro.
+// and bound on the same linear relaxation. With a single budget row, the relaxation's optimum is
+// the greedy fill (Dantzig's bound): the media in decreasing audience per euro, each up to its
+// maximum, the last one fractional. The search fixes the insertions of one medium after another in
+// that order, most insertions first, and drops every branch whose bound cannot beat the best plan
+// found by a whole step of audience. Everything is counted in whole numbers: audiences are scaled
+// by their common denominator.
 
 #include "mediaplan/IntegerProgram.h"
 

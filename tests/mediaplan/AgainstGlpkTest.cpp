@@ -124,5 +124,26 @@ TEST(MediaPlanAgainstGlpk, EveryPlanIsFeasibleAndOptimal) {
     std::cout << "branch and bound: " << completedByBranchAndBound << ", most cuts: " << maxCuts << "\n";
 }
 
+TEST(MediaPlanAgainstGlpk, BranchAndBoundAloneIsExact) {
+    // No cut allowed: every fractional relaxation is completed by branch and bound.
+    std::mt19937 random(7);
+    for (int run = 0; run < 500; ++run) {
+        const MediaPlanInput input = generatedPlan(random);
+        const MediaPlanResult result = solveMediaPlan(input, 0);
+        ASSERT_TRUE(result.written) << run << ": " << describe(input, result);
+        double spent = 0;
+        for (std::size_t i = 0; i < input.media.size(); ++i) {
+            const Medium& m = input.media[i];
+            ASSERT_GE(result.values[i], std::max(m.minimum, 0.0)) << run << ": " << describe(input, result);
+            if (m.maximum > 0) {
+                ASSERT_LE(result.values[i], m.maximum) << run << ": " << describe(input, result);
+            }
+            spent += m.cost * result.values[i];
+        }
+        ASSERT_LE(spent, input.budget) << run << ": " << describe(input, result);
+        ASSERT_EQ(result.totalImpacts, glpkOptimum(input)) << run << ": " << describe(input, result);
+    }
+}
+
 }  // namespace
 }  // namespace vendora::mediaplan
