@@ -15,11 +15,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace vendora::ui {
 class Grid;
-}
+class Spinner;
+}  // namespace vendora::ui
 
 namespace vendora::breakeven {
 
@@ -61,7 +61,7 @@ private:
     QLabel* picture3_ = nullptr;
 
     QGroupBox* panel_ = nullptr;
-    std::array<QSpinBox*, 3> spinners_{};
+    std::array<ui::Spinner*, 3> spinners_{};
     std::array<PercentBar*, 3> decreaseBars_{};
     std::array<PercentBar*, 3> increaseBars_{};
     std::array<QLabel*, 3> simulatedLabels_{};
