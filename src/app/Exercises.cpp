@@ -3,6 +3,7 @@
 #include "breakeven/PuntoMuerto.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
+#include "mediaplan/Cadimax1.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 
@@ -25,7 +26,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
         nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
-        nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
+        &mediaplan::openCadimax1,  // 8 PLANIFICACIÓN DE MEDIOS
         nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
@@ -61,6 +62,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
+    add(mediaplan::mediaplanTourShots());
     return shots;
 }
 
