@@ -5,6 +5,7 @@
 #include "glossary/Glosario.h"
 #include "links/OpenBrowser.h"
 #include "positioning/Posicion.h"
+#include "mediaplan/Cadimax1.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 #include "segmentation/SegIni.h"
@@ -42,6 +43,9 @@ const std::array<Opener, 10>& exerciseOpeners() {
         nullptr,                     // 7 DISTRIBUCIÓN FÍSICA
         nullptr,                     // 8 PLANIFICACIÓN DE MEDIOS
         nullptr,                     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
+        &mediaplan::openCadimax1,  // 8 PLANIFICACIÓN DE MEDIOS
+        nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
@@ -81,6 +85,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(simulator::simulatorTourShots());
     add(transport::transportTourShots());
     add(positioning::positioningTourShots());
+    add(mediaplan::mediaplanTourShots());
     return shots;
 }
 

@@ -13,6 +13,7 @@ extern const Command segmentCommand;
 extern const Command simulateCommand;
 extern const Command transportCommand;
 extern const Command positioningCommand;
+extern const Command mediaplanCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -25,6 +26,7 @@ const std::vector<Command>& commands() {
         simulateCommand,
         transportCommand,
         positioningCommand,
+        mediaplanCommand,
     };
     return table;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The exact completion of a plan whose cutting planes did not finish within their limit: branch
+// and bound on the same linear relaxation. With a single budget row, the relaxation's optimum is
+// the greedy fill (Dantzig's bound): the media in decreasing audience per euro, each up to its
+// maximum, the last one fractional. The search fixes the insertions of one medium after another in
+// that order, most insertions first, and drops every branch whose bound cannot beat the best plan
+// found by a whole step of audience. Everything is counted in whole numbers: audiences are scaled
+// by their common denominator.
+
+#include "mediaplan/IntegerProgram.h"
+
+#include <optional>
+#include <vector>
+
+namespace vendora::mediaplan {
+
+// The optimal whole plan, or nothing when the programme has none.
+std::optional<std::vector<Whole>> branchAndBound(const IntegerProgram& program);
+
+}  // namespace vendora::mediaplan

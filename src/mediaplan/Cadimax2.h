@@ -1,0 +1,69 @@
+#pragma once
+// CADIMAX2, the work window of media planning: the budget, ten media rows of which the first n
+// take input, the solution columns the solver writes, and the plan file (".plm").
+
+#include "mediaplan/PlanFile.h"
+#include "ui/AppContext.h"
+#include "ui/Form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vendora::mediaplan {
+
+class Cadimax2 : public ui::Form {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 10;
+
+    Cadimax2(ui::AppContext& context, QWidget* parent, int mediaCount);
+
+    int mediaCount() const { return n_; }
+    // The plan as the boxes hold it, rows 1..n.
+    PlanCase plan() const;
+    // The actions of the buttons, also used by the screenshot tour.
+    void procesar();
+    void abrir();
+    void guardar();
+    void salir();
+
+private:
+    struct Row {
+        QLabel* number = nullptr;
+        QLineEdit* audience = nullptr;  // Text2
+        QLineEdit* cost = nullptr;      // Text3
+        QLabel* perThousand = nullptr;
+        QLineEdit* minimum = nullptr;  // Text4
+        QLineEdit* maximum = nullptr;  // Text5
+        QLabel* investment = nullptr;
+        QLabel* insertions = nullptr;
+        QLabel* impacts = nullptr;
+    };
+
+    void build();
+    void buildHeadings();
+    void buildRow(int i);
+    void buildButtons();
+    void setCount(int n);
+    void updatePerThousand(int i);
+    void applyPlan(const PlanCase& plan);
+    void printScreen();
+
+    ui::AppContext& context_;
+    int n_ = 0;
+    QLineEdit* countBox_ = nullptr;
+    QLineEdit* budget_ = nullptr;  // Text1
+    std::array<Row, kRows> rows_{};
+    QLabel* totalInvestment_ = nullptr;
+    QLabel* totalImpacts_ = nullptr;
+    QLabel* picture3_ = nullptr;
+    QPushButton* salir_ = nullptr;
+};
+
+// Opens the work window for `mediaCount` media (an open one comes to the front).
+Cadimax2* openCadimax2(ui::AppContext& context, int mediaCount);
+
+}  // namespace vendora::mediaplan

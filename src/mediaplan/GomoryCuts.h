@@ -1,0 +1,33 @@
+#pragma once
+// Gomory's fractional cutting planes on the optimal tableau of the linear relaxation, in the
+// column form: one row per variable, written as its value minus the sum of coefficient times
+// non-basic variable, and one column per non-basic variable. Each cut is taken from the variable
+// with the largest fractional part (the lowest on ties): with x = v − Σ g(t)·y(t), every whole
+// plan satisfies Σ frac(g(t))·y(t) ≥ frac(v), a new row whose slack starts at −frac(v). The dual
+// simplex then restores the plan's feasibility (leaving row by the most negative value, entering
+// column by the smallest |reduced cost / entry|, lowest on ties, Bland's rule after a degenerate
+// pivot). Every cut stays in the tableau, so each relaxation solved is the linear one with all
+// the cuts made: when its optimum is whole, it is the optimum of the integer programme.
+
+#include "mediaplan/LinearTableau.h"
+
+#include <vector>
+
+namespace vendora::mediaplan {
+
+struct CuttingPlaneResult {
+    enum class Status {
+        Whole,         // every variable whole: the optimal plan
+        LimitReached,  // the limit of cuts was reached with a value still fractional
+        Infeasible,    // the cuts left no plan (only when the programme itself has none)
+    };
+    Status status = Status::Whole;
+    int cuts = 0;
+    std::vector<Rational> values;  // x(1..n) as they stand at the end
+    Rational objective;
+};
+
+// `tableau` must have been solved to optimality.
+CuttingPlaneResult cutToWholePlan(const LinearTableau& tableau, int media, int cutLimit);
+
+}  // namespace vendora::mediaplan

@@ -1,0 +1,173 @@
+#include "mediaplan/MediaPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vendora::mediaplan {
+namespace {
+
+double audienceOf(const MediaPlanInput& input, const MediaPlanResult& result) {
+    double total = 0;
+    for (std::size_t i = 0; i < input.media.size(); ++i) total += input.media[i].audience * result.values[i];
+    return total;
+}
+
+TEST(MediaPlanChecks, RefuseInTheirOrderWithTheExactMessages) {
+    struct Case {
+        const char* name;
+        MediaPlanInput input;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"budget 0, everything else empty too", {0, {{0, 0, 0, 0}, {0, 0, 0, 0}}}, kFaltaPresupuesto},
+        {"negative budget", {-5, {{10, 100, 0, 0}, {10, 100, 0, 0}}}, kFaltaPresupuesto},
+        {"cost 0 comes before audience 0", {1000, {{0, 100, 0, 0}, {10, 0, 0, 0}}}, kFaltaCoste},
+        {"minimum over maximum", {1000, {{10, 100, 5, 3}, {10, 100, 0, 0}}}, kMinimoSuperior},
+        {"minimum over maximum before the budget check", {100, {{10, 100, 5, 3}, {10, 100, 9, 0}}}, kMinimoSuperior},
+        {"minimums over the budget", {1000, {{10, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
+        {"minimums before audience", {1000, {{0, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
+        {"audience 0", {1000, {{10, 100, 0, 0}, {0, 100, 0, 0}}}, kFaltaAudiencia},
+        {"a figure of 400 digits",
+         {shell::ValorNumerico(std::string(400, '9')), {{10, 100, 0, 0}, {10, 100, 0, 0}}},
+         kDemasiadoGrande},
+    };
+    for (const Case& c : cases) {
+        const MediaPlanResult result = solveMediaPlan(c.input);
+        EXPECT_FALSE(result.written) << c.name;
+        EXPECT_EQ(result.messages, std::vector<std::string>{std::string(c.message)}) << c.name;
+        EXPECT_TRUE(result.insertions.empty()) << c.name;
+    }
+    EXPECT_EQ(kFaltaAudiencia, " FALTA DATO DE AUDIENCIA DEL MEDIO");
+    EXPECT_EQ(kSinSolucion, "No existe soluci\xC2\xA2n factible");
+}
+
+TEST(MediaPlanChecks, AcceptTheLimitCases) {
+    struct Case {
+        const char* name;
+        MediaPlanInput input;
+        std::vector<double> plan;
+    };
+    const Case cases[] = {
+        // No maximum row: the minimum holds and the rest of the budget goes to the better medium.
+        {"maximum 0 with minimum 5", {1000, {{1, 100, 5, 0}, {10, 100, 0, 0}}}, {5, 5}},
+        {"minimum equal to maximum", {1000, {{1, 100, 3, 3}, {10, 100, 0, 0}}}, {3, 7}},
+        {"minimums cost exactly the budget", {1000, {{10, 100, 6, 0}, {10, 100, 4, 0}}}, {6, 4}},
+        // 3 × 0.1 is 0.3 exactly, though not in doubles.
+        {"decimal minimums cost exactly the budget", {0.3, {{10, 0.1, 3, 0}, {1, 0.1, 0, 0}}}, {3, 0}},
+    };
+    for (const Case& c : cases) {
+        const MediaPlanResult result = solveMediaPlan(c.input);
+        EXPECT_TRUE(result.written) << c.name;
+        EXPECT_TRUE(result.messages.empty()) << c.name;
+        EXPECT_EQ(result.insertions, c.plan) << c.name;
+    }
+}
+
+// Budget 1000; medium 1: 10 thousand impacts for 300 euros, medium 2: 6 for 200. The linear
+// optimum spends everything on medium 1 (3⅓ insertions); the whole plans are (3, 0): 30,
+// (2, 2): 32, (1, 3): 28, (0, 5): 30, so the best is two of each.
+const MediaPlanInput kTwoMedia{1000, {{10, 300, 0, 0}, {6, 200, 0, 0}}};
+
+TEST(MediaPlanSolve, CutsLeadToTheWholeOptimum) {
+    const MediaPlanResult result = solveMediaPlan(kTwoMedia);
+    ASSERT_TRUE(result.written);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(result.insertions, (std::vector<double>{2, 2}));
+    EXPECT_EQ(result.values, result.insertions);
+    EXPECT_EQ(result.investment, (std::vector<double>{600, 400}));
+    EXPECT_EQ(result.impacts, (std::vector<double>{20, 12}));
+    EXPECT_EQ(result.totalInvestment, 1000);
+    EXPECT_EQ(result.totalImpacts, 32);
+    EXPECT_GT(result.cuts, 0);
+    EXPECT_FALSE(result.completedByBranchAndBound);
+}
+
+TEST(MediaPlanSolve, AWholeLinearOptimumNeedsNoCut) {
+    const MediaPlanResult result = solveMediaPlan({1000, {{5, 100, 0, 0}, {1, 100, 0, 0}, {2, 250, 0, 4}}});
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.cuts, 0);
+    EXPECT_EQ(result.insertions, (std::vector<double>{10, 0, 0}));
+}
+
+TEST(MediaPlanSolve, AMinimumHoldsWhateverAudienceItCosts) {
+    // Giving up the one insertion of medium 1 would buy 5000 thousand impacts more: a fixed big-M
+    // price of 999 on the minimum's artificial variable let the plan fall below the minimum.
+    const MediaPlanInput input{3000, {{1, 1000, 1, 0}, {5000, 1000, 0, 0}}};
+    const MediaPlanResult result = solveMediaPlan(input);
+    ASSERT_TRUE(result.written);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(result.insertions, (std::vector<double>{1, 2}));
+    EXPECT_EQ(result.totalImpacts, 10001);
+}
+
+TEST(MediaPlanSolve, BranchAndBoundCompletesWhenTheCutsRunOut) {
+    const MediaPlanResult result = solveMediaPlan(kTwoMedia, 0);
+    ASSERT_TRUE(result.written);
+    EXPECT_TRUE(result.completedByBranchAndBound);
+    EXPECT_EQ(result.cuts, 0);
+    EXPECT_EQ(result.messages, std::vector<std::string>{completedByBranchAndBoundMessage(0)});
+    EXPECT_EQ(result.insertions, (std::vector<double>{2, 2}));
+
+    const MediaPlanResult oneCut = solveMediaPlan(kTwoMedia, 1);
+    ASSERT_TRUE(oneCut.written);
+    EXPECT_EQ(oneCut.totalImpacts, 32);
+}
+
+TEST(MediaPlanSolve, EqualDataGiveTheSamePlan) {
+    // Three media alike: every plan of 7 insertions is optimal; the same one comes back each time.
+    const MediaPlanInput input{700, {{10, 100, 0, 0}, {10, 100, 0, 0}, {10, 100, 0, 0}}};
+    const MediaPlanResult first = solveMediaPlan(input);
+    ASSERT_TRUE(first.written);
+    EXPECT_EQ(first.totalImpacts, 70);
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(solveMediaPlan(input).insertions, first.insertions);
+}
+
+TEST(MediaPlanSolve, FractionalBoundsFromAFileAreRoundedInwards) {
+    // A minimum of 2.5 asks for 3 insertions; a maximum of 4.5 allows 4.
+    const MediaPlanInput input{1000, {{10, 100, 0, 4.5}, {1, 100, 2.5, 0}}};
+    const MediaPlanResult result = solveMediaPlan(input);
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.insertions, (std::vector<double>{4, 6}));
+    EXPECT_EQ(audienceOf(input, result), 46);
+
+    // 0.5 insertions at 100 euros pass the budget check of 50 euros, but a whole one does not fit.
+    const MediaPlanResult none = solveMediaPlan({50, {{10, 100, 0.5, 0}, {1, 10, 0, 0}}});
+    EXPECT_FALSE(none.written);
+    EXPECT_EQ(none.messages, std::vector<std::string>{std::string(kSinSolucion)});
+}
+
+TEST(MediaPlanSolve, DecimalCostsAreExact) {
+    // Costs 0.3 and 0.2 with a budget of 1: the plan of the two-media case scaled down.
+    const MediaPlanResult result = solveMediaPlan({1, {{10, 0.3, 0, 0}, {6, 0.2, 0, 0}}});
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.insertions, (std::vector<double>{2, 2}));
+}
+
+TEST(MediaPlanTexts, SolutionColumnsInTheirPatterns) {
+    MediaPlanResult result;
+    result.insertions = {1234, 0};
+    result.investment = {1234567890123.0, 0};
+    result.impacts = {98765.4, 0};
+    result.totalInvestment = 1234567890123.0;
+    result.totalImpacts = 98765.4;
+    const SolutionTexts spanish = solutionTexts(result, shell::NumberSeparators::spanish());
+    EXPECT_EQ(spanish.insertions, (std::vector<std::string>{"1.234", "0"}));
+    EXPECT_EQ(spanish.investment, (std::vector<std::string>{"1.234.567.890.123", "0"}));
+    EXPECT_EQ(spanish.impacts, (std::vector<std::string>{"98.765", "0"}));
+    EXPECT_EQ(spanish.totalInvestment, "1.234.567.890.123");
+    EXPECT_EQ(spanish.totalImpacts, "98.765");
+    EXPECT_EQ(solutionTexts(result, shell::NumberSeparators::c()).insertions[0], "1,234");
+}
+
+TEST(MediaPlanTexts, CostPerThousandImpacts) {
+    const shell::NumberSeparators es = shell::NumberSeparators::spanish();
+    EXPECT_EQ(costPerThousandText("3", "1000", es), "333,3333");
+    EXPECT_EQ(costPerThousandText("1", "1234567", shell::NumberSeparators::c()), "1,234,567.0000");
+    EXPECT_EQ(costPerThousandText("", "1000", es), "");
+    EXPECT_EQ(costPerThousandText("3", "0", es), "");
+}
+
+}  // namespace
+}  // namespace vendora::mediaplan
