@@ -9,10 +9,11 @@ extern const Command demandCommand;
 extern const Command glossaryCommand;
 extern const Command samplingCommand;
 extern const Command quizCommand;
+extern const Command crosstabCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        breakevenCommand, demandCommand, glossaryCommand, samplingCommand, quizCommand,
+        breakevenCommand, demandCommand, glossaryCommand, samplingCommand, quizCommand, crosstabCommand,
     };
     return table;
 }
