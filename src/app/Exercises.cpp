@@ -1,6 +1,7 @@
 #include "app/Exercises.h"
 
 #include "breakeven/PuntoMuerto.h"
+#include "crosstab/Tabula.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
 #include "quiz/ReviewQuestions.h"
@@ -21,7 +22,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
         nullptr,                   // 2 SEGMENTACIÓN DEL MERCADO
         &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
-        nullptr,                   // 4 TABULACIÓN DE DATOS
+        &crosstab::openTabula,     // 4 TABULACIÓN DE DATOS
         nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
         nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
@@ -61,6 +62,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(demand::demandTourShots());
     add(sampling::samplingTourShots());
     add(breakeven::breakevenTourShots());
+    add(crosstab::crosstabTourShots());
     return shots;
 }
 
