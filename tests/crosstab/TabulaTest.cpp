@@ -221,6 +221,21 @@ TEST_F(TabulaWindow, AMalformedFileIsRefusedAndTheDatabaseKept) {
     EXPECT_EQ(window->variable(1).texto, "Sexo");
 }
 
+TEST_F(TabulaWindow, DroppedVariablesKeepTheirTextsAndHeadersFollowTheDesign) {
+    ASSERT_TRUE(window->openFile(file(QStringLiteral("e.tab"), kSurvey)));
+    auto* count = find<QScrollBar>(QStringLiteral("HScroll1"));
+    count->setValue(1);
+    EXPECT_EQ(window->database().variables.size(), 1u);
+    EXPECT_EQ(window->database().casos[1], "2");
+    count->setValue(2);
+    EXPECT_EQ(window->variable(2).texto, "Estudios");
+
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("Text1")), QStringLiteral(" (P1)"));
+    window->selectTab(1);
+    EXPECT_EQ(data()->text(0, 1), QStringLiteral("1\rSexo (P1)"));
+    EXPECT_EQ(data()->text(0, 3), QStringLiteral(""));
+}
+
 TEST_F(TabulaWindow, SalirAndTheFrameRestoreTheMenu) {
     click(QStringLiteral("Command5"));
     EXPECT_EQ(restored, std::vector<bool>{false});
