@@ -30,6 +30,15 @@ std::vector<ui::TourShot> crosstabTourShots() {
              window->tabulate(kSocialClass, kEducation);
              return window;
          }},
+        {QStringLiteral("05-tabula-listas.png"),
+         [](ui::AppContext& context) -> QWidget* { return openExample(context, 2); }},
+        {QStringLiteral("05-impres-tabla.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Tabula* window = openExample(context, 2);
+             window->tabulate(kSocialClass, kEducation);
+             window->imprimirTabla();
+             return context.windows.find(QStringLiteral("Impres"));
+         }},
     };
 }
 

@@ -52,6 +52,8 @@ public:
     void selectTab(int index);
     // "&T A B U L A R" with these variables chosen in the two lists (1-based).
     void tabulate(int row, int col);
+    // "&Imprimir tabla": the report of the table shown to the results output window.
+    void imprimirTabla();
 
 private:
     void build();
@@ -76,7 +78,6 @@ private:
     void fillLists();
     void fillResultGrid(const Tabulacion& table);
     void cambiarFilaColumna();
-    void imprimirTabla();
 
     void nueva();
     void abrir();
