@@ -1,4 +1,6 @@
 #include "cli/CommandRun.h"
+#include "crosstab/TabFile.h"
+#include "crosstab/Tabulation.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,9 @@ TEST_F(CrosstabCommand, CountsAndReportAsJson) {
     EXPECT_EQ(result["column_totals"], (nlohmann::json{3, 1}));
     EXPECT_EQ(result["total"], 4);
     const std::string report = result["report"];
+    const auto base = crosstab::readTabFile(std::filesystem::path(dir / "e.tab"));
+    ASSERT_TRUE(base.ok());
+    EXPECT_EQ(report, crosstab::informeTabulacion(crosstab::tabular(*base, 1, 2, shell::NumberSeparators::c())));
     EXPECT_TRUE(report.starts_with("TABULACIÓN CRUZADA DE DATOS\r\n")) << report;
     EXPECT_NE(report.find("Hombre                    2  50.0      1  33.3     1 100.0 \r\n"), std::string::npos)
         << report;

@@ -236,7 +236,12 @@ TEST_F(TabulaWindow, DroppedVariablesKeepTheirTextsAndHeadersFollowTheDesign) {
     EXPECT_EQ(data()->text(0, 3), QStringLiteral(""));
 }
 
-TEST_F(TabulaWindow, SalirAndTheFrameRestoreTheMenu) {
+TEST_F(TabulaWindow, HelpOpensItsWindowAndSalirAndTheFrameRestoreTheMenu) {
+    click(QStringLiteral("Command4"));  // "A&yuda"
+    QWidget* help = context.windows.find(QStringLiteral("AYU_TAB"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("AYUDA DEL MÓDULO: TABULACIÓN CRUZADA DE DATOS"));
+
     click(QStringLiteral("Command5"));
     EXPECT_EQ(restored, std::vector<bool>{false});
     openTabula(context);
