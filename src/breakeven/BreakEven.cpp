@@ -77,4 +77,18 @@ std::int64_t simulatedValue(std::int32_t base, int percent) {
     return quotient;
 }
 
+BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const shell::NumberSeparators& separators) {
+    const auto figure = [&separators](double value) {
+        return shell::formatNumber(value, "###,###,###,##0", separators);
+    };
+    BreakEvenTexts texts;
+    texts.breakEven = figure(result.breakEven);
+    for (std::size_t k = 0; k < result.rows.size(); ++k) {
+        const FilaPuntoMuerto& row = result.rows[k];
+        texts.rows[k] = {figure(row.quantity), figure(row.revenue), figure(row.variableCosts), figure(row.totalCosts),
+                         figure(row.profit)};
+    }
+    return texts;
+}
+
 }  // namespace vendora::breakeven

@@ -2,6 +2,8 @@
 // Break-even analysis: the quantity at which revenue covers the fixed and variable costs, the
 // nine-row table around it and the percentage rule of the sensitivity analysis.
 
+#include "shell/NumberText.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -66,5 +68,18 @@ std::optional<std::int32_t> boxValue(std::string_view text);
 std::int64_t simulatedValue(std::int32_t base, int percent);
 
 bool fitsInput(std::int64_t value);
+
+// The figures as the window's label and table and the CLI show them: "###,###,###,##0" with the
+// user's separators.
+struct BreakEvenTexts {
+    std::string breakEven;
+    // Per row: quantity, revenue, variable costs, total costs, profit.
+    std::array<std::array<std::string, 5>, 9> rows{};
+};
+BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const shell::NumberSeparators& separators);
+
+// The table's column headings.
+inline constexpr std::array<std::string_view, 5> kTableHeadings{"Cantidad", "Ingresos", "Ctes. variables",
+                                                                "Costes totales", "Beneficios"};
 
 }  // namespace vendora::breakeven

@@ -1,13 +1,16 @@
 #include "breakeven/PuntoMuerto.h"
 
-#include "breakeven/Grafica.h"
+#include "breakeven/BreakEvenGraph.h"
 #include "breakeven/PercentBar.h"
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/ScenePainter.h"
 #include "ui/ScreenPrint.h"
+#include "ui/Spinner.h"
+#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,41 +20,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace vendora::breakeven {
-
-// The light yellow drawing surface; it redraws the last result whenever it is painted.
-class GraphArea : public QWidget {
-public:
-    GraphArea(QSizeF areaTwips, shell::NumberSeparators separators, QWidget* parent)
-        : QWidget(parent), areaTwips_(areaTwips), separators_(std::move(separators)) {
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, kGraphBackground);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        setPalette(palette);
-    }
-    void setResult(const std::optional<BreakEvenResult>& result) {
-        result_ = result;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Grafica(painter, QRectF(rect()), areaTwips_, result_ ? &*result_ : nullptr, separators_);
-    }
-
-private:
-    QSizeF areaTwips_;  // the area as designed; it is scaled onto the widget's pixels
-    shell::NumberSeparators separators_;
-    std::optional<BreakEvenResult> result_;
-};
 
 namespace {
 
@@ -60,7 +34,6 @@ constexpr double kHeight = 6795;
 constexpr double kGraphWidth = 6825;
 constexpr double kGraphHeight = 4695;
 constexpr double kTableWidth = 6825;
-const char* const kValuePattern = "###,###,###,##0";
 
 const QColor kDarkRed{128, 0, 0};
 const QColor kYellow{255, 255, 0};
@@ -91,7 +64,7 @@ PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
     build();
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    centre();
+    ui::CentrarVentana(this);
     setCancelButton(salirButton_);
     setCloseForwarding([this] { salir(); });
 }
@@ -101,7 +74,7 @@ void PuntoMuerto::build() {
     auto* entry = new QGroupBox(QStringLiteral(" Entrada de datos "), this);
     ui::nameControl(entry, QStringLiteral("Frame1"), -1, entry->title());
     place(entry, 90, 120, 2295, 2595);
-    setFont(entry, kPlain);
+    setControlFont(entry, kPlain);
     const std::array<QString, 3> captions{QStringLiteral("Precio de venta unitario"),
                                           QStringLiteral("Coste variable unitario"),
                                           QStringLiteral("Coste fijos totales")};
@@ -112,11 +85,11 @@ void PuntoMuerto::build() {
         auto* label = new QLabel(captions[i], entry);
         ui::nameControl(label, QStringLiteral("Label1"), int(i), captions[i]);
         place(label, 120, labelTops[i], 2055, 255);
-        setFont(label, kPlain);
+        setControlFont(label, kPlain);
         auto* box = new QLineEdit(entry);
         ui::nameControl(box, QStringLiteral("Text1"), int(i), captions[i]);
         place(box, boxPlaces[i].left(), boxPlaces[i].top(), boxPlaces[i].width(), boxPlaces[i].height());
-        setFont(box, kBold);
+        setControlFont(box, kBold);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The key rule keeps typing to digits; this keeps a paste to them too, so a box never
         // holds a sign or a fraction.
@@ -129,28 +102,28 @@ void PuntoMuerto::build() {
     auto* result = new QGroupBox(QStringLiteral(" PUNTO MUERTO "), this);
     ui::nameControl(result, QStringLiteral("Frame2"), -1, result->title());
     place(result, 90, 2790, 2295, 1755);
-    setFont(result, kPlain);
+    setControlFont(result, kPlain);
     breakEvenLabel_ = new QLabel(result);
     ui::nameControl(breakEvenLabel_, QStringLiteral("Label2"), -1, QStringLiteral("Punto muerto"));
     place(breakEvenLabel_, 330, 330, 1665, 405);
-    setFont(breakEvenLabel_, {QStringLiteral("MS Sans Serif"), 13.5, true});
+    setControlFont(breakEvenLabel_, {QStringLiteral("MS Sans Serif"), 13.5, true});
     breakEvenLabel_->setAlignment(Qt::AlignCenter);
     breakEvenLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(breakEvenLabel_, QColor(255, 0, 0), kYellow);
     auto* units = new QLabel(QStringLiteral("Unidades"), result);
     ui::nameControl(units, QStringLiteral("Label3"), -1, units->text());
     place(units, 330, 780, 1665, 255);
-    setFont(units, kBold);
+    setControlFont(units, kBold);
     units->setAlignment(Qt::AlignCenter);
     calcularButton_ = new QPushButton(QStringLiteral("CALCULAR"), result);
     ui::nameControl(calcularButton_, QStringLiteral("Command1"), -1, calcularButton_->text());
     place(calcularButton_, 360, 1230, 1635, 375);
-    setFont(calcularButton_, kBold);
+    setControlFont(calcularButton_, kBold);
 
     sensitivityButton_ = new QPushButton(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
     ui::nameControl(sensitivityButton_, QStringLiteral("Command2"), -1, sensitivityButton_->text());
     place(sensitivityButton_, 90, 4680, 2325, 405);
-    setFont(sensitivityButton_, kPlain);
+    setControlFont(sensitivityButton_, kPlain);
     sensitivityButton_->setEnabled(false);
 
     auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
@@ -161,18 +134,18 @@ void PuntoMuerto::build() {
     for (std::size_t i = 0; i < 3; ++i) {
         ui::nameControl(moduleButtons[i], QStringLiteral("Command%1").arg(i + 3), -1, moduleButtons[i]->text());
         place(moduleButtons[i], 600, moduleTops[i], 1215, 375);
-        setFont(moduleButtons[i], kPlain);
+        setControlFont(moduleButtons[i], kPlain);
     }
 
     // Graph.
     auto* heading = new QLabel(QStringLiteral("REPRESENTACIÓN GRÁFICA"), this);
     ui::nameControl(heading, QStringLiteral("Label4"), -1, heading->text());
     place(heading, 2580, 90, 6825, 315);
-    setFont(heading, {QStringLiteral("Arial"), 9.75, true});
+    setControlFont(heading, {QStringLiteral("Arial"), 9.75, true});
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, Qt::white, kDarkRed);
 
-    graph_ = new GraphArea(QSizeF(kGraphWidth, kGraphHeight), context_.separators, this);
+    graph_ = new ui::SceneView(QSizeF(kGraphWidth, kGraphHeight), this);
     ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
     place(graph_, 2580, 390, kGraphWidth, kGraphHeight);
     auto* axisY = new QLabel(QStringLiteral("INGRESOS/ COSTES"), graph_);
@@ -182,7 +155,7 @@ void PuntoMuerto::build() {
     ui::nameControl(axisX, QStringLiteral("Label6"), -1, axisX->text());
     place(axisX, 3030, 4470, 1095, 225);
     for (QLabel* label : {axisY, axisX}) {
-        setFont(label, kArialBold);
+        setControlFont(label, kArialBold);
         ui::setColours(label, Qt::black);
     }
 
@@ -190,7 +163,7 @@ void PuntoMuerto::build() {
     table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tabla del punto muerto"));
     place(table_, 2580, 5190, kTableWidth, 1545);
-    setFont(table_, kPlain);
+    setControlFont(table_, kPlain);
     ui::ordinaryColours(table_);
     table_->setRows(10);
     table_->setCols(5);
@@ -199,12 +172,10 @@ void PuntoMuerto::build() {
     const double share = (kTableWidth - 338) / 5;
     table_->setColumnWidthTwips(0, std::round(share - 330));
     for (int col = 1; col < 5; ++col) table_->setColumnWidthTwips(col, std::round(share + 90));
-    const std::array<QString, 5> headers{QStringLiteral("Cantidad"), QStringLiteral("Ingresos"),
-                                         QStringLiteral("Ctes. variables"), QStringLiteral("Costes totales"),
-                                         QStringLiteral("Beneficios")};
     for (int col = 0; col < 5; ++col) {
         table_->setColumnAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-        table_->setText(0, col, headers[std::size_t(col)]);
+        const std::string_view headingText = kTableHeadings[std::size_t(col)];
+        table_->setText(0, col, QString::fromUtf8(headingText.data(), qsizetype(headingText.size())));
     }
     table_->setCellAlignment(0, 0, 0, 4, Qt::AlignCenter);
 
@@ -212,12 +183,12 @@ void PuntoMuerto::build() {
     panel_ = new QGroupBox(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
     ui::nameControl(panel_, QStringLiteral("Frame3"), -1, panel_->title());
     place(panel_, 60, 30, 2445, 5055);
-    setFont(panel_, kArialBold);
+    setControlFont(panel_, kArialBold);
     panel_->setAutoFillBackground(true);
     auto* variation = new QLabel(QStringLiteral("% de variación en ..."), panel_);
     ui::nameControl(variation, QStringLiteral("Label7"), -1, variation->text());
     place(variation, 90, 300, 2265, 255);
-    setFont(variation, kPlain);
+    setControlFont(variation, kPlain);
     const std::array<QString, 3> frameCaptions{QStringLiteral("   Precio de venta unitario  "),
                                                QStringLiteral("     Coste variable unitario  "),
                                                QStringLiteral("         Costes fijos totales     ")};
@@ -226,18 +197,11 @@ void PuntoMuerto::build() {
         auto* frame = new QGroupBox(frameCaptions[i], panel_);
         ui::nameControl(frame, QStringLiteral("Frame4"), int(i), frameCaptions[i].trimmed());
         place(frame, 90, frameTops[i], 2265, 1155);
-        setFont(frame, kPlain);
+        setControlFont(frame, kPlain);
 
-        auto* spinner = new QSpinBox(frame);
-        ui::nameControl(spinner, QStringLiteral("UpDown1"), int(i), frameCaptions[i].trimmed());
-        place(spinner, 90, 330, 1005, 270);
-        setFont(spinner, kPlain);
-        spinner->setRange(-100, 100);
-        spinner->setSingleStep(1);
-        spinner->setValue(0);
-        spinner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // A typed percentage counts once it is complete, as one move of the spinner.
-        spinner->setKeyboardTracking(false);
+        auto* spinner = add<ui::Spinner>(frame, QStringLiteral("UpDown1"), int(i), frameCaptions[i].trimmed(),
+                                         QRectF(90, 330, 1005, 270), kPlain);
+        spinner->setup(-100, 100, 1, 0);
         ui::ordinaryColours(spinner);
         spinners_[i] = spinner;
 
@@ -251,7 +215,7 @@ void PuntoMuerto::build() {
         ui::nameControl(simulado, QStringLiteral("Label10"), int(i), QStringLiteral("Simulado"));
         place(simulado, 1380, 360, 795, 255);
         for (QLabel* label : {minus, plus, simulado}) {
-            setFont(label, kBold);
+            setControlFont(label, kBold);
             ui::setColours(label, kYellow);
         }
         minus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -263,24 +227,24 @@ void PuntoMuerto::build() {
         increaseBars_[i] = new PercentBar(PercentBar::Direction::RightwardsFromLeft, frame);
         ui::nameControl(increaseBars_[i], QStringLiteral("SSPanel2"), int(i), QStringLiteral("Aumento"));
         place(increaseBars_[i], 600, 720, 465, 255);
-        for (PercentBar* bar : {decreaseBars_[i], increaseBars_[i]}) setFont(bar, kPlain);
+        for (PercentBar* bar : {decreaseBars_[i], increaseBars_[i]}) setControlFont(bar, kPlain);
 
         auto* value = new QLabel(frame);
         ui::nameControl(value, QStringLiteral("Label11"), int(i), QStringLiteral("Simulado"));
         place(value, 1230, 720, 885, 255);
-        setFont(value, kBold);
+        setControlFont(value, kBold);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(value, Qt::black, kLightYellow);
         simulatedLabels_[i] = value;
 
-        connect(spinner, &QSpinBox::valueChanged, this,
+        connect(spinner, &ui::Spinner::valueChanged, this,
                 [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });
     }
     auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), panel_);
     ui::nameControl(cerrar, QStringLiteral("Command6"), -1, cerrar->text());
     place(cerrar, 570, 4680, 1245, 255);
-    setFont(cerrar, kPlain);
+    setControlFont(cerrar, kPlain);
     panel_->hide();
 
     picture3_ = new QLabel(this);
@@ -307,11 +271,14 @@ void PuntoMuerto::build() {
             [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
     connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
 
-    graph_->setResult(std::nullopt);
+    drawGraph(nullptr);
 }
 
-QString PuntoMuerto::figure(double value) const {
-    return QString::fromStdString(shell::formatNumber(value, kValuePattern, context_.separators));
+void PuntoMuerto::drawGraph(const BreakEvenResult* result) {
+    const std::optional<BreakEvenResult> shown = result ? std::optional(*result) : std::nullopt;
+    graph_->draw([shown, separators = context_.separators](QSizeF area) {
+        return breakEvenGraph(area.width(), area.height(), shown ? &*shown : nullptr, separators);
+    });
 }
 
 void PuntoMuerto::calcular() {
@@ -351,18 +318,13 @@ void PuntoMuerto::showMessage(const std::string& text, Field field) {
 
 void PuntoMuerto::showResult() {
     const BreakEvenResult& result = *session_.shown();
-    breakEvenLabel_->setText(figure(result.breakEven));
+    const BreakEvenTexts texts = breakEvenTexts(result, context_.separators);
+    breakEvenLabel_->setText(QString::fromStdString(texts.breakEven));
     table_->setCellBackground(kBreakEvenRow + 1, 0, kBreakEvenRow + 1, 4, QColor(0, 255, 255));
-    for (std::size_t k = 0; k < result.rows.size(); ++k) {
-        const FilaPuntoMuerto& row = result.rows[k];
-        const int gridRow = int(k) + 1;
-        table_->setText(gridRow, 0, figure(row.quantity));
-        table_->setText(gridRow, 1, figure(row.revenue));
-        table_->setText(gridRow, 2, figure(row.variableCosts));
-        table_->setText(gridRow, 3, figure(row.totalCosts));
-        table_->setText(gridRow, 4, figure(row.profit));
-    }
-    graph_->setResult(result);
+    for (std::size_t k = 0; k < texts.rows.size(); ++k)
+        for (std::size_t col = 0; col < 5; ++col)
+            table_->setText(int(k) + 1, int(col), QString::fromStdString(texts.rows[k][col]));
+    drawGraph(&result);
     sensitivityButton_->setEnabled(true);
 }
 

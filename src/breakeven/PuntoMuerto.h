@@ -15,15 +15,15 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace vendora::ui {
 class Grid;
-}
+class SceneView;
+class Spinner;
+}  // namespace vendora::ui
 
 namespace vendora::breakeven {
 
-class GraphArea;
 class PercentBar;
 
 class PuntoMuerto : public ui::Form {
@@ -45,8 +45,9 @@ private:
     void showMessage(const std::string& text, Field field);
     // Fills the break-even label, the table and the graph from the result on screen.
     void showResult();
+    // The graph of a result; without one, the empty frame.
+    void drawGraph(const BreakEvenResult* result);
     void showBars(std::size_t input, int percent);
-    QString figure(double value) const;
 
     ui::AppContext& context_;
     BreakEvenSession session_;
@@ -56,12 +57,12 @@ private:
     QPushButton* calcularButton_ = nullptr;
     QPushButton* sensitivityButton_ = nullptr;
     QPushButton* salirButton_ = nullptr;
-    GraphArea* graph_ = nullptr;
+    ui::SceneView* graph_ = nullptr;
     ui::Grid* table_ = nullptr;
     QLabel* picture3_ = nullptr;
 
     QGroupBox* panel_ = nullptr;
-    std::array<QSpinBox*, 3> spinners_{};
+    std::array<ui::Spinner*, 3> spinners_{};
     std::array<PercentBar*, 3> decreaseBars_{};
     std::array<PercentBar*, 3> increaseBars_{};
     std::array<QLabel*, 3> simulatedLabels_{};

@@ -54,7 +54,6 @@ nlohmann::json resultJson(const breakeven::BreakEvenSession& session, const std:
 void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
                const std::vector<std::string>& messages) {
     const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
-    const auto figure = [&](double value) { return shell::formatNumber(value, "###,###,###,##0", separators); };
     for (const std::string& message : messages) out << message << '\n';
     if (session.simulating()) {
         for (Field input : {Field::Price, Field::VariableCost, Field::FixedCosts}) {
@@ -64,11 +63,14 @@ void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
         }
     }
     const breakeven::BreakEvenResult& result = *session.shown();
-    out << "PUNTO MUERTO: " << figure(result.breakEven) << " Unidades\n";
-    out << "Cantidad\tIngresos\tCtes. variables\tCostes totales\tBeneficios\n";
-    for (const breakeven::FilaPuntoMuerto& row : result.rows)
-        out << figure(row.quantity) << '\t' << figure(row.revenue) << '\t' << figure(row.variableCosts) << '\t'
-            << figure(row.totalCosts) << '\t' << figure(row.profit) << '\n';
+    const breakeven::BreakEvenTexts texts = breakeven::breakEvenTexts(result, separators);
+    out << "PUNTO MUERTO: " << texts.breakEven << " Unidades\n";
+    const auto line = [&out](const auto& cells) {
+        for (std::size_t col = 0; col < cells.size(); ++col) out << (col ? "\t" : "") << cells[col];
+        out << '\n';
+    };
+    line(breakeven::kTableHeadings);
+    for (const auto& row : texts.rows) line(row);
 }
 
 int refuse(Invocation& call, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "demand/Analdem2.h"
 #include "ui/TitleScreen.h"
+#include "ui/WindowRoutines.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -78,41 +79,22 @@ private:
     Kind kind_;
 };
 
-QLabel* titleLabel(ui::Form* form, const QString& text, const QString& name, const ui::FontSpec& font,
-                   const QColor& colour, const QRectF& place, Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = new QLabel(text, form);
-    ui::nameControl(label, name, -1, text);
-    form->place(label, place.left(), place.top(), place.width(), place.height());
-    form->setFont(label, font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAlignment(alignment);
-    return label;
-}
-
 }  // namespace
 
 Analdem::Analdem(ui::AppContext& context, QWidget* parent)
-    : Form(parent, QStringLiteral("ANALDEM"), QStringLiteral("ANÁLISIS DE LA DEMANDA"), QSizeF(kWidth, kHeight)),
-      context_(context) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    fillScreen();
-    centre();
-    setGradient(0, 0, 1);
+    : TitleWindow(context, parent, QStringLiteral("ANALDEM"), QStringLiteral("ANÁLISIS DE LA DEMANDA"),
+                  QSizeF(kWidth, kHeight)) {
+    showFullScreenFrameless();
+    ui::PintarDegradado(this, 0, 0, 1);
 
-    titleLabel(this, QStringLiteral("MARKETING"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 24, true},
-               QColor(255, 0, 0), QRectF(600, 480, 5400, 660), Qt::AlignLeft | Qt::AlignVCenter);
-    titleLabel(this, QStringLiteral("Vendora"), QStringLiteral("Label2"), {QStringLiteral("Arial"), 12, true},
-               Qt::white, QRectF(630, 1140, 3000, 360), Qt::AlignLeft | Qt::AlignVCenter);
-    titleLabel(this, QStringLiteral("ANÁLISIS DE LA DEMANDA "), QStringLiteral("Label3"),
-               {QStringLiteral("Arial"), 30, true, true}, QColor(255, 255, 0), QRectF(0, 2400, kWidth, 900));
-    titleLabel(this, QStringLiteral("LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"), QStringLiteral("Label4"),
-               {QStringLiteral("Arial"), 14, true}, Qt::white, QRectF(0, 3420, kWidth, 480));
-    titleLabel(this, QStringLiteral("Estimación de ocho funciones de demanda  ·  Ingresos, costes y beneficios"),
-               QStringLiteral("Label5"), {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255),
-               QRectF(0, 3960, kWidth, 390));
+    addBrandTitles(QColor(255, 0, 0), QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
+    addTitleLabel(QStringLiteral("Label3"), QStringLiteral("ANÁLISIS DE LA DEMANDA "),
+                  {QStringLiteral("Arial"), 30, true, true}, QColor(255, 255, 0), QRectF(0, 2400, kWidth, 900));
+    addTitleLabel(QStringLiteral("Label4"), QStringLiteral("LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"),
+                  {QStringLiteral("Arial"), 14, true}, Qt::white, QRectF(0, 3420, kWidth, 480));
+    addTitleLabel(QStringLiteral("Label5"),
+                  QStringLiteral("Estimación de ocho funciones de demanda  ·  Ingresos, costes y beneficios"),
+                  {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255), QRectF(0, 3960, kWidth, 390));
 
     auto* demand = new TitlePicture(TitlePicture::Kind::Demand, this);
     ui::nameControl(demand, QStringLiteral("Image1"), -1, QStringLiteral("Demanda observada y estimada"));
@@ -121,14 +103,12 @@ Analdem::Analdem(ui::AppContext& context, QWidget* parent)
     ui::nameControl(revenue, QStringLiteral("Image2"), -1, QStringLiteral("Ingresos, costes y beneficios"));
     place(revenue, 8040, 4860, 5040, 3960);
 
-    titleLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), QStringLiteral("Label6"),
-               {QStringLiteral("Arial"), 12, true}, Qt::white, QRectF(0, 9720, kWidth, 420));
-
-    continuation_ = new ui::TitleScreenContinuation(this, true, kTimeoutMs, [this] { continueToWork(); });
+    continueOnAnyKey(QStringLiteral("Label6"), QRectF(0, 9720, kWidth, 420), {QStringLiteral("Arial"), 12, true},
+                     Qt::white, true, kTimeoutMs, [this] { continueToWork(); });
 }
 
 void Analdem::continueToWork() {
-    openAnaldem2(context_);
+    openAnaldem2(context());
     close();
 }
 

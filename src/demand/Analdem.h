@@ -3,29 +3,20 @@
 // the work window ANALDEM2 on a key, a click, or by itself after 15 seconds.
 
 #include "ui/AppContext.h"
-#include "ui/Form.h"
+#include "ui/TitleWindow.h"
 #include "ui/Tour.h"
 
 #include <vector>
 
-namespace vendora::ui {
-class TitleScreenContinuation;
-}
-
 namespace vendora::demand {
 
-class Analdem : public ui::Form {
+class Analdem : public ui::TitleWindow {
     Q_OBJECT
 public:
     Analdem(ui::AppContext& context, QWidget* parent);
 
-    ui::TitleScreenContinuation& continuation() { return *continuation_; }
-
 private:
     void continueToWork();
-
-    ui::AppContext& context_;
-    ui::TitleScreenContinuation* continuation_ = nullptr;
 };
 
 // Opens the exercise from the menu (its option "2"): the title window, then the work window.

@@ -12,6 +12,7 @@
 #include "ui/KeyRuleFilter.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -99,13 +100,13 @@ Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     build();
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
-    centre();
+    ui::CentrarVentana(this);
     setCancelButton(salirButton_);
 
     variableOptions_[0]->setChecked(true);
     applyVariableKind(false);
     // The empty frame and its three grid lines.
-    demandGraph_->draw([](double w, double h) { return buildDemandGraph({}, w, h); });
+    demandGraph_->drawLayout([](double w, double h) { return buildDemandGraph({}, w, h); });
 }
 
 void Analdem2::build() {
@@ -115,7 +116,7 @@ void Analdem2::build() {
     auto* options = new QGroupBox(QStringLiteral(" Opciones "), this);
     ui::nameControl(options, QStringLiteral("Frame3"), -1, options->title());
     place(options, 90, 5550, 3885, 885);
-    setFont(options, kPlain);
+    setControlFont(options, kPlain);
     const std::array<QString, 2> analysisCaptions{QStringLiteral("Funciones de estimación de la demanda"),
                                                   QStringLiteral("Funciones de ingresos, costes y beneficios")};
     auto* analysisGroup = new QButtonGroup(this);
@@ -123,7 +124,7 @@ void Analdem2::build() {
         auto* option = new QRadioButton(analysisCaptions[std::size_t(i)], options);
         ui::nameControl(option, QStringLiteral("Option2"), i, option->text());
         place(option, 150, 270 + i * 270, 3600, 255);
-        setFont(option, kPlain);
+        setControlFont(option, kPlain);
         analysisGroup->addButton(option);
         analysisOptions_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this] { applyAnalysisOption(); });
@@ -140,7 +141,7 @@ void Analdem2::build() {
         buttons[i] = new QPushButton(captions[i], this);
         ui::nameControl(buttons[i], QStringLiteral("Command%1").arg(i + 1), -1, captions[i]);
         place(buttons[i], lefts[i], 6510, widths[i], 360);
-        setFont(buttons[i], kPlain);
+        setControlFont(buttons[i], kPlain);
     }
     salirButton_ = buttons[4];
     connect(buttons[0], &QPushButton::clicked, this, [this] { abrir(); });
@@ -155,7 +156,7 @@ void Analdem2::build() {
     graphTitle_ = new QLabel(QStringLiteral("REPRESENTACIÓN GRÁFICA"), this);
     ui::nameControl(graphTitle_, QStringLiteral("Label4"), -1, graphTitle_->text());
     place(graphTitle_, kGraphLeft, 120, kGraphWidth, 315);
-    setFont(graphTitle_, kHeading);
+    setControlFont(graphTitle_, kHeading);
     graphTitle_->setAlignment(Qt::AlignCenter);
     ui::setColours(graphTitle_, Qt::white, kDarkRed);
 
@@ -187,7 +188,7 @@ void Analdem2::build() {
     auto* enlarge = new QPushButton(QStringLiteral("A&mpliar gráfica"), this);
     ui::nameControl(enlarge, QStringLiteral("Command7"), -1, enlarge->text());
     place(enlarge, 7260, 3825, 1935, 300);
-    for (QPushButton* button : {update, enlarge}) setFont(button, kPlain);
+    for (QPushButton* button : {update, enlarge}) setControlFont(button, kPlain);
     connect(update, &QPushButton::clicked, this, [this] { actualizarGrafica(); });
     connect(enlarge, &QPushButton::clicked, this, [this] { toggleEnlarged(); });
 
@@ -203,7 +204,7 @@ void Analdem2::buildVariableFrame() {
     variableFrame_ = new QGroupBox(QStringLiteral("Variable explicativa (instrumento comercial) "), this);
     ui::nameControl(variableFrame_, QStringLiteral("Frame1"), -1, variableFrame_->title());
     place(variableFrame_, 90, 90, 3915, 1035);
-    setFont(variableFrame_, kPlain);
+    setControlFont(variableFrame_, kPlain);
     auto* group = new QButtonGroup(this);
     const std::array<QString, 2> captions{QStringLiteral("Precio"), QStringLiteral("Otro instrumento comercial")};
     const std::array<QRectF, 2> places{QRectF(150, 480, 900, 255), QRectF(1140, 270, 2640, 255)};
@@ -212,7 +213,7 @@ void Analdem2::buildVariableFrame() {
         ui::nameControl(option, QStringLiteral("Option1"), i, option->text());
         const QRectF& r = places[std::size_t(i)];
         place(option, r.left(), r.top(), r.width(), r.height());
-        setFont(option, kPlain);
+        setControlFont(option, kPlain);
         group->addButton(option);
         variableOptions_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { variableClicked(i == 1); });
@@ -220,11 +221,11 @@ void Analdem2::buildVariableFrame() {
     auto* indicate = new QLabel(QStringLiteral("(Indicar)"), variableFrame_);
     ui::nameControl(indicate, QStringLiteral("Label1"), -1, indicate->text());
     place(indicate, 1380, 600, 645, 255);
-    setFont(indicate, kPlain);
+    setControlFont(indicate, kPlain);
     nameBox_ = new QLineEdit(variableFrame_);
     ui::nameControl(nameBox_, QStringLiteral("Text1"), -1, QStringLiteral("Instrumento comercial"));
     place(nameBox_, 2040, 570, 1755, 315);
-    setFont(nameBox_, kPlain);
+    setControlFont(nameBox_, kPlain);
     connect(nameBox_, &QLineEdit::textChanged, this, [this] { nameChanged(); });
     // Enter takes the user to the first cell of the table.
     ui::installKeyHook(nameBox_, [this](QWidget*, int& key) {
@@ -238,7 +239,7 @@ void Analdem2::buildVariableFrame() {
     auto* countFrame = new QGroupBox(QStringLiteral(" Número de observaciones "), this);
     ui::nameControl(countFrame, QStringLiteral("Frame2"), -1, countFrame->title());
     place(countFrame, 90, 1110, 3915, 735);
-    setFont(countFrame, kPlain);
+    setControlFont(countFrame, kPlain);
     auto* minus = new QLabel(QStringLiteral("-"), countFrame);
     ui::nameControl(minus, QStringLiteral("Label2"), 0, QStringLiteral("-"));
     place(minus, 180, 300, 195, 255);
@@ -246,7 +247,7 @@ void Analdem2::buildVariableFrame() {
     ui::nameControl(plus, QStringLiteral("Label2"), 1, QStringLiteral("+"));
     place(plus, 2595, 300, 195, 255);
     for (QLabel* label : {minus, plus}) {
-        setFont(label, kBoldPlain);
+        setControlFont(label, kBoldPlain);
         label->setAlignment(Qt::AlignCenter);
     }
     countBar_ = new QScrollBar(Qt::Horizontal, countFrame);
@@ -259,7 +260,7 @@ void Analdem2::buildVariableFrame() {
     countLabel_ = new QLabel(QStringLiteral("0"), countFrame);
     ui::nameControl(countLabel_, QStringLiteral("Label3"), -1, QStringLiteral("Número de observaciones"));
     place(countLabel_, 3150, 300, 465, 315);
-    setFont(countLabel_, kBoldPlain);
+    setControlFont(countLabel_, kBoldPlain);
     countLabel_->setAlignment(Qt::AlignCenter);
     countLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(countLabel_, Qt::black, Qt::white);
@@ -269,14 +270,14 @@ void Analdem2::buildTable() {
     auto* heading = new QLabel(QStringLiteral("TABLA DE DATOS"), this);
     ui::nameControl(heading, QStringLiteral("Label6"), -1, heading->text());
     place(heading, 90, 1920, 3885, 345);
-    setFont(heading, kHeading);
+    setControlFont(heading, kHeading);
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, Qt::white, kDarkRed);
 
     table_ = new ui::Grid(ui::Grid::Mode::Editable, this);
     ui::nameControl(table_, QStringLiteral("Rejilla"), -1, QStringLiteral("Tabla de datos"));
     place(table_, 90, 2250, 3900, 3195);
-    setFont(table_, kPlain);
+    setControlFont(table_, kPlain);
     table_->setRows(kRows + 1);
     table_->setCols(4);
     table_->setFixedRows(1);
@@ -317,7 +318,7 @@ void Analdem2::buildEstimationFrame() {
     estimationFrame_ = new QGroupBox(QStringLiteral(" Funciones de estimación de la demanda "), this);
     ui::nameControl(estimationFrame_, QStringLiteral("Frame4"), -1, estimationFrame_->title());
     place(estimationFrame_, 4140, 4140, 5325, 2715);
-    setFont(estimationFrame_, kPlain);
+    setControlFont(estimationFrame_, kPlain);
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -326,7 +327,7 @@ void Analdem2::buildEstimationFrame() {
         const double top = 330 + i * (2340.0 - 330.0) / (kModelCount - 1);
         auto* option = new QRadioButton(QString::fromUtf8(info.caption), estimationFrame_);
         ui::nameControl(option, QStringLiteral("Option3"), i, QString::fromUtf8(info.caption));
-        setFont(option, kPlain);
+        setControlFont(option, kPlain);
         const double width = ui::Twips::fromPixels(option->sizeHint().width());
         place(option, 120, top, width, 255);
         group->addButton(option);
@@ -342,7 +343,7 @@ void Analdem2::buildEstimationFrame() {
             const bool closing = text == QStringLiteral(")");
             auto* label = new QLabel(text, estimationFrame_);
             ui::nameControl(label, QStringLiteral("Label7"), i * 4 + int(k), text);
-            setFont(label, closing ? kPlain : kSmall);
+            setControlFont(label, closing ? kPlain : kSmall);
             const double textWidth = ui::Twips::fromPixels(QFontMetrics(label->font()).horizontalAdvance(text)) + 15;
             place(label, left, closing ? top : top - raise, textWidth, closing ? 255 : 195);
             label->setAlignment(Qt::AlignLeft | (closing ? Qt::AlignVCenter : Qt::AlignTop));
@@ -355,7 +356,7 @@ void Analdem2::buildEstimationFrame() {
     auto* potentialHeading = new QLabel(QStringLiteral("Potencial del mercado"), estimationFrame_);
     ui::nameControl(potentialHeading, QStringLiteral("Label8"), -1, potentialHeading->text());
     place(potentialHeading, 2700, 1440, 2520, 255);
-    setFont(potentialHeading, kPlain);
+    setControlFont(potentialHeading, kPlain);
     potentialHeading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::array<double, 3> boxTops{1710, 2040, 2370};
     for (int k = 0; k < 3; ++k) {
@@ -363,14 +364,14 @@ void Analdem2::buildEstimationFrame() {
         ui::nameControl(box, QStringLiteral("Text%1").arg(k + 3), -1,
                         QStringLiteral("Potencial del mercado, %1").arg(QString::fromUtf8(modelInfo(5 + k).title)));
         place(box, 4410, boxTops[std::size_t(k)], 810, 285);
-        setFont(box, kPlain);
+        setControlFont(box, kPlain);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         potentials_[std::size_t(k)] = box;
         if (k > 0) {
             auto* label = new QLabel(QStringLiteral("P(potencial) = "), estimationFrame_);
             ui::nameControl(label, QStringLiteral("Label9"), k - 1, label->text());
             place(label, 2880, boxTops[std::size_t(k)] + 15, 1515, 255);
-            setFont(label, kPlain);
+            setControlFont(label, kPlain);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -381,7 +382,7 @@ void Analdem2::buildRevenueFrame() {
     revenueFrame_ = new QGroupBox(QStringLiteral(" Funciones de ingresos, costes y beneficios "), this);
     ui::nameControl(revenueFrame_, QStringLiteral("Frame5"), -1, revenueFrame_->title());
     place(revenueFrame_, 4140, 4140, 5325, 2715);
-    setFont(revenueFrame_, kPlain);
+    setControlFont(revenueFrame_, kPlain);
     struct Line {
         const char* text;
         double top;
@@ -401,7 +402,7 @@ void Analdem2::buildRevenueFrame() {
         auto* label = new QLabel(QString::fromUtf8(line.text), revenueFrame_);
         ui::nameControl(label, QStringLiteral("Label10"), index++, label->text());
         place(label, 150, line.top, 3780, 255);
-        setFont(label, line.bold ? kBoldPlain : kPlain);
+        setControlFont(label, line.bold ? kBoldPlain : kPlain);
     }
     priceBox_ = new QLineEdit(revenueFrame_);
     ui::nameControl(priceBox_, QStringLiteral("Text2"), -1, QStringLiteral("Precio unitario"));
@@ -410,7 +411,7 @@ void Analdem2::buildRevenueFrame() {
     ui::nameControl(costBox_, QStringLiteral("Text6"), -1, QStringLiteral("Coste de producción variable unitario"));
     place(costBox_, 4020, 1320, 1110, 315);
     for (QLineEdit* box : {priceBox_, costBox_}) {
-        setFont(box, kPlain);
+        setControlFont(box, kPlain);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(box, &QLineEdit::textChanged, this, [this] { applyAnalysisOption(); });
     }
@@ -596,7 +597,7 @@ void Analdem2::drawDemandGraph() {
     input.name = nameBox_->text().toStdString();
     input.estimate = estimate_;
     input.separators = context_.separators;
-    demandGraph_->draw([input](double w, double h) { return buildDemandGraph(input, w, h); });
+    demandGraph_->drawLayout([input](double w, double h) { return buildDemandGraph(input, w, h); });
 }
 
 void Analdem2::drawRevenueGraph() {
@@ -611,7 +612,7 @@ void Analdem2::drawRevenueGraph() {
     input.price = shell::ValorNumerico(priceBox_->text().toStdString());
     input.unitCost = shell::ValorNumerico(costBox_->text().toStdString());
     input.separators = context_.separators;
-    revenueGraph_->draw([input](double w, double h) { return buildRevenueGraph(input, w, h); });
+    revenueGraph_->drawLayout([input](double w, double h) { return buildRevenueGraph(input, w, h); });
 }
 
 void Analdem2::redrawVisibleGraph() {

@@ -4,6 +4,7 @@
 #include "shell/Cp1252.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/WindowRoutines.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -51,24 +52,24 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, QColor(0x00, 0xFF, 0x00));
     place(heading, 0, 360, kDesignWidth, 600);
-    setFont(heading, {QStringLiteral("Arial"), 18, true, false, true});
+    setControlFont(heading, {QStringLiteral("Arial"), 18, true, false, true});
 
     auto* prompt = new QLabel(QStringLiteral("TÉRMINO:"), this);
     ui::nameControl(prompt, QStringLiteral("Label2"), -1, prompt->text());
     ui::setColours(prompt, QColor(0xFF, 0xFF, 0x00));
     place(prompt, 720, 1380, 4800, 360);
-    setFont(prompt, {QStringLiteral("Arial"), 12, true});
+    setControlFont(prompt, {QStringLiteral("Arial"), 12, true});
 
     text2_ = new QLineEdit(this);
     ui::nameControl(text2_, QStringLiteral("Text2"), -1, prompt->text());
     place(text2_, 720, 1770, 4800, 450);
-    setFont(text2_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(text2_, {QStringLiteral("Arial"), 12, true});
 
     list1_ = new QListWidget(this);
     ui::nameControl(list1_, QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     place(list1_, 720, 2340, 4800, 7860);
-    setFont(list1_, {QStringLiteral("Arial"), 8.25});
+    setControlFont(list1_, {QStringLiteral("Arial"), 8.25});
 
     panel_ = new QLabel(this);
     ui::nameControl(panel_, QStringLiteral("SSPanel1"));
@@ -79,7 +80,7 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     panel_->setTextFormat(Qt::PlainText);
     ui::setColours(panel_, Qt::black, QColor(0xC0, 0xC0, 0xC0));
     place(panel_, 5880, 1380, 8760, 840);
-    setFont(panel_, {QStringLiteral("Arial"), 14.25, true});
+    setControlFont(panel_, {QStringLiteral("Arial"), 14.25, true});
 
     text1_ = new QPlainTextEdit(this);
     ui::nameControl(text1_, QStringLiteral("Text1"));
@@ -87,12 +88,12 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     place(text1_, 5880, 2340, 8760, 7860);
-    setFont(text1_, {QStringLiteral("Arial"), 14.25});
+    setControlFont(text1_, {QStringLiteral("Arial"), 14.25});
 
     salir_ = new QPushButton(QStringLiteral("&Salir"), this);
     ui::nameControl(salir_, QStringLiteral("Command1"), -1, salir_->text());
     place(salir_, 12840, 10500, 1800, 600);
-    setFont(salir_, {QStringLiteral("MS Sans Serif"), 9.75, true});
+    setControlFont(salir_, {QStringLiteral("MS Sans Serif"), 9.75, true});
     setCancelButton(salir_);
 
     auto* instruction =
@@ -100,7 +101,7 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     ui::nameControl(instruction, QStringLiteral("Label3"), -1, instruction->text());
     ui::setColours(instruction, QColor(0xFF, 0xFF, 0xFF));
     place(instruction, 720, 10600, 11400, 420);
-    setFont(instruction, {QStringLiteral("Arial"), 12, true});
+    setControlFont(instruction, {QStringLiteral("Arial"), 12, true});
 
     setTabOrder(text2_, list1_);
     setTabOrder(list1_, text1_);
@@ -132,7 +133,7 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
 QString Glosario::load() {
     fillScreen();
     setFixedSize(size());
-    centre();
+    ui::CentrarVentana(this);
     file_.reset();
     stream_ = std::ifstream();
     list1_->clear();

@@ -2,8 +2,8 @@
 
 #include "quiz/Kuesta2.h"
 #include "quiz/PointsGauge.h"
-#include "quiz/WindowKeyPreview.h"
 #include "quiz/WindowLook.h"
+#include "ui/WindowKeyPreview.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -31,32 +31,32 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     chapterFrame_ = new QGroupBox(QStringLiteral(" CAPITULO %1 ").arg(chapter), this);
     ui::nameControl(chapterFrame_, QStringLiteral("Frame1"), -1, chapterFrame_->title());
     place(chapterFrame_, 240, 120, 12600, 1140);
-    setFont(chapterFrame_, frameFont);
+    setControlFont(chapterFrame_, frameFont);
     auto* title = makeLabel(chapterFrame_, chapterTitle, kYellow);
     ui::nameControl(title, QStringLiteral("Label1"), -1, chapterTitle.trimmed());
     setBackground(title, kBlue);
     place(title, 120, 330, 12360, 690);
-    setFont(title, {QStringLiteral("Arial"), 13.5, true});
+    setControlFont(title, {QStringLiteral("Arial"), 13.5, true});
 
     questionFrame_ = new QGroupBox(this);
     ui::nameControl(questionFrame_, QStringLiteral("Frame2"));
     place(questionFrame_, 240, 1380, 12600, 2160);
-    setFont(questionFrame_, frameFont);
+    setControlFont(questionFrame_, frameFont);
     questionText_ = makeLabel(questionFrame_, QString(), kBlack, Qt::AlignLeft | Qt::AlignVCenter);
     ui::nameControl(questionText_, QStringLiteral("Label2"));
     questionText_->setWordWrap(true);
     place(questionText_, 240, 330, 12120, 1710);
-    setFont(questionText_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(questionText_, {QStringLiteral("Arial"), 12, true});
 
     auto* answersFrame = new QGroupBox(QStringLiteral(" RESPUESTAS "), this);
     ui::nameControl(answersFrame, QStringLiteral("Frame3"), -1, answersFrame->title());
     place(answersFrame, 240, 3660, 12600, 6060);
-    setFont(answersFrame, frameFont);
+    setControlFont(answersFrame, frameFont);
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::number(i + 1), answersFrame);
         ui::nameControl(button, QStringLiteral("Command1"), i, button->text());
         place(button, 240, 450 + i * 1140, 690, 690);
-        setFont(button, {QStringLiteral("Arial"), 13.5, true});
+        setControlFont(button, {QStringLiteral("Arial"), 13.5, true});
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i + 1); });
         answerButtons_[static_cast<std::size_t>(i)] = button;
 
@@ -64,7 +64,7 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
         ui::nameControl(text, QStringLiteral("Label3"), i);
         text->setWordWrap(true);
         place(text, 1140, 330 + i * 1140, 11220, 930);
-        setFont(text, {QStringLiteral("Arial"), 11.25, true});
+        setControlFont(text, {QStringLiteral("Arial"), 11.25, true});
         answerTexts_[static_cast<std::size_t>(i)] = text;
     }
 
@@ -77,37 +77,37 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
         auto* caption = makeLabel(counters_, captions[i], kBlack, Qt::AlignRight | Qt::AlignVCenter);
         ui::nameControl(caption, QStringLiteral("Label4"), i, captions[i]);
         place(caption, 240 + i * 4020, 180, 2280, 510);
-        setFont(caption, {QStringLiteral("Arial"), 11.25, true});
+        setControlFont(caption, {QStringLiteral("Arial"), 11.25, true});
         auto* box = makeLabel(counters_, QStringLiteral("0"), kBlack);
         ui::nameControl(box, QStringLiteral("Label5"), i);
         box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setBackground(box, kWhite);
         place(box, 2640 + i * 4020, 165, 900, 540);
-        setFont(box, {QStringLiteral("Arial"), 12, true});
+        setControlFont(box, {QStringLiteral("Arial"), 12, true});
         counterBoxes_[static_cast<std::size_t>(i)] = box;
     }
 
     bravo_ = makeLabel(answersFrame, QStringLiteral("¡¡¡  BRAVO !!!"), kBlue);
     ui::nameControl(bravo_, QStringLiteral("Label6"), -1, bravo_->text());
     place(bravo_, 240, 4980, 12120, 870);
-    setFont(bravo_, {QStringLiteral("Arial"), 18, true});
+    setControlFont(bravo_, {QStringLiteral("Arial"), 18, true});
     bravo_->hide();
 
     pity_ =
         makeLabel(answersFrame, QStringLiteral("¡Lástima, se equivocó! (respuesta correcta en intermitencia)"), kRed);
     ui::nameControl(pity_, QStringLiteral("Label7"), -1, pity_->text());
     place(pity_, 240, 4980, 12120, 870);
-    setFont(pity_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(pity_, {QStringLiteral("Arial"), 12, true});
     pity_->hide();
 
     auto* pointsFrame = new QGroupBox(QStringLiteral(" PUNTOS "), this);
     ui::nameControl(pointsFrame, QStringLiteral("Frame4"), -1, pointsFrame->title());
     place(pointsFrame, 13080, 120, 2040, 9600);
-    setFont(pointsFrame, frameFont);
+    setControlFont(pointsFrame, frameFont);
     gauge_ = new PointsGauge(pointsFrame);
     ui::nameControl(gauge_, QStringLiteral("SSPanel1"));
     place(gauge_, 150, 420, 1740, 9000);
-    setFont(gauge_, {QStringLiteral("Arial"), 9.75, true});
+    setControlFont(gauge_, {QStringLiteral("Arial"), 9.75, true});
 
     auto* bar = new QFrame(this);
     ui::nameControl(bar, QStringLiteral("Picture1"));
@@ -117,31 +117,31 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     next_ = new QPushButton(QStringLiteral("Pregunta siguiente"), bar);
     ui::nameControl(next_, QStringLiteral("Command2"), -1, next_->text());
     place(next_, 300, 360, 3000, 780);
-    setFont(next_, {QStringLiteral("Arial"), 11.25, true});
+    setControlFont(next_, {QStringLiteral("Arial"), 11.25, true});
     next_->hide();
 
     prompt_ = makeLabel(bar, QStringLiteral("Pulse el número de la respuesta correcta"), kBlue);
     ui::nameControl(prompt_, QStringLiteral("Label8"), -1, prompt_->text());
     place(prompt_, 3540, 390, 8280, 720);
-    setFont(prompt_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(prompt_, {QStringLiteral("Arial"), 12, true});
 
     nextPrompt_ = makeLabel(bar, QStringLiteral(" Pulse sobre \"Pregunta siguiente\""), kBlue);
     ui::nameControl(nextPrompt_, QStringLiteral("Label9"), -1, nextPrompt_->text());
     place(nextPrompt_, 3540, 390, 8280, 720);
-    setFont(nextPrompt_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(nextPrompt_, {QStringLiteral("Arial"), 12, true});
     nextPrompt_->hide();
 
     exit_ = new QPushButton(QStringLiteral("Salir"), bar);
     ui::nameControl(exit_, QStringLiteral("Command3"), -1, exit_->text());
     place(exit_, 12060, 360, 3000, 780);
-    setFont(exit_, {QStringLiteral("Arial"), 11.25, true});
+    setControlFont(exit_, {QStringLiteral("Arial"), 11.25, true});
 
     connect(next_, &QPushButton::clicked, this, [this] { nextQuestion(); });
     connect(exit_, &QPushButton::clicked, this, [this] { exit(); });
     setDefaultButton(next_);
 
     // The keys 1 to 4 answer wherever the focus is in the window.
-    new WindowKeyPreview(this, [this](QKeyEvent* key) {
+    new ui::WindowKeyPreview(this, [this](QKeyEvent* key) {
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         if (key->text().size() != 1 || key->text()[0] < QLatin1Char('1') || key->text()[0] > QLatin1Char('4'))
             return false;

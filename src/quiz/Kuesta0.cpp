@@ -8,6 +8,7 @@
 #include "quiz/WindowLook.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -52,14 +53,14 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     addAction(soundOn);
     addAction(soundOff);
     place(menu_, 0, 0, kScreenWidth, 330);
-    setFont(menu_, {QStringLiteral("MS Sans Serif"), 9.75});
+    setControlFont(menu_, {QStringLiteral("MS Sans Serif"), 9.75});
 
     auto* frame = new QGroupBox(QStringLiteral("  T E M A S  "), this);
     ui::nameControl(frame, QStringLiteral("Frame1"), -1, frame->title());
     setBackground(frame, kGrey);
     setTextColour(frame, kBlue);
     place(frame, 1920, 1920, 11520, 6600);
-    setFont(frame, {QStringLiteral("Arial"), 12, true});
+    setControlFont(frame, {QStringLiteral("Arial"), 12, true});
 
     list_ = new QListWidget(frame);
     ui::nameControl(list_, QStringLiteral("List1"));
@@ -70,7 +71,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     listPalette.setColor(QPalette::HighlightedText, kYellow);
     list_->setPalette(listPalette);
     place(list_, 360, 540, 10800, 5760);
-    setFont(list_, {QStringLiteral("Times New Roman"), 9.75, true});
+    setControlFont(list_, {QStringLiteral("Times New Roman"), 9.75, true});
 
     auto* bar = new QFrame(this);
     ui::nameControl(bar, QStringLiteral("Picture1"));
@@ -83,7 +84,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
                   kBlack, Qt::AlignLeft | Qt::AlignVCenter);
     ui::nameControl(instruction, QStringLiteral("Label1"), -1, instruction->text());
     place(instruction, 480, 300, 11400, 720);
-    setFont(instruction, {QStringLiteral("Arial"), 12, true});
+    setControlFont(instruction, {QStringLiteral("Arial"), 12, true});
 
     auto* soundFrame = new QGroupBox(bar);
     ui::nameControl(soundFrame, QStringLiteral("Frame2"));
@@ -92,7 +93,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     sound_ = new QCheckBox(QStringLiteral("Sonido"), soundFrame);
     ui::nameControl(sound_, QStringLiteral("Check1"), -1, sound_->text());
     place(sound_, 360, 240, 1920, 540);
-    setFont(sound_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(sound_, {QStringLiteral("Arial"), 12, true});
     // The box itself grows with the program's scale, like the caption beside it.
     const int box = ui::Twips::toPixels(195);
     sound_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
@@ -115,7 +116,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     });
 
     fillScreen();
-    centre();
+    ui::CentrarVentana(this);
     // kuesta.hlp is the program's help file from now on: F1 opens it in every window.
     enableGlobalHelpKey(shared_->context);
     for (const std::string& item : chapterListItems()) list_->addItem(QString::fromStdString(item));

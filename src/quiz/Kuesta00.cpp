@@ -4,6 +4,7 @@
 #include "quiz/Kuesta0.h"
 #include "quiz/WindowLook.h"
 #include "ui/TitleScreen.h"
+#include "ui/WindowRoutines.h"
 
 #include <QLabel>
 
@@ -25,22 +26,22 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     auto* title = makeLabel(this, QStringLiteral("MARKETING"), kWhite);
     ui::nameControl(title, QStringLiteral("Label1"), -1, title->text());
     place(title, 0, 420, kScreenWidth, 1500);
-    setFont(title, {QStringLiteral("Arial"), 60, true});
+    setControlFont(title, {QStringLiteral("Arial"), 60, true});
 
     auto* subtitle = makeLabel(this, QStringLiteral("Vendora"), QColor(0xFF, 0xFF, 0xC0));
     ui::nameControl(subtitle, QStringLiteral("Label2"), -1, subtitle->text());
     place(subtitle, 0, 1860, kScreenWidth, 800);
-    setFont(subtitle, {QStringLiteral("Arial"), 27.75, true, true});
+    setControlFont(subtitle, {QStringLiteral("Arial"), 27.75, true, true});
 
     auto* course = makeLabel(this, QStringLiteral("Curso de introducción al marketing"), kWhite);
     ui::nameControl(course, QStringLiteral("Label3"), -1, course->text());
     place(course, 0, 2700, kScreenWidth, 480);
-    setFont(course, {QStringLiteral("Arial"), 15.75, true, true});
+    setControlFont(course, {QStringLiteral("Arial"), 15.75, true, true});
 
     auto* tests = makeLabel(this, QStringLiteral("22 temas  ·  10 preguntas por tema"), QColor(0xC0, 0xFF, 0xFF));
     ui::nameControl(tests, QStringLiteral("Label4"), -1, tests->text());
     place(tests, 0, 3180, kScreenWidth, 420);
-    setFont(tests, {QStringLiteral("Arial"), 12, true});
+    setControlFont(tests, {QStringLiteral("Arial"), 12, true});
 
     auto* shadow = new QLabel(this);
     ui::nameControl(shadow, QStringLiteral("Shape1"));
@@ -53,34 +54,34 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     panel->setLineWidth(3);
     setBackground(panel, kGrey);
     place(panel, 3240, 4020, 8880, 1320);
-    setFont(panel, {QStringLiteral("Arial"), 26.25, true});
+    setControlFont(panel, {QStringLiteral("Arial"), 26.25, true});
 
     line1_ = makeLabel(this, QStringLiteral("Compruebe sus conocimientos"), kRed);
     ui::nameControl(line1_, QStringLiteral("Label5"), -1, line1_->text());
     place(line1_, 0, 6240, kScreenWidth, 700);
-    setFont(line1_, {QStringLiteral("Arial"), 20.25, true});
+    setControlFont(line1_, {QStringLiteral("Arial"), 20.25, true});
     line1_->hide();
 
     line2_ = makeLabel(this, QStringLiteral("¡Demuestre lo que sabe!"), kRed);
     ui::nameControl(line2_, QStringLiteral("Label6"), -1, line2_->text());
     place(line2_, 0, 7260, kScreenWidth, 800);
-    setFont(line2_, {QStringLiteral("Arial"), 24, true});
+    setControlFont(line2_, {QStringLiteral("Arial"), 24, true});
     line2_->hide();
 
     goodbye_ = makeLabel(this, QStringLiteral("¡Hasta pronto!"), kYellow);
     ui::nameControl(goodbye_, QStringLiteral("Label7"), -1, goodbye_->text());
     place(goodbye_, 0, 6360, kScreenWidth, 1500);
-    setFont(goodbye_, {QStringLiteral("Arial"), 48, true, true});
+    setControlFont(goodbye_, {QStringLiteral("Arial"), 48, true, true});
     goodbye_->hide();
 
     bottom_ = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), kBlue);
     ui::nameControl(bottom_, QStringLiteral("Label8"), -1, bottom_->text());
     place(bottom_, 0, 10560, kScreenWidth, 480);
-    setFont(bottom_, {QStringLiteral("Arial"), 12, true});
+    setControlFont(bottom_, {QStringLiteral("Arial"), 12, true});
 
     fillScreen();
-    centre();
-    setGradient(0, 1, 2);
+    ui::CentrarVentana(this);
+    ui::PintarDegradado(this, 0, 1, 2);
 
     // Any key, a click or 20 seconds continue to the chapter list; after the farewell, a key or a
     // click ends the review questions.

@@ -4,6 +4,7 @@
 #include "quiz/WindowLook.h"
 #include "ui/TitleScreen.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -26,21 +27,21 @@ Kuesta2::Kuesta2(std::shared_ptr<QuizShared> shared, const QString& scoreLine, c
     auto* score = makeLabel(this, scoreLine, kYellow);
     ui::nameControl(score, QStringLiteral("Label1"), -1, scoreLine);
     place(score, 240, 720, kWidth - 480, 480);
-    setFont(score, {QStringLiteral("Arial"), 12, true});
+    setControlFont(score, {QStringLiteral("Arial"), 12, true});
 
     auto* gradeLabel = makeLabel(this, grade, kYellow);
     ui::nameControl(gradeLabel, QStringLiteral("Label2"), -1, grade);
     place(gradeLabel, 240, 1500, kWidth - 480, 1080);
-    setFont(gradeLabel, {QStringLiteral("Times New Roman"), 27.75, true});
+    setControlFont(gradeLabel, {QStringLiteral("Times New Roman"), 27.75, true});
 
     auto* pulse = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), kWhite);
     ui::nameControl(pulse, QStringLiteral("Label3"), -1, pulse->text());
     place(pulse, 240, 3240, kWidth - 480, 420);
-    setFont(pulse, {QStringLiteral("Arial"), 9.75, true});
+    setControlFont(pulse, {QStringLiteral("Arial"), 9.75, true});
 
     resizeTwips(kWidth, kHeight);
-    centre();
-    setGradient(0, 0, 2);
+    ui::CentrarVentana(this);
+    ui::PintarDegradado(this, 0, 0, 2);
 
     continuation_ = new ui::TitleScreenContinuation(this, false, 0, [this] { continueOn(); });
     // F1 stays the help key here too.

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLabel>
 #include "ui/Colours.h"
+#include "ui/Palette.h"
 
 namespace vendora::quiz {
 
@@ -11,14 +12,14 @@ using ui::setBackground;
 using ui::setTextColour;
 using ui::textColour;
 
-// The classic 16-colour palette entries the windows use.
-inline const QColor kBlack(0, 0, 0);
-inline const QColor kBlue(0, 0, 0x80);
-inline const QColor kLightBlue(0, 0, 0xFF);
-inline const QColor kRed(0xFF, 0, 0);
-inline const QColor kYellow(0xFF, 0xFF, 0);
-inline const QColor kWhite(0xFF, 0xFF, 0xFF);
-inline const QColor kGrey(0xC0, 0xC0, 0xC0);
+// The palette entries the windows use, by the names the question windows know them by.
+inline const QColor& kBlack = ui::kBlack;
+inline const QColor& kBlue = ui::kBlue;
+inline const QColor& kLightBlue = ui::kLightBlue;
+inline const QColor& kRed = ui::kLightRed;
+inline const QColor& kYellow = ui::kYellow;
+inline const QColor& kWhite = ui::kWhite;
+inline const QColor& kGrey = ui::kLightGrey;
 
 // A label on a transparent background, centred, in a colour.
 inline QLabel* makeLabel(QWidget* parent, const QString& text, const QColor& colour,

@@ -1,5 +1,7 @@
 #include "sampling/Tmuestra.h"
 
+#include "ui/WindowRoutines.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +38,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
         auto* box = new QGroupBox(caption, this);
         ui::nameControl(box, name, -1, caption);
         place(box, left, top, width, height);
-        setFont(box, kLabelFont);
+        setControlFont(box, kLabelFont);
         return box;
     };
     const auto label = [this](QWidget* holder, const QString& name, const QString& caption, double left, double top,
@@ -45,7 +47,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
         ui::nameControl(text, name, -1, caption);
         text->setAlignment(alignment);
         place(text, left, top, width, height);
-        setFont(text, kLabelFont);
+        setControlFont(text, kLabelFont);
         return text;
     };
     const auto box = [this](QWidget* holder, const QString& name, int index, const QString& caption, double left,
@@ -56,7 +58,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
         field->setFocusPolicy(Qt::NoFocus);
         field->setAlignment(Qt::AlignCenter);
         place(field, left, top, width, 360);
-        setFont(field, kBoxFont);
+        setControlFont(field, kBoxFont);
         return field;
     };
     const auto bar = [this](QWidget* holder, Bar which, const QString& name, int index, Qt::Orientation orientation,
@@ -94,7 +96,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         ui::nameControl(options_[i], QStringLiteral("Option1"), i, options_[i]->text());
         place(options_[i], 480 + 1920 * i, 480, 1440, 420);
-        setFont(options_[i], kBoxFont);
+        setControlFont(options_[i], kBoxFont);
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) confidence(i == 0 ? 2 : 3);
         });
@@ -122,14 +124,14 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     salir_ = new QPushButton(QStringLiteral("&Salir"), this);
     ui::nameControl(salir_, QStringLiteral("Command1"), -1, salir_->text());
     place(salir_, 1440, 5520, 1800, 600);
-    setFont(salir_, kBoxFont);
+    setControlFont(salir_, kBoxFont);
     setCancelButton(salir_);
     connect(salir_, &QPushButton::clicked, this, &Tmuestra::salir);
     setCloseForwarding([this] { salir(); });
 
     resizeTwips(kDesignWidth, kDesignHeight);
     setFixedSize(size());
-    centre();
+    ui::CentrarVentana(this);
 
     state_ = openingState();
     {

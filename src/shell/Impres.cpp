@@ -36,7 +36,7 @@ Impres::Impres(ui::AppContext& context, QWidget* owner)
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFont(text_, {QStringLiteral("Courier New"), 9});
+    setControlFont(text_, {QStringLiteral("Courier New"), 9});
 
     bar_ = new QWidget(this);
     ui::nameControl(bar_, QStringLiteral("Picture1"));
@@ -44,7 +44,7 @@ Impres::Impres(ui::AppContext& context, QWidget* owner)
 
     auto* label = new QLabel(QStringLiteral("Enviar resultados a:"), bar_);
     ui::nameControl(label, QStringLiteral("Label1"), -1, label->text());
-    setFont(label, {QStringLiteral("MS Sans Serif"), 8.25, true});
+    setControlFont(label, {QStringLiteral("MS Sans Serif"), 8.25, true});
     place(label, 120, 135, 1800, 255);
 
     const QString captions[] = {QStringLiteral("&Portapapeles"), QStringLiteral("&Impresora"),
@@ -81,7 +81,7 @@ QString Impres::report() const {
 }
 
 void Impres::setReportFontSize(double points) {
-    setFont(text_, {QStringLiteral("Courier New"), points});
+    setControlFont(text_, {QStringLiteral("Courier New"), points});
 }
 
 void Impres::resizeEvent(QResizeEvent* event) {

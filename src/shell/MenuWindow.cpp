@@ -2,6 +2,7 @@
 
 #include "shell/Illustration.h"
 #include "ui/Clicks.h"
+#include "ui/WindowRoutines.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ QLabel* makeLabel(ui::Form* form, QWidget* parent, const QString& name, int inde
                   const ui::FontSpec& font, const QString& style) {
     auto* label = new QLabel(text, parent);
     ui::nameControl(label, name, index, text);
-    form->setFont(label, font);
+    form->setControlFont(label, font);
     label->setStyleSheet(style);
     return label;
 }
@@ -38,7 +39,7 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
       launch_(std::move(launch)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGradient(0, 1, 2);
+    ui::PintarDegradado(this, 0, 1, 2);
 
     const QString transparentWhite = QStringLiteral("color: white; background: transparent;");
     auto* title = makeLabel(this, this, QStringLiteral("Label2"), 0, QStringLiteral("MARKETING "),
@@ -83,7 +84,7 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
         const double top = 300 + row * 1020;
         auto* button = new QPushButton(QString::number(i + 1), panel_);
         ui::nameControl(button, QStringLiteral("Command1"), i, labels[i]);
-        setFont(button, {QStringLiteral("Arial"), 12, true});
+        setControlFont(button, {QStringLiteral("Arial"), 12, true});
         button->setStyleSheet(
             QStringLiteral("QPushButton { background: #ffffc0; color: #c04000; border: 2px outset #ffffe0; }"
                            "QPushButton:focus { border: 2px solid #c04000; }"
@@ -116,14 +117,14 @@ MenuWindow::MenuWindow(ui::AppContext& context, ExerciseLauncher launch, QWidget
 
     exitButton_ = new QPushButton(QStringLiteral("Salir"), this);
     ui::nameControl(exitButton_, QStringLiteral("Command2"), -1, QStringLiteral("Salir"));
-    setFont(exitButton_, {QStringLiteral("Arial"), 9.75, true});
+    setControlFont(exitButton_, {QStringLiteral("Arial"), 9.75, true});
     place(exitButton_, 9840, 7920, 1560, 540);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
     setDefaultButton(exitButton_);
     setCancelButton(exitButton_);
 
     fillScreen();
-    centre();
+    ui::CentrarVentana(this);
     applyState();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/Colours.h"
 #include "ui/Form.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -55,17 +56,17 @@ public:
         text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         text_->setPlainText(helpText(name));
-        setFont(text_, {QStringLiteral("Arial"), 12});
+        setControlFont(text_, {QStringLiteral("Arial"), 12});
 
         close_ = new QPushButton(QStringLiteral("Cerrar ayuda"), this);
         ui::nameControl(close_, QStringLiteral("Command1"), -1, close_->text());
-        setFont(close_, {QStringLiteral("MS Sans Serif"), 8.25, true});
+        setControlFont(close_, {QStringLiteral("MS Sans Serif"), 8.25, true});
         connect(close_, &QPushButton::clicked, this, &QWidget::close);
         setCancelButton(close_);
 
         setMinimumSize(ui::Twips::toPixels(kMinimumTwips), ui::Twips::toPixels(kMinimumTwips));
         resizeTwips(8600, 5505);
-        centre();
+        ui::CentrarVentana(this);
         layoutControls();
     }
 

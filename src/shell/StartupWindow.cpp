@@ -2,6 +2,7 @@
 
 #include "shell/Illustration.h"
 #include "ui/Clicks.h"
+#include "ui/WindowRoutines.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,7 +17,7 @@ QLabel* titleLabel(ui::Form* form, const QString& name, int index, const QString
                    const QColor& colour) {
     auto* label = new QLabel(text, form);
     ui::nameControl(label, name, index, text);
-    form->setFont(label, font);
+    form->setControlFont(label, font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     return label;
 }
@@ -28,7 +29,7 @@ StartupWindow::StartupWindow(ui::AppContext& context, StartupLauncher launch)
       context_(context),
       launch_(std::move(launch)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setGradient(1, 0, 0);
+    ui::PintarDegradado(this, 1, 0, 0);
 
     const QColor white(Qt::white);
     auto* title = titleLabel(this, QStringLiteral("Label1"), 0, QStringLiteral("MARKETING"),
@@ -67,7 +68,7 @@ StartupWindow::StartupWindow(ui::AppContext& context, StartupLauncher launch)
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(captions[i], this);
         ui::nameControl(button, QStringLiteral("Command1"), i, captions[i]);
-        setFont(button, {QStringLiteral("Arial"), 9.75, true});
+        setControlFont(button, {QStringLiteral("Arial"), 9.75, true});
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset %1; }"
                                              "QPushButton:focus { border: 2px solid black; }"
                                              "QPushButton:pressed { border-style: inset; }")

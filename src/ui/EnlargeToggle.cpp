@@ -24,8 +24,20 @@ void EnlargeToggle::enlarge(const QRectF& area) {
     graph_->update();
 }
 
+void EnlargeToggle::enlargeMaximised(double top, double shortfall) {
+    if (enlarged_ || !graph_) return;
+    window_->showMaximized();
+    const QSizeF design = window_->designSize();
+    enlarge(QRectF(0, top, design.width(), design.height() - shortfall));
+    maximised_ = true;
+}
+
 void EnlargeToggle::restore() {
     if (!enlarged_ || !graph_) return;
+    if (maximised_) {
+        window_->showNormal();
+        maximised_ = false;
+    }
     window_->place(graph_, saved_.left(), saved_.top(), saved_.width(), saved_.height());
     for (int i = 0; i < hide_.size(); ++i)
         if (hide_[i] && wasVisible_.value(i)) hide_[i]->show();

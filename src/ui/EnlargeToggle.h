@@ -1,6 +1,9 @@
 #pragma once
 // The enlarge-the-graph pattern: the graph box is given (almost) the whole window, the controls
 // that would overlap are hidden, and a click or key on the enlarged box puts everything back.
+// Two variants: enlarge() gives the box an area of the window as it is; enlargeMaximised()
+// maximises the window first and gives the box the whole of it, and the return brings the window
+// back to its normal size.
 
 #include "ui/Form.h"
 
@@ -18,6 +21,11 @@ public:
     bool enlarged() const { return enlarged_; }
     // Saves the box's design place and gives it `area` (twips).
     void enlarge(const QRectF& area);
+    // Maximises the window and gives the box its whole width, from `top`, with the window's
+    // height less `shortfall` (twips of the window's design, which the window's rescaling
+    // stretches to the maximised size): the map of positioning uses top −100, shortfall 200.
+    void enlargeMaximised(double top, double shortfall);
+    bool maximised() const { return maximised_; }
     void restore();
     // Returns after a click or key on the enlarged box; `onReturn` redraws at the normal size.
     void setOnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
@@ -31,6 +39,7 @@ private:
     QList<bool> wasVisible_;
     QRectF saved_;
     bool enlarged_ = false;
+    bool maximised_ = false;
     std::function<void()> onReturn_;
 };
 

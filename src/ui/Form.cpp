@@ -2,11 +2,14 @@
 
 #include "shell/Gradient.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
@@ -30,7 +33,7 @@ QRectF Form::designGeometry(QWidget* control) const {
     return placed_.value(control).twips;
 }
 
-void Form::setFont(QWidget* control, const FontSpec& spec) {
+void Form::setControlFont(QWidget* control, const FontSpec& spec) {
     QFont font(spec.family);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
@@ -170,8 +173,7 @@ void Form::fillScreen() {
 }
 
 void Form::centre() {
-    const QSize screen = Twips::screenPixels();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    CentrarVentana(this);
 }
 
 void nameControl(QWidget* control, const QString& name, int index, const QString& caption) {
@@ -179,6 +181,16 @@ void nameControl(QWidget* control, const QString& name, int index, const QString
     QString accessible = caption;
     accessible.remove(QLatin1Char('&'));
     control->setAccessibleName(accessible.isEmpty() ? control->objectName() : accessible);
+}
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(caption);
+    }
 }
 
 }  // namespace vendora::ui

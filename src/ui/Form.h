@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 
@@ -24,6 +25,13 @@ struct FontSpec {
     bool underline = false;
 };
 
+// Gives a control its name (a control array's element as "Command1(3)") and an accessible name
+// from its caption, so that tests, screen readers and automation find it.
+void nameControl(QWidget* control, const QString& name, int index = -1, const QString& caption = {});
+
+// A label's or button's text, a frame's title; other controls show no caption.
+void setCaption(QWidget* control, const QString& caption);
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +42,22 @@ public:
     void place(QWidget* control, double left, double top, double width, double height);
     QRectF designGeometry(QWidget* control) const;
     // A design font for a control, enlarged with the window.
-    void setFont(QWidget* control, const FontSpec& font);
+    void setControlFont(QWidget* control, const FontSpec& font);
+
+    // The control factory: a new control of type T inside `holder` (this window or one of its
+    // frames), named as nameControl() names it ("Label1", or "Command1(3)" with an index), showing
+    // `caption` (a label's or button's text, a frame's title; for other controls only the
+    // accessible name), placed at `twips` (left, top, width, height) and with `font` when given.
+    template <typename T>
+    T* add(QWidget* holder, const QString& name, int index, const QString& caption, const QRectF& twips,
+           const std::optional<FontSpec>& font = std::nullopt) {
+        auto* created = new T(holder);
+        setCaption(created, caption);
+        nameControl(created, name, index, caption);
+        place(created, twips.left(), twips.top(), twips.width(), twips.height());
+        if (font) setControlFont(created, *font);
+        return created;
+    }
 
     // With rescaling off, controls keep their design size in twips whatever the window's size.
     void setRescaling(bool on);
@@ -49,7 +72,8 @@ public:
     void setCancelButton(QAbstractButton* button) { cancel_ = button; }
     void setDefaultButton(QAbstractButton* button) { default_ = button; }
 
-    // Background of horizontal bands from near black to the colour given by the multipliers.
+    // Background of horizontal bands from near black to the colour given by the multipliers
+    // (PintarDegradado, in ui/WindowRoutines.h, is the name the windows call it by).
     void setGradient(int red, int green, int blue);
 
     // A close by the window's frame runs this instead (the exit button's handler), which then
@@ -59,7 +83,8 @@ public:
 
     // Size to the whole screen (the full-screen windows set this at load).
     void fillScreen();
-    // The classic centring: top = (screen height − window height) / 2, likewise left.
+    // The classic centring: top = (screen height − window height) / 2, likewise left
+    // (CentrarVentana, in ui/WindowRoutines.h).
     void centre();
 
 signals:
@@ -94,10 +119,6 @@ private:
     bool forwarding_ = false;
     bool closeRequested_ = false;
 };
-
-// Gives a control its name (a control array's element as "Command1(3)") and an accessible name
-// from its caption, so that tests, screen readers and automation find it.
-void nameControl(QWidget* control, const QString& name, int index = -1, const QString& caption = {});
 
 // Finds a named control of a window ("Command1(3)", "Text1").
 template <typename T>

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -46,16 +48,27 @@ bool QtServices::question(QWidget* parent, const QString& text, const QString& t
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+QString QtServices::startingPath(const QString& proposed) const {
+    if (lastFolder_.isEmpty() || QFileInfo(proposed).isAbsolute()) return proposed;
+    return proposed.isEmpty() ? lastFolder_ : QDir(lastFolder_).filePath(proposed);
+}
+
+void QtServices::remember(const QString& chosen) {
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+}
+
 std::optional<QString> QtServices::openFileName(QWidget* parent, const QString& filter, const QString& proposed) {
-    const QString name = QFileDialog::getOpenFileName(parent, QString(), proposed, qtFileFilter(filter));
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), startingPath(proposed), qtFileFilter(filter));
     if (name.isEmpty()) return std::nullopt;
+    remember(name);
     return name;
 }
 
 std::optional<QString> QtServices::saveFileName(QWidget* parent, const QString& filter, const QString& proposed) {
-    // The name is used as typed: no extension is added.
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), proposed, qtFileFilter(filter));
+    // The name comes back as typed: the caller adds its format's suffix (ui/CaseFileDialogs.h).
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), startingPath(proposed), qtFileFilter(filter));
     if (name.isEmpty()) return std::nullopt;
+    remember(name);
     return name;
 }
 

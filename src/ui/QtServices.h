@@ -32,7 +32,12 @@ public:
     void showHelp(const QString& bareName) override;
 
 private:
+    // The file dialogs open in the folder of the file last chosen, for the whole session.
+    QString startingPath(const QString& proposed) const;
+    void remember(const QString& chosen);
+
     shell::DataLocations locations_;
+    QString lastFolder_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<HelpViewer> help_;
 };

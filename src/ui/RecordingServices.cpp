@@ -19,8 +19,11 @@ bool RecordingServices::question(QWidget*, const QString& text, const QString& t
 std::optional<QString> RecordingServices::openFileName(QWidget*, const QString& filter, const QString& proposed) {
     fileDialogFilters.push_back(filter);
     fileDialogProposals.push_back(proposed);
-    if (fileAnswers.empty()) return std::nullopt;
-    auto answer = fileAnswers.front();
+    if (fileAnswers.empty() || !fileAnswers.front()) {
+        if (!fileAnswers.empty()) fileAnswers.pop_front();
+        return std::nullopt;
+    }
+    const QString answer = *fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
 }

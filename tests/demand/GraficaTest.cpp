@@ -1,6 +1,6 @@
 #include "demand/Grafica.h"
 
-#include "RecordingPainter.h"
+#include "support/RecordingPainter.h"
 
 #include <QPainter>
 
@@ -8,6 +8,9 @@
 
 namespace vendora::demand {
 namespace {
+
+using test::Recording;
+using test::RecordingDevice;
 
 // The normal graph area, drawn one twip to a device unit so positions read as twips.
 constexpr int W = 5325, H = 3315;

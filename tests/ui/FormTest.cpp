@@ -19,7 +19,7 @@ TEST(Form, ControlsAndFontsRescaleWithTheWindow) {
     Form form(nullptr, QStringLiteral("Prueba"), QStringLiteral("Prueba"), {9600, 7200});
     auto* button = new QPushButton(QStringLiteral("CALCULAR"), &form);
     form.place(button, 960, 720, 1500, 450);
-    form.setFont(button, {QStringLiteral("Arial"), 10});
+    form.setControlFont(button, {QStringLiteral("Arial"), 10});
     EXPECT_EQ(button->geometry(), QRect(64, 48, 100, 30));  // 15 twips to the pixel
 
     form.show();

@@ -1,10 +1,10 @@
-#include "quiz/WindowKeyPreview.h"
+#include "ui/WindowKeyPreview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace vendora::quiz {
+namespace vendora::ui {
 
 WindowKeyPreview::WindowKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
     : QObject(window), window_(window), handler_(std::move(handler)) {
@@ -21,4 +21,4 @@ bool WindowKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     return handler_(static_cast<QKeyEvent*>(event));
 }
 
-}  // namespace vendora::quiz
+}  // namespace vendora::ui

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace vendora::demand {
+namespace vendora::test {
 
 // What was drawn.
 struct Recording {
@@ -110,4 +110,4 @@ private:
     mutable RecordingEngine engine_;
 };
 
-}  // namespace vendora::demand
+}  // namespace vendora::test

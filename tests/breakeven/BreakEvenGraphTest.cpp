@@ -1,4 +1,5 @@
-#include "breakeven/Grafica.h"
+#include "breakeven/BreakEvenGraph.h"
+#include "ui/ScenePainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,11 +11,16 @@
 namespace vendora::breakeven {
 namespace {
 
-// Records what the graph draws, in twips.
-struct Recorder : GraphCanvas {
+// What the graph draws, in twips, read from its scene.
+struct Recorder {
+    struct Pen {
+        QColor colour;
+        double width = 1;
+        bool dashed = false;
+    };
     struct Line {
         QPointF from, to;
-        GraphPen pen;
+        Pen pen;
     };
     struct Text {
         QPointF topLeft;
@@ -23,15 +29,8 @@ struct Recorder : GraphCanvas {
     };
     int clears = 0;
     std::vector<Line> lines;
-    std::vector<std::pair<QPolygonF, GraphPen>> polylines;
+    std::vector<std::pair<QPolygonF, Pen>> polylines;
     std::vector<Text> texts;
-
-    void clear() override { ++clears; }
-    void line(QPointF from, QPointF to, const GraphPen& pen) override { lines.push_back({from, to, pen}); }
-    void polyline(const QPolygonF& points, const GraphPen& pen) override { polylines.emplace_back(points, pen); }
-    void text(QPointF topLeft, const QString& text, const QColor& colour) override {
-        texts.push_back({topLeft, text, colour});
-    }
 
     const Text* findText(const QString& text) const {
         for (const Text& t : texts)
@@ -46,6 +45,26 @@ struct Recorder : GraphCanvas {
     }
 };
 
+QColor qtColour(const shell::SceneColour& c) {
+    return {c.red, c.green, c.blue};
+}
+
+Recorder record(const shell::GraphScene& scene) {
+    Recorder recorder;
+    if (scene.background()) ++recorder.clears;
+    const auto pen = [](const shell::ScenePen& p) { return Recorder::Pen{qtColour(p.colour), p.width, p.dashed}; };
+    for (const auto& line : scene.itemsOf<shell::SceneLine>())
+        recorder.lines.push_back({{line.from.x, line.from.y}, {line.to.x, line.to.y}, pen(line.pen)});
+    for (const auto& polyline : scene.itemsOf<shell::ScenePolyline>()) {
+        QPolygonF points;
+        for (const shell::ScenePoint& p : polyline.points) points << QPointF(p.x, p.y);
+        recorder.polylines.emplace_back(points, pen(polyline.pen));
+    }
+    for (const auto& text : scene.itemsOf<shell::SceneText>())
+        recorder.texts.push_back({{text.at.x, text.at.y}, QString::fromStdString(text.text), qtColour(text.colour)});
+    return recorder;
+}
+
 // The graph area of the window: 6825 × 4695 twips, so L = 870, R = 6425, T = 500, B = 4195.
 const QSizeF kArea(6825, 4695);
 constexpr double L = 870, R = 6425, T = 500, B = 4195;
@@ -59,9 +78,7 @@ double xOf(double q) {
 
 Recorder drawWorkedCase(const shell::NumberSeparators& separators) {
     const BreakEvenResult result = CalcularPuntoMuerto({10, 6, 1000});
-    Recorder recorder;
-    Grafica(recorder, kArea, &result, separators);
-    return recorder;
+    return record(breakEvenGraph(kArea.width(), kArea.height(), &result, separators));
 }
 
 TEST(BreakEvenGrafica, LeftValueLabelsStandAtTheirLevels) {
@@ -166,8 +183,7 @@ TEST(BreakEvenGrafica, FrameLegendAndTheFourLines) {
 }
 
 TEST(BreakEvenGrafica, WithoutAResultOnlyTheLightGreyFrame) {
-    Recorder drawn;
-    Grafica(drawn, kArea, nullptr, shell::NumberSeparators::c());
+    const Recorder drawn = record(breakEvenGraph(kArea.width(), kArea.height(), nullptr, shell::NumberSeparators::c()));
     EXPECT_EQ(drawn.clears, 1);
     ASSERT_EQ(drawn.polylines.size(), 1u);
     EXPECT_EQ(drawn.polylines[0].second.colour, QColor(192, 192, 192));
@@ -182,9 +198,10 @@ TEST(BreakEvenGrafica, PaintsOntoAnImageScaledFromTwips) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        Grafica(painter, QRectF(0, 0, 455, 313), kArea, &result, shell::NumberSeparators::c());
+        ui::paintScene(painter, QRectF(0, 0, 455, 313),
+                       breakEvenGraph(kArea.width(), kArea.height(), &result, shell::NumberSeparators::c()));
     }
-    EXPECT_EQ(QColor(image.pixel(440, 300)), kGraphBackground);
+    EXPECT_EQ(QColor(image.pixel(440, 300)), qtColour(kGraphBackground));
     const int x = qRound(xOf(125) / 15);
     const int y = qRound(yOf(1250) / 15);
     bool blue = false;

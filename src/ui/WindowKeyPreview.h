@@ -9,7 +9,7 @@
 class QKeyEvent;
 class QWidget;
 
-namespace vendora::quiz {
+namespace vendora::ui {
 
 class WindowKeyPreview : public QObject {
 public:
@@ -22,4 +22,4 @@ private:
     std::function<bool(QKeyEvent*)> handler_;
 };
 
-}  // namespace vendora::quiz
+}  // namespace vendora::ui

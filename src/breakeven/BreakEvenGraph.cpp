@@ -1,0 +1,81 @@
+#include "breakeven/BreakEvenGraph.h"
+
+namespace vendora::breakeven {
+namespace {
+
+constexpr double kTick = 90;  // tick length, and the lift of a value label over its level
+const shell::SceneFont kGraphFont{"Arial", 8.25};
+constexpr shell::SceneColour kBlack{0, 0, 0};
+
+}  // namespace
+
+PlotFrame plotFrame(double width, double height) {
+    return {870, 500, width - 400, height - 500};
+}
+
+std::string graphLabel(double value, const shell::NumberSeparators& separators) {
+    return shell::formatText(shell::formatNumber(value, " #,###,##0", separators), "@@@@@@@@@@");
+}
+
+shell::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
+                                 const shell::NumberSeparators& separators) {
+    shell::GraphScene scene(width, height);
+    scene.setBackground(kGraphBackground);
+    const PlotFrame frame = plotFrame(width, height);
+    const double L = frame.left, R = frame.right, T = frame.top, B = frame.bottom;
+    const std::vector<shell::ScenePoint> framePath{{L, B}, {R, B}, {R, T}, {L, T}, {L, B}};
+
+    // An accepted case always has spans; without them there is nothing to scale.
+    if (!result || !result->accepted() || result->qMax == result->qMin || result->yMax == result->yMin) {
+        scene.polyline(framePath, {kEmptyFrameGrey, 1});
+        return scene;
+    }
+    const BreakEvenResult& r = *result;
+    const double qSpan = r.qMax - r.qMin;
+    const double ySpan = r.yMax - r.yMin;
+    const auto x = [&](double q) { return L + (R - L) * q / qSpan; };
+    const auto y = [&](double v) { return B - (B - T) * (v - r.yMin) / ySpan; };
+    const double ym = B - (B - T) / 2;
+
+    const shell::ScenePen grey{kFrameGrey, 1};
+    scene.polyline(framePath, grey);
+    for (const FilaPuntoMuerto& row : r.rows) scene.line({x(row.quantity), B - kTick}, {x(row.quantity), B}, grey);
+    scene.line({L, ym}, {L + kTick, ym}, grey);
+
+    const auto label = [&](double left, double top, const std::string& text) {
+        scene.text({left, top}, text, kGraphFont, kBlack);
+    };
+    const double labelLeft = 30;
+    label(labelLeft, T - kTick, graphLabel(r.rows[8].revenue, separators));
+    label(labelLeft, B - kTick, graphLabel(r.yMin, separators));
+    label(labelLeft, ym - kTick, graphLabel(r.yMin + ySpan / 2, separators));
+    label(labelLeft, y(0) - kTick, graphLabel(0, separators));
+    for (const FilaPuntoMuerto& row : r.rows)
+        label(x(row.quantity) - 450, B + 30, graphLabel(row.quantity, separators));
+
+    label(2000, 30, "Ingresos:");
+    label(4200, 30, "Costes totales:");
+    label(2000, 270, "Costes fijos: ");
+    label(4200, 270, "Beneficios:");
+
+    const FilaPuntoMuerto& first = r.rows[0];
+    const FilaPuntoMuerto& last = r.rows[8];
+    const double fixed = first.totalCosts;  // at Q = 0 the total costs are the fixed costs
+    const shell::ScenePen blue{{0, 0, 255}, 2};
+    const shell::ScenePen red{{255, 0, 0}, 2};
+    const shell::ScenePen yellow{{255, 255, 0}, 2};
+    const shell::ScenePen green{{0, 255, 0}, 2};
+    scene.line({L, y(first.revenue)}, {R, y(last.revenue)}, blue);
+    scene.line({3200, 120}, {3600, 120}, blue);
+    scene.line({L, y(first.totalCosts)}, {R, y(last.totalCosts)}, red);
+    scene.line({5500, 120}, {5900, 120}, red);
+    scene.line({L, y(fixed)}, {R, y(fixed)}, yellow);
+    scene.line({3200, 360}, {3600, 360}, yellow);
+    scene.line({L, y(first.profit)}, {R, y(last.profit)}, green);
+    scene.line({5500, 360}, {5900, 360}, green);
+
+    scene.line({L, y(0)}, {R, y(0)}, {kBlack, 1, true});
+    return scene;
+}
+
+}  // namespace vendora::breakeven

@@ -1,0 +1,34 @@
+#pragma once
+// The break-even graph: revenue, total costs, fixed costs and profit against the quantity, with
+// the plot frame, the ticks, the value labels, the legend and the dashed zero line, laid out in
+// twips on a light yellow area of W × H twips (origin top left, y downwards).
+//
+// Plot frame: L = 870, R = W − 400, T = 500, B = H − 500. Points: x(Q) = L + (R − L)·Q/(Qmax − Qmin),
+// y(V) = B − (B − T)·(V − Ymin)/(Ymax − Ymin).
+
+#include "breakeven/BreakEven.h"
+#include "shell/GraphScene.h"
+#include "shell/NumberText.h"
+
+#include <string>
+
+namespace vendora::breakeven {
+
+inline constexpr shell::SceneColour kGraphBackground{255, 255, 192};
+inline constexpr shell::SceneColour kFrameGrey{128, 128, 128};
+inline constexpr shell::SceneColour kEmptyFrameGrey{192, 192, 192};
+
+struct PlotFrame {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+PlotFrame plotFrame(double width, double height);
+
+// A value label: the pattern " #,###,##0", then right-aligned in a field of 10 characters.
+std::string graphLabel(double value, const shell::NumberSeparators& separators);
+
+// The graph of `result` on an area of `width` × `height` twips; without an accepted result, the
+// empty plot frame in light grey.
+shell::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
+                                 const shell::NumberSeparators& separators);
+
+}  // namespace vendora::breakeven

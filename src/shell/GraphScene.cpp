@@ -1,0 +1,51 @@
+#include "shell/GraphScene.h"
+
+namespace vendora::shell {
+
+GraphScene::GraphScene(double width, double height)
+    : areaWidth_(width), areaHeight_(height), userRight_(width), userBottom_(height) {}
+
+void GraphScene::setUserCoordinates(double left, double top, double right, double bottom) {
+    userLeft_ = left;
+    userTop_ = top;
+    userRight_ = right;
+    userBottom_ = bottom;
+}
+
+void GraphScene::line(ScenePoint from, ScenePoint to, const ScenePen& pen) {
+    items_.emplace_back(SceneLine{from, to, pen});
+}
+
+void GraphScene::polyline(std::vector<ScenePoint> points, const ScenePen& pen) {
+    items_.emplace_back(ScenePolyline{std::move(points), pen});
+}
+
+void GraphScene::dot(ScenePoint at, const ScenePen& pen) {
+    items_.emplace_back(SceneDot{at, pen});
+}
+
+void GraphScene::rect(ScenePoint corner1, ScenePoint corner2, std::optional<SceneColour> fill,
+                      std::optional<ScenePen> outline) {
+    items_.emplace_back(SceneRect{corner1, corner2, fill, outline});
+}
+
+void GraphScene::text(SceneText text) {
+    items_.emplace_back(std::move(text));
+}
+
+void GraphScene::text(ScenePoint at, const std::string& text, const SceneFont& font, SceneColour colour) {
+    SceneText item;
+    item.at = at;
+    item.text = text;
+    item.font = font;
+    item.colour = colour;
+    items_.emplace_back(std::move(item));
+}
+
+const SceneText* GraphScene::findText(const std::string& text) const {
+    for (const SceneItem& item : items_)
+        if (const auto* found = std::get_if<SceneText>(&item); found && found->text == text) return found;
+    return nullptr;
+}
+
+}  // namespace vendora::shell
