@@ -2,12 +2,12 @@
 
 #include "crosstab/TabFile.h"
 #include "crosstab/TabulaLook.h"
-#include "crosstab/UpDown.h"
 #include "shell/CaseFile.h"
 #include "shell/ModuleHelp.h"
 #include "shell/TextFile.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
+#include "ui/Spinner.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -66,14 +66,14 @@ void Tabula::build() {
     tabs_->setExpanding(false);
     tabs_->setDrawBase(false);
     place(tabs_, kPageLeft, 120, kPageWidth, 360);
-    setFont(tabs_, kPlain);
+    setControlFont(tabs_, kPlain);
     ui::ordinaryColours(tabs_);
 
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         auto* page = new QGroupBox(this);
         ui::nameControl(page, QStringLiteral("Page%1").arg(i + 1));
         place(page, kPageLeft, kPageTop, kPageWidth, kPageHeight);
-        setFont(page, kPlain);
+        setControlFont(page, kPlain);
         pages_[i] = page;
     }
     buildDesignPage(pages_[0]);
@@ -84,7 +84,7 @@ void Tabula::build() {
     auto* database = new QGroupBox(QStringLiteral("Base de datos"), this);
     ui::nameControl(database, QStringLiteral("Frame4"), -1, database->title());
     place(database, kPageLeft, 5850, 4320, 870);
-    setFont(database, kPlain);
+    setControlFont(database, kPlain);
     const std::array<QString, 3> captions{QStringLiteral("&Nueva"), QStringLiteral("&Abrir"),
                                           QStringLiteral("&Guardar")};
     std::array<QPushButton*, 3> buttons{};
@@ -92,7 +92,7 @@ void Tabula::build() {
         buttons[i] = new QPushButton(captions[i], database);
         ui::nameControl(buttons[i], QStringLiteral("Command%1").arg(i + 1), -1, captions[i]);
         place(buttons[i], 180 + double(i) * 1380, 330, 1230, 390);
-        setFont(buttons[i], kPlain);
+        setControlFont(buttons[i], kPlain);
     }
     connect(buttons[0], &QPushButton::clicked, this, [this] { nueva(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { abrir(); });
@@ -104,7 +104,7 @@ void Tabula::build() {
     salirButton_ = new QPushButton(QStringLiteral("&Salir"), this);
     ui::nameControl(salirButton_, QStringLiteral("Command5"), -1, salirButton_->text());
     place(salirButton_, 8010, 6180, 1230, 390);
-    for (QPushButton* button : {ayuda, salirButton_}) setFont(button, kPlain);
+    for (QPushButton* button : {ayuda, salirButton_}) setControlFont(button, kPlain);
     connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_TAB")); });
     connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
 }

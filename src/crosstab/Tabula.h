@@ -26,11 +26,10 @@ class QTabBar;
 
 namespace vendora::ui {
 class Grid;
-}
+class Spinner;
+}  // namespace vendora::ui
 
 namespace vendora::crosstab {
-
-class UpDown;
 
 class Tabula : public ui::Form {
     Q_OBJECT
@@ -107,7 +106,7 @@ private:
     QLabel* answersBox_ = nullptr;
 
     ui::Grid* dataGrid_ = nullptr;
-    UpDown* casesSpinner_ = nullptr;
+    ui::Spinner* casesSpinner_ = nullptr;
     QLabel* casesBox_ = nullptr;
     int editRow_ = 0, editCol_ = 0;  // the cell whose edit is open
 

@@ -3,9 +3,9 @@
 #include "crosstab/DataEntry.h"
 #include "crosstab/Tabula.h"
 #include "crosstab/TabulaLook.h"
-#include "crosstab/UpDown.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
+#include "ui/Spinner.h"
 
 #include <QLabel>
 
@@ -23,35 +23,37 @@ void Tabula::buildDataPage(QWidget* page) {
     dataGrid_ = new ui::Grid(ui::Grid::Mode::Editable, page);
     ui::nameControl(dataGrid_, QStringLiteral("vsFlexGrid1"), -1, QStringLiteral("Datos"));
     place(dataGrid_, 120, 150, 9120, 4380);
-    setFont(dataGrid_, kPlain);
+    setControlFont(dataGrid_, kPlain);
     ui::ordinaryColours(dataGrid_);
 
     auto* label = new QLabel(QStringLiteral("Número de casos:"), page);
     ui::nameControl(label, QStringLiteral("Label10"), -1, label->text());
     place(label, 120, 4710, 1560, 255);
-    setFont(label, kPlain);
+    setControlFont(label, kPlain);
+    casesSpinner_ = new ui::Spinner(page);
+    ui::nameControl(casesSpinner_, QStringLiteral("UpDown1"), -1, QStringLiteral("Número de casos"));
+    place(casesSpinner_, 1740, 4650, 540, 285);
+    casesSpinner_->setup(0, kMaxCases, 1, 0);
+    ui::ordinaryColours(casesSpinner_);
+    // "-" and "+" under the arrows.
     auto* minus = new QLabel(QStringLiteral("-"), page);
     ui::nameControl(minus, QStringLiteral("Label11"), 0, QStringLiteral("-"));
-    place(minus, 1680, 4710, 195, 255);
-    casesSpinner_ = new UpDown(page);
-    ui::nameControl(casesSpinner_, QStringLiteral("UpDown1"), -1, QStringLiteral("Número de casos"));
-    place(casesSpinner_, 1890, 4620, 270, 450);
-    casesSpinner_->setRange(0, kMaxCases);
+    place(minus, 1740, 4935, 270, 225);
     auto* plus = new QLabel(QStringLiteral("+"), page);
     ui::nameControl(plus, QStringLiteral("Label11"), 1, QStringLiteral("+"));
-    place(plus, 2175, 4710, 195, 255);
+    place(plus, 2010, 4935, 270, 225);
     for (QLabel* sign : {minus, plus}) {
-        setFont(sign, kBold);
+        setControlFont(sign, kBold);
         sign->setAlignment(Qt::AlignCenter);
     }
     casesBox_ = new QLabel(QStringLiteral("0"), page);
     ui::nameControl(casesBox_, QStringLiteral("Text6"), -1, QStringLiteral("Número de casos"));
     place(casesBox_, 2460, 4680, 720, 315);
-    setFont(casesBox_, kBold);
+    setControlFont(casesBox_, kBold);
     casesBox_->setAlignment(Qt::AlignCenter);
     casesBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(casesBox_, Qt::black, Qt::white);
-    connect(casesSpinner_, &UpDown::valueChanged, this, [this](int n, int old) { casesChanged(n, old); });
+    connect(casesSpinner_, &ui::Spinner::valueChanged, this, [this](int n) { casesChanged(n, n_); });
 
     // Only the codes of the variables and cases in use can be typed; entering one starts editing.
     dataGrid_->setEditRule([this](int row, int col) { return row >= 1 && row <= n_ && col >= 1 && col <= v_; });
@@ -94,7 +96,7 @@ void Tabula::writeHeaderRow() {
 void Tabula::casesChanged(int n, int old) {
     if (dataGrid_->rows() < n + 1) dataGrid_->setRows(n + 1);
     casesBox_->setText(QString::number(n));
-    // A step down empties the case dropped; a typed jump empties every case dropped.
+    // A step down empties the case dropped; a longer move (a key held) every case dropped.
     for (int row = n + 1; row <= old; ++row)
         for (int col = 0; col <= kMaxVariables; ++col) dataGrid_->setText(row, col, QString());
     for (int row = old + 1; row <= n; ++row) dataGrid_->setText(row, 0, QString::number(row));

@@ -35,12 +35,12 @@ void Tabula::buildDesignPage(QWidget* page) {
     ui::nameControl(instruction, QStringLiteral("Label1"), -1, instruction->text());
     instruction->setWordWrap(true);
     place(instruction, 240, 150, 8880, 480);
-    setFont(instruction, kPlain);
+    setControlFont(instruction, kPlain);
 
     auto* countFrame = new QGroupBox(QStringLiteral(" Número de variables "), page);
     ui::nameControl(countFrame, QStringLiteral("Frame1"), -1, countFrame->title());
     place(countFrame, 240, 720, 5040, 780);
-    setFont(countFrame, kPlain);
+    setControlFont(countFrame, kPlain);
     auto* minus = new QLabel(QStringLiteral("-"), countFrame);
     ui::nameControl(minus, QStringLiteral("Label2"), 0, QStringLiteral("-"));
     place(minus, 120, 360, 195, 255);
@@ -55,37 +55,37 @@ void Tabula::buildDesignPage(QWidget* page) {
     ui::nameControl(plus, QStringLiteral("Label2"), 1, QStringLiteral("+"));
     place(plus, 2745, 360, 195, 255);
     for (QLabel* label : {minus, plus}) {
-        setFont(label, kBold);
+        setControlFont(label, kBold);
         label->setAlignment(Qt::AlignCenter);
     }
     variablesBox_ = countBox(countFrame, QStringLiteral("Text3"), QStringLiteral("Número de variables"));
     variablesBox_->setText(QStringLiteral("0"));
     place(variablesBox_, 3090, 330, 570, 315);
-    setFont(variablesBox_, kBold);
+    setControlFont(variablesBox_, kBold);
     auto* maximum = new QLabel(QStringLiteral("(Máximo: 20)"), countFrame);
     ui::nameControl(maximum, QStringLiteral("Label3"), -1, maximum->text());
     place(maximum, 3780, 360, 1140, 255);
-    setFont(maximum, kPlain);
+    setControlFont(maximum, kPlain);
     connect(variablesBar_, &QScrollBar::valueChanged, this, [this](int value) { variablesChanged(value); });
 
     auto* questionFrame = new QGroupBox(QStringLiteral(" Pregunta "), page);
     ui::nameControl(questionFrame, QStringLiteral("Frame2"), -1, questionFrame->title());
     place(questionFrame, 240, 1590, 8880, 1080);
-    setFont(questionFrame, kPlain);
+    setControlFont(questionFrame, kPlain);
     auto* number = new QLabel(QStringLiteral("Nº"), questionFrame);
     ui::nameControl(number, QStringLiteral("Label4"), -1, number->text());
     place(number, 120, 330, 300, 255);
     questionBox_ = countBox(questionFrame, QStringLiteral("Text4"), QStringLiteral("Número de la pregunta"));
     place(questionBox_, 420, 300, 480, 315);
-    setFont(questionBox_, kBold);
+    setControlFont(questionBox_, kBold);
     auto* textLabel = new QLabel(QStringLiteral("Texto:"), questionFrame);
     ui::nameControl(textLabel, QStringLiteral("Label5"), -1, textLabel->text());
     place(textLabel, 1050, 330, 600, 255);
-    for (QLabel* label : {number, textLabel}) setFont(label, kPlain);
+    for (QLabel* label : {number, textLabel}) setControlFont(label, kPlain);
     questionText_ = new QLineEdit(questionFrame);
     ui::nameControl(questionText_, QStringLiteral("Text1"), -1, QStringLiteral("Texto de la pregunta"));
     place(questionText_, 1650, 300, 7050, 315);
-    setFont(questionText_, kPlain);
+    setControlFont(questionText_, kPlain);
     connect(questionText_, &QLineEdit::textEdited, this,
             [this](const QString& text) { variables_[std::size_t(q_ - 1)].texto = ss(text); });
     previous_ = new QPushButton(QStringLiteral("< Anterior"), questionFrame);
@@ -94,7 +94,7 @@ void Tabula::buildDesignPage(QWidget* page) {
     next_ = new QPushButton(QStringLiteral("Siguiente >"), questionFrame);
     ui::nameControl(next_, QStringLiteral("Command7"), -1, next_->text());
     place(next_, 3150, 660, 1380, 315);
-    for (QPushButton* button : {previous_, next_}) setFont(button, kPlain);
+    for (QPushButton* button : {previous_, next_}) setControlFont(button, kPlain);
     connect(previous_, &QPushButton::clicked, this, [this] {
         q_ = preguntaAnterior(q_);
         showQuestion();
@@ -107,11 +107,11 @@ void Tabula::buildDesignPage(QWidget* page) {
     auto* answersFrame = new QGroupBox(QStringLiteral("Respuestas "), page);
     ui::nameControl(answersFrame, QStringLiteral("Frame3"), -1, answersFrame->title());
     place(answersFrame, 240, 2760, 8880, 2340);
-    setFont(answersFrame, kPlain);
+    setControlFont(answersFrame, kPlain);
     auto* codes = new QLabel(QStringLiteral("Códigos: "), answersFrame);
     ui::nameControl(codes, QStringLiteral("Label6"), -1, codes->text());
     place(codes, 120, 330, 900, 255);
-    setFont(codes, kPlain);
+    setControlFont(codes, kPlain);
     // Answers 1 to 5 in the left column, 6 to 9 in the right one.
     for (int j = 0; j < kMaxAnswers; ++j) {
         const double left = j < 5 ? 1020 : 4890;
@@ -119,12 +119,12 @@ void Tabula::buildDesignPage(QWidget* page) {
         auto* code = new QLabel(QString::number(j + 1), answersFrame);
         ui::nameControl(code, QStringLiteral("Label7"), j, code->text());
         place(code, left, top + 30, 240, 255);
-        setFont(code, kBold);
+        setControlFont(code, kBold);
         code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QLineEdit(answersFrame);
         ui::nameControl(box, QStringLiteral("Text2"), j, QStringLiteral("Respuesta %1").arg(j + 1));
         place(box, left + 330, top, 3360, 315);
-        setFont(box, kPlain);
+        setControlFont(box, kPlain);
         connect(box, &QLineEdit::textEdited, this, [this, j](const QString& text) {
             variables_[std::size_t(q_ - 1)].etiquetas[std::size_t(j)] = ss(text);
         });
@@ -145,7 +145,7 @@ void Tabula::buildDesignPage(QWidget* page) {
     answersBox_ = countBox(answersFrame, QStringLiteral("Text5"), QStringLiteral("Número de respuestas"));
     answersBox_->setText(QStringLiteral("2"));
     place(answersBox_, 5520, top, 480, 315);
-    setFont(answersBox_, kBold);
+    setControlFont(answersBox_, kBold);
     auto* more = new QPushButton(QStringLiteral(">"), answersFrame);
     ui::nameControl(more, QStringLiteral("Command9"), -1, more->text());
     place(more, 6060, top, 360, 315);
@@ -153,14 +153,14 @@ void Tabula::buildDesignPage(QWidget* page) {
     ui::nameControl(moreLabel, QStringLiteral("Label8"), 1, QStringLiteral("+"));
     place(moreLabel, 6435, top + 30, 195, 255);
     for (QLabel* label : {fewer, moreLabel}) {
-        setFont(label, kBold);
+        setControlFont(label, kBold);
         label->setAlignment(Qt::AlignCenter);
     }
-    for (QPushButton* button : {less, more}) setFont(button, kBold);
+    for (QPushButton* button : {less, more}) setControlFont(button, kBold);
     auto* note = new QLabel(QStringLiteral("Mínimo: 2  Máximo: 9"), answersFrame);
     ui::nameControl(note, QStringLiteral("Label9"), -1, note->text());
     place(note, 6720, top + 30, 2040, 255);
-    setFont(note, kPlain);
+    setControlFont(note, kPlain);
     connect(less, &QPushButton::clicked, this,
             [this] { changeAnswers(menosRespuestas(variables_[std::size_t(q_ - 1)].respuestas)); });
     connect(more, &QPushButton::clicked, this,

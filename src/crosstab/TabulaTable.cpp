@@ -29,7 +29,7 @@ void Tabula::buildTablePage(QWidget* page) {
     prompt_ = new QLabel(QStringLiteral("Seleccione una variable fila y otra columna"), page);
     ui::nameControl(prompt_, QStringLiteral("Label12"), -1, prompt_->text());
     place(prompt_, 240, 150, 8880, 300);
-    setFont(prompt_, kBold);
+    setControlFont(prompt_, kBold);
     prompt_->setAlignment(Qt::AlignCenter);
 
     rowFrame_ = new QGroupBox(QStringLiteral(" Variable fila "), page);
@@ -44,10 +44,10 @@ void Tabula::buildTablePage(QWidget* page) {
     ui::nameControl(colList_, QStringLiteral("List2"), -1, QStringLiteral("Variable columna"));
     for (QListWidget* list : {rowList_, colList_}) {
         place(list, 150, 300, 4020, 3450);
-        setFont(list, kPlain);
+        setControlFont(list, kPlain);
         ui::ordinaryColours(list);
     }
-    for (QGroupBox* frame : {rowFrame_, colFrame_}) setFont(frame, kPlain);
+    for (QGroupBox* frame : {rowFrame_, colFrame_}) setControlFont(frame, kPlain);
 
     rowHeader_ = new QLabel(page);
     ui::nameControl(rowHeader_, QStringLiteral("Label13"), -1, QStringLiteral("Variable fila"));
@@ -55,12 +55,12 @@ void Tabula::buildTablePage(QWidget* page) {
     colHeader_ = new QLabel(page);
     ui::nameControl(colHeader_, QStringLiteral("Label14"), -1, QStringLiteral("Variable columna"));
     place(colHeader_, 240, 390, 8880, 255);
-    for (QLabel* header : {rowHeader_, colHeader_}) setFont(header, kBold);
+    for (QLabel* header : {rowHeader_, colHeader_}) setControlFont(header, kBold);
 
     resultGrid_ = new ui::Grid(ui::Grid::Mode::Editable, page);
     ui::nameControl(resultGrid_, QStringLiteral("Grid2"), -1, QStringLiteral("Tabla de resultados"));
     place(resultGrid_, 240, 720, 8880, 3780);
-    setFont(resultGrid_, kPlain);
+    setControlFont(resultGrid_, kPlain);
     ui::ordinaryColours(resultGrid_);
     // The table shows results: nothing in it is typed.
     resultGrid_->setEditRule([](int, int) { return false; });
@@ -74,8 +74,8 @@ void Tabula::buildTablePage(QWidget* page) {
     print_ = new QPushButton(QStringLiteral("&Imprimir tabla"), page);
     ui::nameControl(print_, QStringLiteral("Command12"), -1, print_->text());
     place(print_, 6720, 4620, 2400, 450);
-    setFont(tabular_, kBold);
-    for (QPushButton* button : {swap_, print_}) setFont(button, kPlain);
+    setControlFont(tabular_, kBold);
+    for (QPushButton* button : {swap_, print_}) setControlFont(button, kPlain);
     connect(tabular_, &QPushButton::clicked, this, [this] { tabularClicked(); });
     connect(swap_, &QPushButton::clicked, this, [this] { cambiarFilaColumna(); });
     connect(print_, &QPushButton::clicked, this, [this] { imprimirTabla(); });

@@ -1,9 +1,9 @@
 #include "crosstab/TabFile.h"
 #include "crosstab/Tabula.h"
-#include "crosstab/UpDown.h"
 #include "shell/Impres.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
+#include "ui/Spinner.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,7 +52,7 @@ protected:
     }
     void click(const QString& name) const { find<QAbstractButton>(name)->click(); }
     ui::Grid* data() const { return find<ui::Grid>(QStringLiteral("vsFlexGrid1")); }
-    UpDown* spinner() const { return find<UpDown>(QStringLiteral("UpDown1")); }
+    ui::Spinner* spinner() const { return find<ui::Spinner>(QStringLiteral("UpDown1")); }
     QString file(const QString& name, const char* text) const {
         const QString path = dir.filePath(name);
         std::ofstream(path.toStdString(), std::ios::binary) << text;
@@ -133,12 +133,12 @@ TEST_F(TabulaWindow, CodeCellsTakeOneDigitWithinTheAnswersAndEnterRunsAlongTheCa
 
 TEST_F(TabulaWindow, LoweringTheCaseCountEmptiesTheLastCase) {
     ASSERT_TRUE(window->openFile(file(QStringLiteral("e.tab"), kSurvey)));
-    spinner()->stepDown();
+    spinner()->stepBy(-1);
     EXPECT_EQ(window->cases(), 3);
     EXPECT_EQ(find<QLabel>(QStringLiteral("Text6"))->text(), QStringLiteral("3"));
     EXPECT_EQ(data()->text(4, 0), QStringLiteral(""));
     EXPECT_EQ(data()->text(4, 1), QStringLiteral(""));
-    spinner()->stepUp();
+    spinner()->stepBy(1);
     EXPECT_EQ(data()->text(4, 0), QStringLiteral("4"));
     EXPECT_EQ(data()->text(4, 2), QStringLiteral(""));
 }
