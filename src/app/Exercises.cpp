@@ -1,6 +1,7 @@
 #include "app/Exercises.h"
 
 #include "breakeven/PuntoMuerto.h"
+#include "crosstab/Tabula.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
 #include "links/OpenBrowser.h"
@@ -27,7 +28,7 @@ const std::array<Opener, 10>& exerciseOpeners() {
         &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
         &segmentation::openSegIni,  // 2 SEGMENTACIÓN DEL MERCADO
         &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
-        nullptr,                   // 4 TABULACIÓN DE DATOS
+        &crosstab::openTabula,     // 4 TABULACIÓN DE DATOS
         nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
         &transport::openTransp1,   // 7 DISTRIBUCIÓN FÍSICA
@@ -86,6 +87,7 @@ std::vector<ui::TourShot> partTourShots() {
     add(transport::transportTourShots());
     add(positioning::positioningTourShots());
     add(mediaplan::mediaplanTourShots());
+    add(crosstab::crosstabTourShots());
     return shots;
 }
 

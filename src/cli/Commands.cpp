@@ -14,6 +14,7 @@ extern const Command simulateCommand;
 extern const Command transportCommand;
 extern const Command positioningCommand;
 extern const Command mediaplanCommand;
+extern const Command crosstabCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -27,6 +28,7 @@ const std::vector<Command>& commands() {
         transportCommand,
         positioningCommand,
         mediaplanCommand,
+        crosstabCommand,
     };
     return table;
 }

@@ -106,7 +106,7 @@ Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     variableOptions_[0]->setChecked(true);
     applyVariableKind(false);
     // The empty frame and its three grid lines.
-    demandGraph_->draw([](double w, double h) { return buildDemandGraph({}, w, h); });
+    demandGraph_->drawLayout([](double w, double h) { return buildDemandGraph({}, w, h); });
 }
 
 void Analdem2::build() {
@@ -597,7 +597,7 @@ void Analdem2::drawDemandGraph() {
     input.name = nameBox_->text().toStdString();
     input.estimate = estimate_;
     input.separators = context_.separators;
-    demandGraph_->draw([input](double w, double h) { return buildDemandGraph(input, w, h); });
+    demandGraph_->drawLayout([input](double w, double h) { return buildDemandGraph(input, w, h); });
 }
 
 void Analdem2::drawRevenueGraph() {
@@ -612,7 +612,7 @@ void Analdem2::drawRevenueGraph() {
     input.price = shell::ValorNumerico(priceBox_->text().toStdString());
     input.unitCost = shell::ValorNumerico(costBox_->text().toStdString());
     input.separators = context_.separators;
-    revenueGraph_->draw([input](double w, double h) { return buildRevenueGraph(input, w, h); });
+    revenueGraph_->drawLayout([input](double w, double h) { return buildRevenueGraph(input, w, h); });
 }
 
 void Analdem2::redrawVisibleGraph() {

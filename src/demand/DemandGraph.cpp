@@ -42,10 +42,10 @@ std::vector<std::size_t> ascendingX(const std::vector<Observacion>& rows) {
 
 class Plot {
 public:
-    Plot(GraphScene& scene, Range x, Range y) : scene_(scene), x_(widened(x)), y_(widened(y)) {}
+    Plot(DemandGraphLayout& scene, Range x, Range y) : scene_(scene), x_(widened(x)), y_(widened(y)) {}
 
     GraphPoint at(double x, double y) const {
-        const GraphScene& s = scene_;
+        const DemandGraphLayout& s = scene_;
         const double px = s.left + (s.right - s.left) * (x - x_.min) / (x_.max - x_.min);
         const double py = s.bottom + (s.top - s.bottom) * (y - y_.min) / (y_.max - y_.min);
         return {std::clamp(px, -kCoordinateLimit, kCoordinateLimit),
@@ -58,13 +58,13 @@ public:
     const Range& y() const { return y_; }
 
 private:
-    GraphScene& scene_;
+    DemandGraphLayout& scene_;
     Range x_;
     Range y_;
 };
 
-GraphScene frameAndGrid(double width, double height) {
-    GraphScene scene;
+DemandGraphLayout frameAndGrid(double width, double height) {
+    DemandGraphLayout scene;
     scene.width = width;
     scene.height = height;
     scene.left = 800;
@@ -79,7 +79,7 @@ GraphScene frameAndGrid(double width, double height) {
 }
 
 // Ticks, X labels, axis title and Y labels.
-void drawAxes(GraphScene& scene, const Plot& plot, bool instrument, const std::string& name,
+void drawAxes(DemandGraphLayout& scene, const Plot& plot, bool instrument, const std::string& name,
               const shell::NumberSeparators& separators) {
     const double l = scene.left, r = scene.right, b = scene.bottom;
     const double m = l + (r - l) / 2;
@@ -113,7 +113,7 @@ void drawAxes(GraphScene& scene, const Plot& plot, bool instrument, const std::s
     }
 }
 
-void addLegend(GraphScene& scene, double left, double top, const char* text, GraphColour colour) {
+void addLegend(DemandGraphLayout& scene, double left, double top, const char* text, GraphColour colour) {
     scene.legends.push_back({left, top, text, colour});
 }
 
@@ -145,8 +145,8 @@ std::string axisTitle(bool instrument, const std::string& name) {
     return shell::cp1252ToUtf8(upper);
 }
 
-GraphScene buildDemandGraph(const DemandGraphInput& input, double width, double height) {
-    GraphScene scene = frameAndGrid(width, height);
+DemandGraphLayout buildDemandGraph(const DemandGraphInput& input, double width, double height) {
+    DemandGraphLayout scene = frameAndGrid(width, height);
     const std::vector<Observacion>& rows = input.observations;
     if (rows.size() < 2) return scene;
 
@@ -181,8 +181,8 @@ GraphScene buildDemandGraph(const DemandGraphInput& input, double width, double 
     return scene;
 }
 
-GraphScene buildRevenueGraph(const RevenueGraphInput& input, double width, double height) {
-    GraphScene scene = frameAndGrid(width, height);
+DemandGraphLayout buildRevenueGraph(const RevenueGraphInput& input, double width, double height) {
+    DemandGraphLayout scene = frameAndGrid(width, height);
     const std::vector<Observacion>& rows = input.observations;
     if (rows.size() < 2) return scene;
 
@@ -215,6 +215,76 @@ GraphScene buildRevenueGraph(const RevenueGraphInput& input, double width, doubl
     addLegend(scene, l + 300, t - 300, "Ingresos:", kRevenueColour);
     addLegend(scene, l + (r - l) * 2 / 5, t - 300, "Costes:", kCostColour);
     addLegend(scene, l + (r - l) * 2 / 3, t - 300, "Beneficios:", kProfitColour);
+    return scene;
+}
+
+namespace {
+
+shell::SceneColour sceneColour(const GraphColour& colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+shell::ScenePen roundPen(const GraphColour& colour, double width) {
+    return {sceneColour(colour), width, false, true};
+}
+
+void addText(shell::GraphScene& scene, const GraphText& text) {
+    if (text.text.empty()) return;
+    scene.text({text.left, text.top}, text.text, {"Arial", kGraphTextPoints, text.bold});
+}
+
+}  // namespace
+
+shell::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
+    shell::GraphScene scene(layout.width, layout.height);
+    if (scene.empty()) return scene;
+    scene.setBackground({255, 255, 255});
+    const shell::ScenePen grey = roundPen(kGraphGrey, 1);
+    std::vector<shell::ScenePoint> frame;
+    for (const GraphPoint& p : layout.frame) frame.push_back({p.x, p.y});
+    scene.polyline(frame, grey);
+    for (const GraphSegment& s : layout.gridLines) scene.line({s.from.x, s.from.y}, {s.to.x, s.to.y}, grey);
+    for (const GraphSegment& s : layout.ticks) scene.line({s.from.x, s.from.y}, {s.to.x, s.to.y}, grey);
+
+    for (const GraphText& label : layout.xLabels) addText(scene, label);
+    if (layout.axisTitle) addText(scene, *layout.axisTitle);
+
+    if (layout.verticalCaption) {
+        const GraphPoint& corner = *layout.verticalCaption;
+        scene.rect({corner.x, corner.y}, {corner.x + kCaptionWidth, corner.y + kCaptionHeight},
+                   shell::SceneColour{255, 255, 255});
+        shell::SceneText caption;
+        caption.at = {corner.x + kCaptionWidth / 2, corner.y + kCaptionHeight / 2};
+        caption.text = kCaptionText;
+        caption.font = {"Arial", 8.25, true};
+        caption.halign = shell::HAlign::Centre;
+        caption.valign = shell::VAlign::Centre;
+        caption.angle = 90;
+        scene.text(caption);
+    }
+
+    for (const GraphText& label : layout.yLabels) addText(scene, label);
+
+    for (const GraphSeries& series : layout.series) {
+        if (series.points.empty()) continue;
+        const shell::ScenePen pen = roundPen(series.colour, 2);
+        scene.dot({series.points.front().x, series.points.front().y}, pen);
+        if (series.points.size() < 2) continue;
+        std::vector<shell::ScenePoint> line;
+        for (const GraphPoint& p : series.points) line.push_back({p.x, p.y});
+        scene.polyline(line, pen);
+    }
+
+    for (const GraphLegend& legend : layout.legends) {
+        shell::SceneText text;
+        text.at = {legend.left, legend.top};
+        text.text = legend.text;
+        text.font = {"Arial", kGraphTextPoints};
+        text.sample = shell::SampleLine{kLegendLineStart, kLegendLineEnd, kLegendLineDrop, roundPen(legend.colour, 2)};
+        scene.text(text);
+    }
+
+    if (layout.coefficients) addText(scene, *layout.coefficients);
     return scene;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // What the demand graph and the revenue graph draw, worked out in twips on a white area of
-// width W and height H (origin top left, y downwards), for any painter to draw.
+// width W and height H (origin top left, y downwards): first as a layout that names its parts
+// (frame, labels, series, legends), then as the shell::GraphScene that every painter draws.
 //
 // Plot frame: L = 800, R = W − 300, T = 400, B = H − 500, M = L + (R − L)/2, s = (T − B)/4.
 // Points: x(X) = L + (R − L)·(X − Xmin)/(Xmax − Xmin), y(V) = B + (T − B)·(V − Ymin)/(Ymax − Ymin).
 
 #include "demand/DemandModel.h"
+#include "shell/GraphScene.h"
 #include "shell/NumberText.h"
 
 #include <optional>
@@ -69,7 +71,7 @@ inline constexpr double kCaptionWidth = 345;
 inline constexpr double kCaptionHeight = 1005;
 inline constexpr const char* kCaptionText = "DEMANDA";
 
-struct GraphScene {
+struct DemandGraphLayout {
     double width = 0, height = 0;
     double left = 0, right = 0, top = 0, bottom = 0;  // L, R, T, B
     std::vector<GraphPoint> frame;                    // grey closed path, width 1
@@ -102,8 +104,14 @@ struct RevenueGraphInput {
 };
 
 // With fewer than two observations, or when Xmax ≤ 0 or Ymax ≤ 0, only the frame and the grid.
-GraphScene buildDemandGraph(const DemandGraphInput& input, double width, double height);
-GraphScene buildRevenueGraph(const RevenueGraphInput& input, double width, double height);
+DemandGraphLayout buildDemandGraph(const DemandGraphInput& input, double width, double height);
+DemandGraphLayout buildRevenueGraph(const RevenueGraphInput& input, double width, double height);
+
+// The layout as a drawing: a white area; the grey frame, grid and ticks (width 1); the labels in
+// Arial 8 points, black; the "DEMANDA" caption written upwards, Arial 8.25 bold, centred in a white
+// box; each series as a dot at its first point and a line through the others (width 2); the
+// legends with their sample lines; the coefficients.
+shell::GraphScene demandGraphScene(const DemandGraphLayout& layout);
 
 // "PRECIO", or the instrument's trimmed name in capitals.
 std::string axisTitle(bool instrument, const std::string& name);

@@ -1,12 +1,8 @@
 #include "demand/GraphView.h"
 
-#include "demand/Grafica.h"
-
-#include <QPainter>
-
 namespace vendora::demand {
 
-GraphView::GraphView(QWidget* parent) : QWidget(parent) {
+GraphView::GraphView(QWidget* parent) : SceneView({5325, 3315}, parent) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -15,29 +11,13 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void GraphView::setAreaTwips(QSizeF twips) {
-    areaTwips_ = twips;
-    update();
-}
-
-void GraphView::draw(Layout layout) {
+void GraphView::drawLayout(Layout layout) {
     layout_ = std::move(layout);
-    update();
+    draw([this](QSizeF area) { return demandGraphScene(this->layout_(area.width(), area.height())); });
 }
 
-void GraphView::clear() {
-    layout_ = nullptr;
-    update();
-}
-
-GraphScene GraphView::scene() const {
-    return layout_ ? layout_(areaTwips_.width(), areaTwips_.height()) : GraphScene{};
-}
-
-void GraphView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (layout_) paintGraphScene(painter, QRectF(rect()), scene());
+DemandGraphLayout GraphView::layout() const {
+    return hasDrawing() && layout_ ? layout_(areaTwips().width(), areaTwips().height()) : DemandGraphLayout{};
 }
 
 }  // namespace vendora::demand

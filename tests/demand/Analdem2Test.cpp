@@ -85,7 +85,7 @@ TEST_F(DemandWindow, OpensWithThePriceOptionAndAnEmptyFrame) {
     EXPECT_EQ(table()->rows(), 101);
     EXPECT_EQ(table()->text(100, 0), QStringLiteral("100"));
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("0"));
-    const GraphScene scene = graph(1)->scene();
+    const DemandGraphLayout scene = graph(1)->layout();
     EXPECT_EQ(scene.gridLines.size(), 3u);
     EXPECT_TRUE(scene.series.empty());
 }
@@ -96,7 +96,7 @@ TEST_F(DemandWindow, LinearWorkedExampleFillsTheEstimatesTitleAndGraph) {
     EXPECT_TRUE(services.messages.empty()) << messages().join('|').toStdString();
     EXPECT_EQ(column(3, 5), (QStringList{"10.20", "8.30", "6.40", "4.50", "2.60"}));
     EXPECT_EQ(title(), QStringLiteral("FUNCIÓN LINEAL"));
-    const GraphScene scene = graph(1)->scene();
+    const DemandGraphLayout scene = graph(1)->layout();
     ASSERT_TRUE(scene.coefficients);
     EXPECT_EQ(scene.coefficients->text, "  a = 12.1       b = -1.9      R2 = 0.97043");
     EXPECT_EQ(scene.series.size(), 2u);
@@ -113,7 +113,7 @@ TEST_F(DemandWindow, RefusalsShowTheirMessageAndKeepTheLastFigures) {
     // The title and the estimates stay; the graph shows the observations alone.
     EXPECT_EQ(title(), QStringLiteral("FUNCIÓN LINEAL"));
     EXPECT_EQ(column(3, 1), QStringList{QStringLiteral("10.20")});
-    EXPECT_EQ(graph(1)->scene().series.size(), 1u);
+    EXPECT_EQ(graph(1)->layout().series.size(), 1u);
     EXPECT_FALSE(window->estimate());
 
     services.messages.clear();
@@ -140,7 +140,7 @@ TEST_F(DemandWindow, QuadraticWithTwoPairsIsRefusedAfterTheObservationsAreDrawn)
     fill({"1", "2"}, {"1", "4"});
     model(kCuadratica);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Se necesitan 3 observaciones como mínimo")});
-    EXPECT_EQ(graph(1)->scene().series.size(), 1u);
+    EXPECT_EQ(graph(1)->layout().series.size(), 1u);
 }
 
 TEST_F(DemandWindow, ASingleObservationKeepsTheGraphAsItWas) {
@@ -150,7 +150,7 @@ TEST_F(DemandWindow, ASingleObservationKeepsTheGraphAsItWas) {
     find<QPushButton>(QStringLiteral("Command6"))->click();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Número de observaciones insuficiente")});
     EXPECT_TRUE(graph(1)->hasDrawing());
-    EXPECT_TRUE(graph(1)->scene().series.empty());
+    EXPECT_TRUE(graph(1)->layout().series.empty());
 }
 
 TEST_F(DemandWindow, FewerObservationsEmptyTheRowsLeftOut) {
@@ -262,7 +262,7 @@ TEST_F(DemandWindow, RevenueGraphNeedsACostAndForAnInstrumentAPrice) {
     EXPECT_EQ(table()->text(0, 5), QStringLiteral("Beneficios  (P - c)Q - X"));
     click(QStringLiteral("Command6"));
     EXPECT_TRUE(services.messages.empty()) << messages().join('|').toStdString();
-    EXPECT_EQ(graph(2)->scene().series.size(), 3u);
+    EXPECT_EQ(graph(2)->layout().series.size(), 3u);
 }
 
 TEST_F(DemandWindow, SpanishSeparatorsInTheFigures) {
@@ -284,7 +284,7 @@ TEST_F(DemandWindow, EnlargeToggleByButtonClickAndKey) {
     EXPECT_EQ(window->designGeometry(graph(1)), QRectF(0, 315, 9600, 6870 - 315));
     EXPECT_EQ(window->designGeometry(find<QLabel>(QStringLiteral("Label4"))), QRectF(0, 0, 9600, 315));
     EXPECT_FALSE(find<QGroupBox>(QStringLiteral("Frame1"))->isVisible());
-    EXPECT_EQ(graph(1)->scene().width, 9600);
+    EXPECT_EQ(graph(1)->layout().width, 9600);
 
     QTest::mouseClick(graph(1), Qt::LeftButton);
     EXPECT_FALSE(window->enlarged());
@@ -323,7 +323,7 @@ TEST_F(DemandWindow, SaveThenOpenRestoresTheCase) {
     EXPECT_EQ(column(1, 3), (QStringList{"1", "2.5", "3"}));
     EXPECT_EQ(column(2, 3), (QStringList{"10", "8", "7"}));
     EXPECT_TRUE(services.messages.empty()) << messages().join('|').toStdString();
-    EXPECT_EQ(graph(1)->scene().series.size(), 1u);
+    EXPECT_EQ(graph(1)->layout().series.size(), 1u);
 }
 
 TEST_F(DemandWindow, APriceFileHasNoNameLine) {

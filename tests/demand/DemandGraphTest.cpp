@@ -17,7 +17,7 @@ std::vector<Observacion> rows(std::vector<double> x, std::vector<double> q) {
     return out;
 }
 
-bool finite(const GraphScene& scene) {
+bool finite(const DemandGraphLayout& scene) {
     for (const GraphSeries& series : scene.series)
         for (const GraphPoint& p : series.points)
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
@@ -25,7 +25,7 @@ bool finite(const GraphScene& scene) {
 }
 
 TEST(DemandGraph, FrameAndGridAloneWithoutObservations) {
-    const GraphScene scene = buildDemandGraph({}, W, H);
+    const DemandGraphLayout scene = buildDemandGraph({}, W, H);
     ASSERT_EQ(scene.frame.size(), 5u);
     EXPECT_EQ(scene.frame[0].x, L);
     EXPECT_EQ(scene.frame[0].y, B);
@@ -46,7 +46,7 @@ TEST(DemandGraph, NothingButTheGridWhenTheLargestXOrQIsNotPositive) {
     DemandGraphInput noPositiveQ;
     noPositiveQ.observations = rows({1, 2}, {0, 0});
     for (const DemandGraphInput& input : {noPositiveX, noPositiveQ}) {
-        const GraphScene scene = buildDemandGraph(input, W, H);
+        const DemandGraphLayout scene = buildDemandGraph(input, W, H);
         EXPECT_EQ(scene.gridLines.size(), 3u);
         EXPECT_TRUE(scene.ticks.empty());
         EXPECT_TRUE(scene.xLabels.empty());
@@ -59,7 +59,7 @@ TEST(DemandGraph, ObservedSeriesTicksCaptionAndEstimate) {
     input.observations = rows({3, 1, 2}, {10, 30, 20});
     input.estimate = EstimarDemanda({kLineal, input.observations, 0});
     ASSERT_TRUE(input.estimate->ok());
-    const GraphScene scene = buildDemandGraph(input, W, H);
+    const DemandGraphLayout scene = buildDemandGraph(input, W, H);
 
     ASSERT_EQ(scene.ticks.size(), 9u);
     EXPECT_DOUBLE_EQ(scene.ticks[0].from.x, L + 422.5);
@@ -103,8 +103,8 @@ TEST(DemandGraph, EqualValuesDrawWithoutDividingByZero) {
     sameX.observations = rows({5, 5}, {10, 20});
     DemandGraphInput sameQ;
     sameQ.observations = rows({1, 2}, {10, 10});
-    const GraphScene x = buildDemandGraph(sameX, W, H);
-    const GraphScene q = buildDemandGraph(sameQ, W, H);
+    const DemandGraphLayout x = buildDemandGraph(sameX, W, H);
+    const DemandGraphLayout q = buildDemandGraph(sameQ, W, H);
     ASSERT_EQ(x.series.size(), 1u);
     ASSERT_EQ(q.series.size(), 1u);
     EXPECT_TRUE(finite(x));
@@ -124,7 +124,7 @@ TEST(DemandGraph, InstrumentNameInCapitals) {
     input.observations = rows({1, 2}, {3, 4});
     input.instrument = true;
     input.name = "  publicidad en televisión ";
-    const GraphScene scene = buildDemandGraph(input, W, H);
+    const DemandGraphLayout scene = buildDemandGraph(input, W, H);
     ASSERT_TRUE(scene.axisTitle);
     EXPECT_EQ(scene.axisTitle->text, "PUBLICIDAD EN TELEVISIÓN");
     EXPECT_DOUBLE_EQ(scene.axisTitle->left, 2912.5 - 50 * 24);
@@ -134,7 +134,7 @@ TEST(RevenueGraph, SeriesInOrderAndLegendsAboveTheFrame) {
     RevenueGraphInput input;
     input.observations = rows({2, 1}, {5, 10});
     input.unitCost = 3;
-    const GraphScene scene = buildRevenueGraph(input, W, H);
+    const DemandGraphLayout scene = buildRevenueGraph(input, W, H);
     ASSERT_EQ(scene.series.size(), 3u);
     EXPECT_EQ(scene.series[0].colour, kRevenueColour);
     EXPECT_EQ(scene.series[1].colour, kCostColour);
@@ -160,7 +160,7 @@ TEST(RevenueGraph, InstrumentProfitLessTheInstrumentsCost) {
     input.price = 20;
     input.unitCost = 2;
     // Revenue 200, 400; cost 20, 40; profit 80, 160: scale 20 to 400.
-    const GraphScene scene = buildRevenueGraph(input, W, H);
+    const DemandGraphLayout scene = buildRevenueGraph(input, W, H);
     ASSERT_EQ(scene.series.size(), 3u);
     EXPECT_DOUBLE_EQ(scene.series[0].points[1].y, T);
     EXPECT_DOUBLE_EQ(scene.series[1].points[0].y, B);

@@ -1,0 +1,45 @@
+#include "crosstab/Tabula.h"
+
+namespace vendora::crosstab {
+namespace {
+
+// Social class (variable 4) by education (variable 5) of the example database.
+constexpr int kSocialClass = 4;
+constexpr int kEducation = 5;
+
+Tabula* openExample(ui::AppContext& context, int tab) {
+    openTabula(context);
+    auto* window = static_cast<Tabula*>(context.windows.find(QStringLiteral("TABULA")));
+    if (const auto path = context.locations.findInstalled("SEG.TAB"))
+        window->openFile(QString::fromStdString(path->string()));
+    window->selectTab(tab);
+    return window;
+}
+
+}  // namespace
+
+std::vector<ui::TourShot> crosstabTourShots() {
+    return {
+        {QStringLiteral("05-tabula-diseno.png"),
+         [](ui::AppContext& context) -> QWidget* { return openExample(context, 0); }},
+        {QStringLiteral("05-tabula-datos.png"),
+         [](ui::AppContext& context) -> QWidget* { return openExample(context, 1); }},
+        {QStringLiteral("05-tabula-tabla.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Tabula* window = openExample(context, 2);
+             window->tabulate(kSocialClass, kEducation);
+             return window;
+         }},
+        {QStringLiteral("05-tabula-listas.png"),
+         [](ui::AppContext& context) -> QWidget* { return openExample(context, 2); }},
+        {QStringLiteral("05-impres-tabla.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Tabula* window = openExample(context, 2);
+             window->tabulate(kSocialClass, kEducation);
+             window->imprimirTabla();
+             return context.windows.find(QStringLiteral("Impres"));
+         }},
+    };
+}
+
+}  // namespace vendora::crosstab

@@ -1,0 +1,140 @@
+#include "crosstab/Tabulation.h"
+
+#include "crosstab/TextFields.h"
+
+namespace vendora::crosstab {
+namespace {
+
+constexpr const char* kPercent = "##0.0";
+constexpr std::size_t kLabelColumn = 35;
+constexpr const char* kCrLf = "\r\n";
+
+// The code of a cell for a variable with `answers` categories, or 0 when it is not counted.
+int codeOf(const std::string& caseLine, int variable, int answers) {
+    if (variable < 1 || static_cast<std::size_t>(variable) > caseLine.size()) return 0;
+    const int code = caseLine[std::size_t(variable - 1)] - '0';
+    return code >= 1 && code <= answers ? code : 0;
+}
+
+std::string percent(int part, int whole, const shell::NumberSeparators& separators) {
+    const double value = whole == 0 ? 0.0 : 100.0 * part / whole;
+    return shell::formatNumber(value, kPercent, separators);
+}
+
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> comprobarTabulacion(int v, int n, std::optional<int> fila, std::optional<int> columna) {
+    if (v == 0) return "No hay variables definidas";
+    if (n == 0) return "No hay datos entrados";
+    if (!fila) return "Tiene que seleccionar una variable fila";
+    if (!columna) return "Tiene que seleccionar una variable columna";
+    return std::nullopt;
+}
+
+Tabulacion tabular(const BaseDatos& base, int fila, int columna, const shell::NumberSeparators& separators) {
+    const Variable& row = base.variables.at(std::size_t(fila - 1));
+    const Variable& col = base.variables.at(std::size_t(columna - 1));
+    const int R = row.respuestas, K = col.respuestas;
+
+    Tabulacion t;
+    t.fila = fila;
+    t.columna = columna;
+    t.textoFila = row.texto;
+    t.textoColumna = col.texto;
+    t.etiquetasFila.assign(row.etiquetas.begin(), row.etiquetas.begin() + R);
+    t.etiquetasColumna.assign(col.etiquetas.begin(), col.etiquetas.begin() + K);
+    t.frecuencias.assign(std::size_t(R), std::vector<int>(std::size_t(K), 0));
+    for (const std::string& line : base.casos) {
+        const int a = codeOf(line, fila, R), b = codeOf(line, columna, K);
+        if (a && b) ++t.frecuencias[std::size_t(a - 1)][std::size_t(b - 1)];
+    }
+    t.totalesFila.assign(std::size_t(R), 0);
+    t.totalesColumna.assign(std::size_t(K), 0);
+    for (int a = 0; a < R; ++a)
+        for (int b = 0; b < K; ++b) {
+            t.totalesFila[std::size_t(a)] += t.frecuencias[std::size_t(a)][std::size_t(b)];
+            t.totalesColumna[std::size_t(b)] += t.frecuencias[std::size_t(a)][std::size_t(b)];
+        }
+    for (int total : t.totalesColumna) t.total += total;
+
+    // The grid's texts.
+    auto& cells = t.celdas;
+    cells.assign(std::size_t(R + 4), std::vector<std::string>(std::size_t(2 * K + 3)));
+    const auto cell = [&cells](int r, int c) -> std::string& { return cells[std::size_t(r)][std::size_t(c)]; };
+    const std::string rowHeading = upperCase(row.texto), colHeading = upperCase(col.texto);
+    for (int r = 0; r <= 2; ++r) cell(r, 0) = rowHeading;
+    for (int a = 1; a <= R; ++a) cell(a + 2, 0) = t.etiquetasFila[std::size_t(a - 1)];
+    cell(R + 3, 0) = "          TOTAL";
+    cell(0, 1) = cell(0, 2) = "     ";
+    cell(1, 1) = cell(1, 2) = "TOTAL";
+    for (int b = 1; b <= K; ++b) {
+        cell(0, 2 * b + 1) = cell(0, 2 * b + 2) = colHeading;
+        cell(1, 2 * b + 1) = cell(1, 2 * b + 2) = t.etiquetasColumna[std::size_t(b - 1)];
+    }
+    for (int c = 1; c <= 2 * K + 2; ++c) cell(2, c) = c % 2 == 1 ? "Frecuencia" : "%";
+    const std::string hundred = shell::formatNumber(100, kPercent, separators);
+    for (int a = 1; a <= R; ++a) {
+        const int rowTotal = t.totalesFila[std::size_t(a - 1)];
+        for (int b = 1; b <= K; ++b) {
+            const int f = t.frecuencias[std::size_t(a - 1)][std::size_t(b - 1)];
+            cell(a + 2, 2 * b + 1) = std::to_string(f);
+            cell(a + 2, 2 * b + 2) = percent(f, t.totalesColumna[std::size_t(b - 1)], separators);
+        }
+        cell(a + 2, 1) = std::to_string(rowTotal);
+        cell(a + 2, 2) = percent(rowTotal, t.total, separators);
+    }
+    for (int b = 1; b <= K; ++b) {
+        cell(R + 3, 2 * b + 1) = std::to_string(t.totalesColumna[std::size_t(b - 1)]);
+        cell(R + 3, 2 * b + 2) = hundred;
+    }
+    cell(R + 3, 1) = std::to_string(t.total);
+    cell(R + 3, 2) = hundred;
+    return t;
+}
+
+std::string informeTabulacion(const Tabulacion& t) {
+    const int R = t.categoriasFila(), K = t.categoriasColumna();
+    const auto cell = [&t](int r, int c) -> const std::string& { return t.celdas[std::size_t(r)][std::size_t(c)]; };
+    const std::string b22(22, ' '), b35(kLabelColumn, ' ');
+    std::string out;
+    const auto line = [&out](const std::string& text) { out += text + kCrLf; };
+    // One row of figures: the total column, then each category's frequency and percentage.
+    const auto figures = [&](int r) {
+        std::string text = rightField(cell(r, 1), 5) + " " + rightField(cell(r, 2), 5) + "  ";
+        for (int b = 1; b <= K; ++b)
+            text += rightField(cell(r, 2 * b + 1), 5) + " " + rightField(cell(r, 2 * b + 2), 5) + " ";
+        return text;
+    };
+
+    line("TABULACIÓN CRUZADA DE DATOS");
+    line("===========================");
+    line("");
+    line("Variable fila:    " + upperCase(t.textoFila));
+    line("Variable columna: " + upperCase(t.textoColumna));
+    line("");
+    line(b35 + std::string(std::size_t(5 * K), ' ') + t.textoColumna);
+    line(b35 + std::string(std::size_t(12 * K - 1), '-'));
+    std::string labels1 = b22 + "             ", labels2 = b22 + "   TOTAL     ";
+    for (const std::string& label : t.etiquetasColumna) {
+        labels1 += leftField(characters(label, 1, 11), 11) + " ";
+        labels2 += leftField(characters(label, 12, 11), 11) + " ";
+    }
+    line(labels1);
+    line(labels2);
+    line(b22 + "----------- " + repeat(" -----------", K));
+    line(leftField(characters(t.textoFila, 1, 22), 22) + "Frec.   %   " + repeat(" Frec.   %  ", K));
+    line("--------------------- ----- ----- " + repeat(" ----- -----", K));
+    for (int a = 1; a <= R; ++a)
+        line(leftField(characters(t.etiquetasFila[std::size_t(a - 1)], 1, 21), 21) + " " + figures(a + 2));
+    line(b22 + "----- ----- " + repeat(" ----- -----", K));
+    line("              TOTAL   " + figures(R + 3));
+    return out;
+}
+
+}  // namespace vendora::crosstab

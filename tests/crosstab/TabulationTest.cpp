@@ -1,0 +1,155 @@
+#include "crosstab/Tabulation.h"
+#include "crosstab/TextFields.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vendora::crosstab {
+namespace {
+
+Variable variable(std::string text, std::vector<std::string> answers) {
+    Variable v;
+    v.texto = std::move(text);
+    v.respuestas = static_cast<int>(answers.size());
+    for (std::size_t j = 0; j < answers.size(); ++j) v.etiquetas[j] = answers[j];
+    return v;
+}
+
+// Sex by education. Cases 5, 7 and 8 are left out: an empty code, an empty code, and code 5 of a
+// variable with three answers. Counted: F = [[1, 1, 0], [0, 2, 1]], RT = [2, 3], CT = [1, 3, 1],
+// G = 5.
+BaseDatos survey() {
+    BaseDatos base;
+    base.variables = {variable("Sexo de la persona entrevistada", {"Hombre (varón mayor de edad)", "Mujer"}),
+                      variable("Estudios", {"Primarios", "Secundarios y bachillerato", "Superiores"})};
+    base.casos = {"11", "12", "22", "22", "1 ", "23", " 1", "15"};
+    return base;
+}
+
+std::vector<std::string> lines(const std::string& report) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(report.substr(start, end - start));
+    EXPECT_EQ(start, report.size()) << "every line ends with CR LF";
+    return out;
+}
+
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+TEST(TabulationTest, CountsLeaveOutEmptyAndOutOfRangeCodes) {
+    const Tabulacion t = tabular(survey(), 1, 2, shell::NumberSeparators::c());
+    EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{1, 1, 0}, {0, 2, 1}}));
+    EXPECT_EQ(t.totalesFila, (std::vector<int>{2, 3}));
+    EXPECT_EQ(t.totalesColumna, (std::vector<int>{1, 3, 1}));
+    EXPECT_EQ(t.total, 5);
+    ASSERT_EQ(t.celdas.size(), 6u);
+    ASSERT_EQ(t.celdas[0].size(), 9u);
+    EXPECT_EQ(t.celdas[0][0], "SEXO DE LA PERSONA ENTREVISTADA");
+    EXPECT_EQ(t.celdas[0][3], "ESTUDIOS");
+    EXPECT_EQ(t.celdas[1][5], "Secundarios y bachillerato");
+    EXPECT_EQ(t.celdas[2][7], "Frecuencia");
+    EXPECT_EQ(t.celdas[2][8], "%");
+    EXPECT_EQ(t.celdas[4][6], "66.7");
+    EXPECT_EQ(t.celdas[5][0], "          TOTAL");
+}
+
+TEST(TabulationTest, DiagonalTableOfAVariableWithItself) {
+    const Tabulacion t = tabular(survey(), 2, 2, shell::NumberSeparators::c());
+    // Codes 1, 2, 2, 2, 3, 1 of education (the fifth case's blank and the last case's 5 left out).
+    EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{2, 0, 0}, {0, 3, 0}, {0, 0, 1}}));
+}
+
+TEST(TabulationTest, AnEmptyColumnCategoryGivesZeroPercentages) {
+    BaseDatos base = survey();
+    base.variables[1] = variable("Estudios", {"Primarios", "Secundarios", "Superiores", "Doctorado"});
+    for (const auto& separators : {shell::NumberSeparators::c(), shell::NumberSeparators::spanish()}) {
+        const Tabulacion t = tabular(base, 1, 2, separators);
+        const std::string zero = separators.decimal == "," ? "0,0" : "0.0";
+        const std::string hundred = separators.decimal == "," ? "100,0" : "100.0";
+        EXPECT_EQ(t.celdas[3][9], "0");
+        EXPECT_EQ(t.celdas[3][10], zero);
+        EXPECT_EQ(t.celdas[4][10], zero);
+        EXPECT_EQ(t.celdas[5][9], "0");
+        EXPECT_EQ(t.celdas[5][10], hundred);
+    }
+}
+
+TEST(TabulationTest, TransposedTableHasTransposedCountsAndItsOwnColumnPercentages) {
+    const Tabulacion t = tabular(survey(), 2, 1, shell::NumberSeparators::c());
+    EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{1, 0}, {1, 2}, {0, 1}}));
+    // Column "Hombre": 2 cases, one of them with primary studies.
+    EXPECT_EQ(t.celdas[3][4], "50.0");
+    EXPECT_EQ(t.celdas[4][6], "66.7");
+}
+
+TEST(TabulationTest, PercentagesOfLargeCountsDoNotOverflow) {
+    BaseDatos base;
+    base.variables = {variable("A", {"x", "y"}), variable("B", {"u", "v"})};
+    base.casos.assign(350, "11");
+    base.casos.insert(base.casos.end(), 50, "21");
+    const Tabulacion t = tabular(base, 1, 2, shell::NumberSeparators::c());
+    EXPECT_EQ(t.celdas[3][3], "350");
+    EXPECT_EQ(t.celdas[3][4], "87.5");
+    EXPECT_EQ(t.celdas[4][4], "12.5");
+    EXPECT_EQ(t.celdas[3][2], "87.5");
+}
+
+TEST(TabulationTest, RefusalsInTheirOrder) {
+    EXPECT_EQ(comprobarTabulacion(0, 0, std::nullopt, std::nullopt), "No hay variables definidas");
+    EXPECT_EQ(comprobarTabulacion(2, 0, 1, 1), "No hay datos entrados");
+    EXPECT_EQ(comprobarTabulacion(2, 5, std::nullopt, 1), "Tiene que seleccionar una variable fila");
+    EXPECT_EQ(comprobarTabulacion(2, 5, 1, std::nullopt), "Tiene que seleccionar una variable columna");
+    EXPECT_EQ(comprobarTabulacion(2, 5, 1, 2), std::nullopt);
+}
+
+TEST(TabulationTest, ReportLineByLineInBothLocales) {
+    for (const auto& separators : {shell::NumberSeparators::c(), shell::NumberSeparators::spanish()}) {
+        const std::string d = separators.decimal;
+        const std::vector<std::string> expected = {
+            "TABULACIÓN CRUZADA DE DATOS",
+            "===========================",
+            "",
+            "Variable fila:    SEXO DE LA PERSONA ENTREVISTADA",
+            "Variable columna: ESTUDIOS",
+            "",
+            blanks(50) + "Estudios",
+            blanks(35) + std::string(35, '-'),
+            blanks(35) + "Primarios   Secundarios Superiores  ",
+            blanks(22) + "   TOTAL     " + blanks(12) + " y bachille " + blanks(12),
+            blanks(22) + "----------- " + " -----------" + " -----------" + " -----------",
+            "Sexo de la persona entFrec.   %    Frec.   %   Frec.   %   Frec.   %  ",
+            "--------------------- ----- -----  ----- ----- ----- ----- ----- -----",
+            "Hombre (varón mayor d     2  40" + d + "0      1 100" + d + "0     1  33" + d + "3     0   0" + d + "0 ",
+            "Mujer                     3  60" + d + "0      0   0" + d + "0     2  66" + d + "7     1 100" + d + "0 ",
+            blanks(22) + "----- -----  ----- ----- ----- ----- ----- -----",
+            "              TOTAL       5 100" + d + "0      1 100" + d + "0     3 100" + d + "0     1 100" + d + "0 ",
+        };
+        const std::vector<std::string> report = lines(informeTabulacion(tabular(survey(), 1, 2, separators)));
+        ASSERT_EQ(report.size(), expected.size()) << d;
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report[i], expected[i]) << "line " << i + 1;
+
+        // Every category column starts at column 35 + 12 (b − 1) (from 0), after a blank: the
+        // labels, the rules, the headings and the frequencies' last digit.
+        for (std::size_t i : {9, 11, 12, 13, 14, 15, 16, 17}) {
+            for (std::size_t b = 1; b <= 3; ++b) {
+                const std::size_t column = 35 + 12 * (b - 1);
+                EXPECT_EQ(characters(report[i - 1], column, 1), " ") << "line " << i << " column " << b;
+                EXPECT_NE(characters(report[i - 1], column + 5, 1), " ") << "line " << i << " column " << b;
+            }
+        }
+    }
+}
+
+TEST(TextFieldsTest, FieldsCountCharacters) {
+    EXPECT_EQ(characters("Región norte", 5, 3), "ón ");
+    EXPECT_EQ(leftField("Año", 5), "Año  ");
+    EXPECT_EQ(rightField("12", 5), "   12");
+    EXPECT_EQ(upperCase("región, niñez y ÿ"), "REGIÓN, NIÑEZ Y Ÿ");
+}
+
+}  // namespace
+}  // namespace vendora::crosstab
