@@ -5,8 +5,8 @@
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
 #include "links/OpenBrowser.h"
-#include "positioning/Posicion.h"
 #include "mediaplan/Cadimax1.h"
+#include "positioning/Posicion.h"
 #include "quiz/ReviewQuestions.h"
 #include "sampling/Tmuestra.h"
 #include "segmentation/SegIni.h"
@@ -21,32 +21,19 @@ namespace {
 
 using Opener = void (*)(ui::AppContext&);
 
-// Menu option i opens exercise i (button "i + 1"); an empty entry is not built yet.
+// Menu option i opens exercise i (button "i + 1").
 const std::array<Opener, 10>& exerciseOpeners() {
     static const std::array<Opener, 10> openers = {
-        &links::openFrmBrowser,    // 0 MERCADO Y ENTORNO
-        &demand::openAnaldem,      // 1 ANÁLISIS DE LA DEMANDA
-        &segmentation::openSegIni,  // 2 SEGMENTACIÓN DEL MERCADO
-        &sampling::openTmuestra,   // 3 TAMAÑO DE LA MUESTRA
-        &crosstab::openTabula,     // 4 TABULACIÓN DE DATOS
-        nullptr,                   // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
-        &breakeven::openPuntoMue,  // 6 FIJACIÓN DE PRECIOS
-        &transport::openTransp1,   // 7 DISTRIBUCIÓN FÍSICA
-        nullptr,                   // 8 PLANIFICACIÓN DE MEDIOS
-        &simulator::openSgc03,     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
         &links::openFrmBrowser,      // 0 MERCADO Y ENTORNO
         &demand::openAnaldem,        // 1 ANÁLISIS DE LA DEMANDA
-        nullptr,                     // 2 SEGMENTACIÓN DEL MERCADO
+        &segmentation::openSegIni,   // 2 SEGMENTACIÓN DEL MERCADO
         &sampling::openTmuestra,     // 3 TAMAÑO DE LA MUESTRA
-        nullptr,                     // 4 TABULACIÓN DE DATOS
+        &crosstab::openTabula,       // 4 TABULACIÓN DE DATOS
         &positioning::openPosicion,  // 5 POSICIONAMIENTO DE PRODUCTOS Y MARCAS
         &breakeven::openPuntoMue,    // 6 FIJACIÓN DE PRECIOS
-        nullptr,                     // 7 DISTRIBUCIÓN FÍSICA
-        nullptr,                     // 8 PLANIFICACIÓN DE MEDIOS
-        nullptr,                     // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
-        nullptr,                   // 7 DISTRIBUCIÓN FÍSICA
-        &mediaplan::openCadimax1,  // 8 PLANIFICACIÓN DE MEDIOS
-        nullptr,                   // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
+        &transport::openTransp1,     // 7 DISTRIBUCIÓN FÍSICA
+        &mediaplan::openCadimax1,    // 8 PLANIFICACIÓN DE MEDIOS
+        &simulator::openSgc03,       // 9 SIMULADOR DE GESTION COMERCIAL «SGC-03»
     };
     return openers;
 }
