@@ -6,7 +6,9 @@
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
 #include "shell/TextFile.h"
+#include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
+#include "ui/Cp1252Validator.h"
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
@@ -42,7 +44,8 @@ constexpr int kRows = 100;
 constexpr double kHeaderHeight = 750;
 constexpr double kHeaderPoints = 10;
 
-const QString kFilter = QStringLiteral("Demanda  (*.dda) |*.dda");
+const ui::CaseFileType kDemandFileType{QStringLiteral("Demanda  (*.dda) |*.dda"), QStringLiteral("dda"),
+                                       kDemandFileLimits};
 const QString kCrLf = QStringLiteral("\r\n");
 
 const QColor kLightYellow{255, 255, 192};
@@ -226,6 +229,7 @@ void Analdem2::buildVariableFrame() {
     ui::nameControl(nameBox_, QStringLiteral("Text1"), -1, QStringLiteral("Instrumento comercial"));
     place(nameBox_, 2040, 570, 1755, 315);
     setControlFont(nameBox_, kPlain);
+    nameBox_->setValidator(new ui::Cp1252Validator(nameBox_));
     connect(nameBox_, &QLineEdit::textChanged, this, [this] { nameChanged(); });
     // Enter takes the user to the first cell of the table.
     ui::installKeyHook(nameBox_, [this](QWidget*, int& key) {
@@ -552,9 +556,7 @@ std::vector<Observacion> Analdem2::tableValues() const {
 }
 
 bool Analdem2::dataComplete() {
-    std::vector<FilaTexto> rows;
-    for (const DemandRow& row : tableRows()) rows.push_back({row.x, row.q});
-    if (observacionesDeTabla(rows)) return true;
+    if (observacionesDeTabla(tableRows())) return true;
     context_.services.message(this, QString::fromUtf8(kMensajeFaltanDatos));
     return false;
 }
@@ -670,21 +672,11 @@ void Analdem2::toggleEnlarged() {
 }
 
 void Analdem2::abrir() {
-    const std::optional<QString> path = context_.services.openFileName(this, kFilter);
-    if (!path) return;
-    std::ifstream in(path->toStdString(), std::ios::binary);
-    if (!in) {
-        context_.services.message(this, QStringLiteral("No se puede abrir el fichero %1").arg(*path));
-        return;
-    }
-    const DemandFileRead read = readDemandFile(in);
-    if (!read.demandCase) {
-        QString where = read.line > 0 ? QStringLiteral(" (línea %1)").arg(read.line) : QString();
-        context_.services.message(
-            this, QStringLiteral("No se puede leer el fichero %1%2: %3").arg(*path, where, qs(read.error)));
-        return;
-    }
-    const DemandCase& demandCase = *read.demandCase;
+    const std::optional<DemandCase> read = ui::openCaseFile<DemandCase>(
+        this, context_.services, kDemandFileType,
+        [](std::istream& in) -> shell::ReadResult<DemandCase> { return readDemandFile(in); });
+    if (!read) return;
+    const DemandCase& demandCase = *read;
 
     // The whole file has been read: only now does the window change.
     demandGraph_->clear();
@@ -708,19 +700,14 @@ void Analdem2::abrir() {
 }
 
 void Analdem2::guardar() {
-    const std::optional<QString> path = context_.services.saveFileName(this, kFilter);
-    if (!path) return;
     DemandCase demandCase;
     demandCase.instrument = instrument();
     demandCase.name = nameBox_->text().toStdString();
     demandCase.rows = tableRows();
-    const std::string error = shell::writeFileAtomically(
-        path->toStdString(), [&demandCase](std::ostream& out) { writeDemandFile(out, demandCase); });
-    if (!error.empty()) {
-        context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: %1").arg(qs(error)));
-        return;
-    }
-    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    const std::optional<QString> path =
+        ui::saveCaseFile(this, context_.services, kDemandFileType,
+                         [&demandCase](std::ostream& out) { writeDemandFile(out, demandCase); });
+    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
 }
 
 void Analdem2::salir() {

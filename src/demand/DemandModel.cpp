@@ -382,10 +382,10 @@ std::string TextoCoeficientes(const ResultadoEstimacion& r, const shell::NumberS
     return "  a = " + coefficient(r.a) + "     " + "  b = " + coefficient(r.b) + "     " + r2;
 }
 
-std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<FilaTexto>& filas) {
+std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<DemandRow>& filas) {
     const auto blank = [](const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; };
     std::vector<Observacion> pairs;
-    for (const FilaTexto& fila : filas) {
+    for (const DemandRow& fila : filas) {
         if (blank(fila.x) || blank(fila.q)) return std::nullopt;
         pairs.push_back({shell::ValorNumerico(fila.x), shell::ValorNumerico(fila.q)});
     }

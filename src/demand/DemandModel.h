@@ -80,14 +80,14 @@ double estimarEn(const ResultadoEstimacion& resultado, double x);
 // The one-line summary of the coefficients drawn above the demand graph.
 std::string TextoCoeficientes(const ResultadoEstimacion& resultado, const shell::NumberSeparators& separators);
 
-// The table's texts of one row as typed.
-struct FilaTexto {
+// One row of the observation table: its X and Q cells' texts as typed (and as a .dda file holds them).
+struct DemandRow {
     std::string x;
     std::string q;
 };
 
 // The pairs of the rows, or nothing when an X or Q cell is empty after trimming blanks.
-std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<FilaTexto>& filas);
+std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<DemandRow>& filas);
 
 // Messages the windows and the command line share.
 inline constexpr const char* kMensajeFaltanDatos = "Complete los datos que faltan";
