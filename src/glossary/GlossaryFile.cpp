@@ -54,6 +54,12 @@ std::string upperCp1252(std::string bytes) {
     return bytes;
 }
 
+std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path) {
+    if (const std::optional<shell::FileProblem> problem = shell::checkReadable(path, kGlossaryLimits))
+        return problem->message;
+    return std::nullopt;
+}
+
 GlossaryFile::GlossaryFile(std::istream& in) : in_(in) {
     in_.clear();
     in_.seekg(0, std::ios::end);

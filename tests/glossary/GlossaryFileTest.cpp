@@ -126,5 +126,11 @@ TEST(GlossaryFile, TermsEqualInUpperCaseAreOneTerm) {
     EXPECT_THROW(writeGlossary(out, {{"Precio", "Uno."}, {"precio", "Otro."}}), std::invalid_argument);
 }
 
+TEST(GlossaryFile, OnlyARegularFileWithinItsSizeIsTheGlossary) {
+    EXPECT_TRUE(glossaryFileProblem("/dev/zero")) << "an endless device";
+    EXPECT_TRUE(glossaryFileProblem("/")) << "a folder";
+    EXPECT_TRUE(glossaryFileProblem("/no/existe/glosario.dat"));
+}
+
 }  // namespace
 }  // namespace vendora::glossary
