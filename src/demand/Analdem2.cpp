@@ -637,14 +637,10 @@ void Analdem2::actualizarGrafica() {
     }
     // The table's figures follow the data the graph is drawn from.
     applyAnalysisOption();
-    if (shell::ValorNumerico(costBox_->text().toStdString()) <= 0) {
-        context_.services.message(this, QStringLiteral("Especifique un coste unitario positivo"));
-        costBox_->setFocus();
-        return;
-    }
-    if (instrument() && shell::ValorNumerico(priceBox_->text().toStdString()) <= 0) {
-        context_.services.message(this, QStringLiteral("Indique el precio unitario del producto"));
-        priceBox_->setFocus();
+    if (const std::optional<RevenueRefusal> refusal =
+            revenueGraphRefusal({instrument(), {}, priceBox_->text().toStdString(), costBox_->text().toStdString()})) {
+        context_.services.message(this, qs(refusal->message));
+        (refusal->box == RevenueBox::Cost ? costBox_ : priceBox_)->setFocus();
         return;
     }
     drawRevenueGraph();
