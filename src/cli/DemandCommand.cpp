@@ -63,12 +63,12 @@ int run(Invocation& call) {
 
     const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
     call.out << result.titulo << '\n' << TextoCoeficientes(result, separators) << '\n';
-    call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string("Precio"))
-             << "\tDemanda real (Q)\tDemanda estimada (E)\n";
+    call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string(kEncabezadoPrecio))
+             << "\tDemanda real (Q)\t" << kEncabezadoEstimada << '\n';
     const std::vector<DemandRow>& rows = demandCase.rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
         call.out << trimmed(rows[i].x) << '\t' << trimmed(rows[i].q) << '\t'
-                 << shell::formatNumber(estimarEn(result, (*pairs)[i].x), "#######0.00", separators) << '\n';
+                 << textoEstimacion(result, (*pairs)[i].x, separators) << '\n';
     return kComputed;
 }
 

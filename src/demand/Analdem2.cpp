@@ -293,7 +293,7 @@ void Analdem2::buildTable() {
     for (int col = 1; col <= 3; ++col) table_->setColumnAlignment(col, Qt::AlignCenter);
     table_->setCellFontSize(0, 0, 0, 3, kHeaderPoints);
     table_->setText(0, 2, QStringLiteral("Demanda real") + kCrLf + QStringLiteral("(Q)"));
-    table_->setText(0, 3, QStringLiteral("Demanda estimada (E)"));
+    table_->setText(0, 3, QString::fromUtf8(kEncabezadoEstimada));
     for (int row = 1; row <= kRows; ++row) table_->setText(row, 0, QString::number(row));
     table_->setCellBackground(1, 0, kRows, 0, kLightGrey);
 
@@ -449,11 +449,10 @@ void Analdem2::applyVariableKind(bool isInstrument) {
     priceBox_->setVisible(isInstrument);
     if (isInstrument) {
         table_->setText(0, 1, nameBox_->text().trimmed() + kCrLf + QStringLiteral(" (X)"));
-        if (table_->cols() > 4) table_->setText(0, 5, QStringLiteral("Beneficios  (P - c)Q - X"));
     } else {
-        table_->setText(0, 1, QStringLiteral("Precio"));
-        if (table_->cols() > 4) table_->setText(0, 5, QStringLiteral("Beneficios  (P - c)Q"));
+        table_->setText(0, 1, QString::fromUtf8(kEncabezadoPrecio));
     }
+    if (table_->cols() > 4) table_->setText(0, 5, QString::fromUtf8(encabezadoBeneficios(isInstrument)));
 }
 
 void Analdem2::variableClicked(bool isInstrument) {
@@ -509,7 +508,7 @@ void Analdem2::applyAnalysisOption() {
         graphTitle_->setText(QStringLiteral("REPRESENTACIÓN GRÁFICA"));
         table_->setCols(4);
         table_->setCellFontSize(0, 0, 0, 3, kHeaderPoints);
-        table_->setText(0, 3, QStringLiteral("Demanda estimada (E)"));
+        table_->setText(0, 3, QString::fromUtf8(kEncabezadoEstimada));
         return;
     }
     graphTitle_->setText(QStringLiteral("INGRESOS, COSTES Y BENEFICIOS"));
@@ -519,10 +518,9 @@ void Analdem2::applyAnalysisOption() {
         table_->setColumnAlignment(col, Qt::AlignCenter);
     }
     table_->setCellFontSize(0, 0, 0, 5, kHeaderPoints);
-    table_->setText(0, 3, QStringLiteral("Ingresos (P · Q)"));
-    table_->setText(0, 4, QStringLiteral("Costes  (c · Q)"));
-    table_->setText(0, 5,
-                    instrument() ? QStringLiteral("Beneficios  (P - c)Q - X") : QStringLiteral("Beneficios  (P - c)Q"));
+    table_->setText(0, 3, QString::fromUtf8(kEncabezadoIngresos));
+    table_->setText(0, 4, QString::fromUtf8(kEncabezadoCostes));
+    table_->setText(0, 5, QString::fromUtf8(encabezadoBeneficios(instrument())));
 
     const std::vector<RevenueRow> rows = computeRevenueTable(
         {instrument(), tableRows(), priceBox_->text().toStdString(), costBox_->text().toStdString()});
@@ -581,7 +579,7 @@ void Analdem2::modelClicked(int model) {
     }
     for (int row = 1; row <= n_; ++row) {
         const double x = shell::ValorNumerico(table_->text(row, 1).toStdString());
-        table_->setText(row, 3, qs(shell::formatNumber(estimarEn(result, x), "#######0.00", context_.separators)));
+        table_->setText(row, 3, qs(textoEstimacion(result, x, context_.separators)));
     }
     estimate_ = result;
     graphTitle_->setText(qs(result.titulo));

@@ -392,4 +392,8 @@ std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<D
     return pairs;
 }
 
+std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const shell::NumberSeparators& separators) {
+    return shell::formatNumber(estimarEn(resultado, x), "#######0.00", separators);
+}
+
 }  // namespace vendora::demand

@@ -76,6 +76,18 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada);
 
 // The model's estimate formula at X (the value the table shows beside each row).
 double estimarEn(const ResultadoEstimacion& resultado, double x);
+// The estimate column's text at X, as the window's table and the CLI show it: "#######0.00".
+std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const shell::NumberSeparators& separators);
+
+// Headings of the observation table's columns the window and the CLI share.
+inline constexpr const char* kEncabezadoPrecio = "Precio";
+inline constexpr const char* kEncabezadoEstimada = "Demanda estimada (E)";
+inline constexpr const char* kEncabezadoIngresos = "Ingresos (P · Q)";
+inline constexpr const char* kEncabezadoCostes = "Costes  (c · Q)";
+// The profit column: the instrument's own cost X is subtracted too when X is not the price.
+inline const char* encabezadoBeneficios(bool instrument) {
+    return instrument ? "Beneficios  (P - c)Q - X" : "Beneficios  (P - c)Q";
+}
 
 // The one-line summary of the coefficients drawn above the demand graph.
 std::string TextoCoeficientes(const ResultadoEstimacion& resultado, const shell::NumberSeparators& separators);
