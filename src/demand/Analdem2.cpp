@@ -299,7 +299,7 @@ void Analdem2::buildTable() {
 
     // Only the X and Q cells of the rows in use can be edited; entering one starts editing it.
     table_->setEditRule([this](int row, int col) { return (col == 1 || col == 2) && row >= 1 && row <= n_; });
-    connect(table_, &ui::Grid::cellEntered, this, [this] {
+    connect(table_, &ui::Grid::currentCellEntered, this, [this] {
         if (table_->canEdit(table_->row(), table_->col())) table_->startEditing();
     });
     table_->setKeyHook([this](int row, int col, int& key) {

@@ -138,20 +138,20 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
         const QSignalBlocker blocker(options_[0]);
         options_[0]->setChecked(true);
     }
-    show(state_);
+    showState(state_);
 }
 
 void Tmuestra::moved(Bar bar, int value) {
     state_ = moveBar(state_, bar, value).state;
-    show(state_);
+    showState(state_);
 }
 
 void Tmuestra::confidence(int k) {
     state_ = chooseConfidence(state_, k);
-    show(state_);
+    showState(state_);
 }
 
-void Tmuestra::show(const SamplingState& state) {
+void Tmuestra::showState(const SamplingState& state) {
     for (int i = 0; i < kBarCount; ++i) {
         const Bar which = static_cast<Bar>(i);
         QScrollBar* scroll = bars_[index(which)];

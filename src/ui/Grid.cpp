@@ -513,7 +513,7 @@ void Grid::setCurrent(int row, int col) {
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);  // commits and closes an edit of the old cell
     viewport()->update();
-    if (current.isValid()) emit cellEntered();
+    if (current.isValid()) emit currentCellEntered();
 }
 
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
