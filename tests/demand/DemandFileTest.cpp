@@ -1,5 +1,7 @@
 #include "demand/DemandFile.h"
 
+#include "support/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -157,6 +159,22 @@ TEST(DemandFile, OnlyARegularFileWithinTheFormatsSizeIsRead) {
         EXPECT_NE(r.problem().message.find(c.message), std::string::npos) << c.name << ": " << r.problem().message;
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(DemandFile, WritesAndReadsTheSameUnderASpanishLocale) {
+    const test::ScopedLocale spanish(test::kSpanishLocale);
+    if (!spanish.active()) GTEST_SKIP() << "no Spanish locale installed";
+    DemandCase c;
+    c.rows = {{"2.50", "10"}, {"1e3", "0.25"}, {"3,5", "7"}};
+    const std::string text = written(c);
+    EXPECT_NE(text.find("2.50"), std::string::npos) << text;
+    const shell::ReadResult<DemandCase> back = read(text);
+    ASSERT_TRUE(back) << back.problem().message;
+    EXPECT_EQ(back->rows[0].x, "2.5");
+    EXPECT_EQ(back->rows[0].q, "10");
+    EXPECT_EQ(back->rows[1].q, "0.25");
+    EXPECT_EQ(back->rows[2].x, "3");  // the number the table reads from "3,5", as written
+    EXPECT_EQ(decimalText(0.5), "0.5");
 }
 
 TEST(DecimalText, NeverWritesAnExponent) {

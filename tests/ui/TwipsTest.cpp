@@ -1,8 +1,9 @@
 // The program's scale: VENDORA_SCALE read the same under any process locale, and the screen's choice.
 #include "ui/Twips.h"
 
-#include <clocale>
-#include <string>
+#include "support/ScopedLocale.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,10 @@ TEST(Twips, TheScaleSettingIsAPlainDecimalWithinItsRange) {
 }
 
 TEST(Twips, TheScaleSettingIsReadTheSameUnderASpanishLocale) {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "es_ES.UTF-8")) GTEST_SKIP() << "no Spanish locale installed";
-    const std::optional<double> scale = Twips::scaleFromText("1.5");
-    std::setlocale(LC_NUMERIC, previous.c_str());
-    EXPECT_EQ(scale, 1.5);
+    const test::ScopedLocale spanish(test::kSpanishLocale);
+    if (!spanish.active()) GTEST_SKIP() << "no Spanish locale installed";
+    EXPECT_EQ(Twips::scaleFromText("1.5"), 1.5);
+    EXPECT_EQ(std::atof("1.5"), 1.0) << "the C library's reading, which the setting must not use";
 }
 
 TEST(Twips, TheScreenChoosesTheLargestQuarterStepThatFitsTheClassicScreen) {
