@@ -70,6 +70,36 @@ PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
 }
 
 void PuntoMuerto::build() {
+    buildEntry();
+    buildResult();
+    buildGraph();
+    buildTable();
+    buildSensitivityPanel();
+    // Enter on a focused button presses it, as in the boxes' Enter-moves-on flow.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+
+    setTabOrder(boxes_[0], boxes_[1]);
+    setTabOrder(boxes_[1], boxes_[2]);
+    setTabOrder(boxes_[2], calcularButton_);
+    setTabOrder(calcularButton_, sensitivityButton_);
+    setTabOrder(sensitivityButton_, ayudaButton_);
+    setTabOrder(ayudaButton_, imprimirButton_);
+    setTabOrder(imprimirButton_, salirButton_);
+    setTabOrder(salirButton_, table_);
+
+    connect(calcularButton_, &QPushButton::clicked, this, [this] { calcular(); });
+    connect(sensitivityButton_, &QPushButton::clicked, this, [this] { abrirSensibilidad(); });
+    connect(cerrarButton_, &QPushButton::clicked, this, [this] { cerrarSensibilidad(); });
+    connect(ayudaButton_, &QPushButton::clicked, this,
+            [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_PM")); });
+    connect(imprimirButton_, &QPushButton::clicked, this,
+            [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
+    connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
+
+    drawGraph(nullptr);
+}
+
+void PuntoMuerto::buildEntry() {
     // Data entry.
     auto* entry = new QGroupBox(QStringLiteral(" Entrada de datos "), this);
     ui::nameControl(entry, QStringLiteral("Frame1"), -1, entry->title());
@@ -97,7 +127,9 @@ void PuntoMuerto::build() {
         boxes_[i] = box;
     }
     ui::applyKeyRule(shell::KeyRule::K1, {boxes_[0], boxes_[1], boxes_[2]});
+}
 
+void PuntoMuerto::buildResult() {
     // Break-even result.
     auto* result = new QGroupBox(QStringLiteral(" PUNTO MUERTO "), this);
     ui::nameControl(result, QStringLiteral("Frame2"), -1, result->title());
@@ -126,17 +158,19 @@ void PuntoMuerto::build() {
     setControlFont(sensitivityButton_, kPlain);
     sensitivityButton_->setEnabled(false);
 
-    auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
-    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    ayudaButton_ = new QPushButton(QStringLiteral("A&yuda"), this);
+    imprimirButton_ = new QPushButton(QStringLiteral("&Imprimir"), this);
     salirButton_ = new QPushButton(QStringLiteral("&Salir"), this);
-    const std::array<QPushButton*, 3> moduleButtons{ayuda, imprimir, salirButton_};
+    const std::array<QPushButton*, 3> moduleButtons{ayudaButton_, imprimirButton_, salirButton_};
     const std::array<double, 3> moduleTops{5340, 5820, 6300};
     for (std::size_t i = 0; i < 3; ++i) {
         ui::nameControl(moduleButtons[i], QStringLiteral("Command%1").arg(i + 3), -1, moduleButtons[i]->text());
         place(moduleButtons[i], 600, moduleTops[i], 1215, 375);
         setControlFont(moduleButtons[i], kPlain);
     }
+}
 
+void PuntoMuerto::buildGraph() {
     // Graph.
     auto* heading = new QLabel(QStringLiteral("REPRESENTACIÓN GRÁFICA"), this);
     ui::nameControl(heading, QStringLiteral("Label4"), -1, heading->text());
@@ -158,7 +192,9 @@ void PuntoMuerto::build() {
         setControlFont(label, kArialBold);
         ui::setColours(label, Qt::black);
     }
+}
 
+void PuntoMuerto::buildTable() {
     // Results table: the quantity column a little narrower than the four money columns.
     table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tabla del punto muerto"));
@@ -178,7 +214,9 @@ void PuntoMuerto::build() {
         table_->setText(0, col, QString::fromUtf8(headingText.data(), qsizetype(headingText.size())));
     }
     table_->setCellAlignment(0, 0, 0, 4, Qt::AlignCenter);
+}
 
+void PuntoMuerto::buildSensitivityPanel() {
     // Sensitivity panel, over the data entry while it is open.
     panel_ = new QGroupBox(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
     ui::nameControl(panel_, QStringLiteral("Frame3"), -1, panel_->title());
@@ -241,37 +279,15 @@ void PuntoMuerto::build() {
         connect(spinner, &ui::Spinner::valueChanged, this,
                 [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });
     }
-    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), panel_);
-    ui::nameControl(cerrar, QStringLiteral("Command6"), -1, cerrar->text());
-    place(cerrar, 570, 4680, 1245, 255);
-    setControlFont(cerrar, kPlain);
+    cerrarButton_ = new QPushButton(QStringLiteral("Cerrar"), panel_);
+    ui::nameControl(cerrarButton_, QStringLiteral("Command6"), -1, cerrarButton_->text());
+    place(cerrarButton_, 570, 4680, 1245, 255);
+    setControlFont(cerrarButton_, kPlain);
     panel_->hide();
 
     picture3_ = new QLabel(this);
     ui::nameControl(picture3_, QStringLiteral("Picture3"));
     picture3_->hide();
-
-    // Enter on a focused button presses it, as in the boxes' Enter-moves-on flow.
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
-
-    setTabOrder(boxes_[0], boxes_[1]);
-    setTabOrder(boxes_[1], boxes_[2]);
-    setTabOrder(boxes_[2], calcularButton_);
-    setTabOrder(calcularButton_, sensitivityButton_);
-    setTabOrder(sensitivityButton_, ayuda);
-    setTabOrder(ayuda, imprimir);
-    setTabOrder(imprimir, salirButton_);
-    setTabOrder(salirButton_, table_);
-
-    connect(calcularButton_, &QPushButton::clicked, this, [this] { calcular(); });
-    connect(sensitivityButton_, &QPushButton::clicked, this, [this] { abrirSensibilidad(); });
-    connect(cerrar, &QPushButton::clicked, this, [this] { cerrarSensibilidad(); });
-    connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_PM")); });
-    connect(imprimir, &QPushButton::clicked, this,
-            [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
-    connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
-
-    drawGraph(nullptr);
 }
 
 void PuntoMuerto::drawGraph(const BreakEvenResult* result) {

@@ -35,6 +35,11 @@ public:
 
 private:
     void build();
+    void buildEntry();
+    void buildResult();
+    void buildGraph();
+    void buildTable();
+    void buildSensitivityPanel();
     void calcular();
     void abrirSensibilidad();
     void cerrarSensibilidad();
@@ -56,7 +61,10 @@ private:
     QLabel* breakEvenLabel_ = nullptr;
     QPushButton* calcularButton_ = nullptr;
     QPushButton* sensitivityButton_ = nullptr;
+    QPushButton* ayudaButton_ = nullptr;
+    QPushButton* imprimirButton_ = nullptr;
     QPushButton* salirButton_ = nullptr;
+    QPushButton* cerrarButton_ = nullptr;
     ui::SceneView* graph_ = nullptr;
     ui::Grid* table_ = nullptr;
     QLabel* picture3_ = nullptr;

@@ -27,7 +27,9 @@ std::string digitsOnly(const std::string& text, const char* what) {
 }
 
 int percentChange(const std::string& text, const char* option) {
-    const std::string magnitude = !text.empty() && text[0] == '+' ? text.substr(1) : text;
+    // One sign at most: "+5" and "-5", never "+-5".
+    const bool plus = text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9';
+    const std::string magnitude = plus ? text.substr(1) : text;
     const long long value = parseWholeNumber(magnitude, option);
     if (value < -100 || value > 100)
         throw UsageError(std::string(option) + ": «" + text + "» debe estar entre -100 y 100");

@@ -37,17 +37,14 @@ int run(Invocation& call) {
     const double potential = potentialText ? parseDecimal(*potentialText, "--potential") : 0;
 
     const std::string& file = args[0];
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileError(file, 0, "no se puede abrir el fichero");
-    const DemandFileRead read = readDemandFile(in);
-    if (!read.demandCase) throw FileError(file, read.line, read.error);
-    const DemandCase& demandCase = *read.demandCase;
+    // Only a regular file within the format's size is read (never a FIFO or /dev/zero).
+    const shell::ReadResult<DemandCase> read = readDemandFile(std::filesystem::path(file));
+    if (!read) throw FileError(shell::quoteExcerpt(file, 200), read.problem().line, read.problem().message);
+    const DemandCase& demandCase = *read;
 
     // The window does nothing without observations; here that is said.
     if (demandCase.rows.empty()) return refuse(call, model, "El fichero no tiene observaciones");
-    std::vector<FilaTexto> rows;
-    for (const DemandRow& row : demandCase.rows) rows.push_back({row.x, row.q});
-    const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(rows);
+    const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(demandCase.rows);
     if (!pairs) return refuse(call, model, kMensajeFaltanDatos);
 
     const ResultadoEstimacion result = EstimarDemanda({model, *pairs, potential});
@@ -66,11 +63,12 @@ int run(Invocation& call) {
 
     const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
     call.out << result.titulo << '\n' << TextoCoeficientes(result, separators) << '\n';
-    call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string("Precio"))
-             << "\tDemanda real (Q)\tDemanda estimada (E)\n";
+    call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string(kEncabezadoPrecio))
+             << "\tDemanda real (Q)\t" << kEncabezadoEstimada << '\n';
+    const std::vector<DemandRow>& rows = demandCase.rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
         call.out << trimmed(rows[i].x) << '\t' << trimmed(rows[i].q) << '\t'
-                 << shell::formatNumber(estimarEn(result, (*pairs)[i].x), "#######0.00", separators) << '\n';
+                 << textoEstimacion(result, (*pairs)[i].x, separators) << '\n';
     return kComputed;
 }
 

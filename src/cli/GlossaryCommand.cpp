@@ -11,6 +11,7 @@ int run(Invocation& call) {
     const std::string text = call.positionals(1)[0];
     const auto path = call.locations.findInstalled("glosario.dat");
     if (!path) throw FileError("glosario.dat", 0, "el glosario no está instalado: no se encuentra el fichero");
+    if (const auto problem = glossary::glossaryFileProblem(*path)) throw FileError(path->string(), 0, *problem);
     std::ifstream in(*path, std::ios::binary);
     if (!in) throw FileError(path->string(), 0, "no se puede leer");
     glossary::GlossaryFile file(in);

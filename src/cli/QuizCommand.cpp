@@ -16,9 +16,7 @@ int run(Invocation& call) {
 
     const auto path = call.locations.findInstalled(quiz::kBankFileName);
     if (!path) throw FileError(quiz::kBankFileName, 0, "no se encuentra el fichero de preguntas");
-    std::ifstream bank(*path, std::ios::binary);
-    if (!bank) throw FileError(path->string(), 0, "no se puede leer el fichero de preguntas");
-    const quiz::ChapterRead read = quiz::readChapterTest(bank, static_cast<int>(chapter));
+    const quiz::ChapterRead read = quiz::readChapterTest(*path, static_cast<int>(chapter));
     if (!read.test) throw FileError(path->string(), 0, read.error);
     const quiz::ChapterTest& test = *read.test;
 

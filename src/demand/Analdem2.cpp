@@ -6,7 +6,9 @@
 #include "shell/ModuleHelp.h"
 #include "shell/NumberText.h"
 #include "shell/TextFile.h"
+#include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
+#include "ui/Cp1252Validator.h"
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
@@ -42,7 +44,8 @@ constexpr int kRows = 100;
 constexpr double kHeaderHeight = 750;
 constexpr double kHeaderPoints = 10;
 
-const QString kFilter = QStringLiteral("Demanda  (*.dda) |*.dda");
+const ui::CaseFileType kDemandFileType{QStringLiteral("Demanda  (*.dda) |*.dda"), QStringLiteral("dda"),
+                                       kDemandFileLimits};
 const QString kCrLf = QStringLiteral("\r\n");
 
 const QColor kLightYellow{255, 255, 192};
@@ -226,6 +229,7 @@ void Analdem2::buildVariableFrame() {
     ui::nameControl(nameBox_, QStringLiteral("Text1"), -1, QStringLiteral("Instrumento comercial"));
     place(nameBox_, 2040, 570, 1755, 315);
     setControlFont(nameBox_, kPlain);
+    nameBox_->setValidator(new ui::Cp1252Validator(nameBox_));
     connect(nameBox_, &QLineEdit::textChanged, this, [this] { nameChanged(); });
     // Enter takes the user to the first cell of the table.
     ui::installKeyHook(nameBox_, [this](QWidget*, int& key) {
@@ -289,13 +293,13 @@ void Analdem2::buildTable() {
     for (int col = 1; col <= 3; ++col) table_->setColumnAlignment(col, Qt::AlignCenter);
     table_->setCellFontSize(0, 0, 0, 3, kHeaderPoints);
     table_->setText(0, 2, QStringLiteral("Demanda real") + kCrLf + QStringLiteral("(Q)"));
-    table_->setText(0, 3, QStringLiteral("Demanda estimada (E)"));
+    table_->setText(0, 3, QString::fromUtf8(kEncabezadoEstimada));
     for (int row = 1; row <= kRows; ++row) table_->setText(row, 0, QString::number(row));
     table_->setCellBackground(1, 0, kRows, 0, kLightGrey);
 
     // Only the X and Q cells of the rows in use can be edited; entering one starts editing it.
     table_->setEditRule([this](int row, int col) { return (col == 1 || col == 2) && row >= 1 && row <= n_; });
-    connect(table_, &ui::Grid::cellEntered, this, [this] {
+    connect(table_, &ui::Grid::currentCellEntered, this, [this] {
         if (table_->canEdit(table_->row(), table_->col())) table_->startEditing();
     });
     table_->setKeyHook([this](int row, int col, int& key) {
@@ -445,11 +449,10 @@ void Analdem2::applyVariableKind(bool isInstrument) {
     priceBox_->setVisible(isInstrument);
     if (isInstrument) {
         table_->setText(0, 1, nameBox_->text().trimmed() + kCrLf + QStringLiteral(" (X)"));
-        if (table_->cols() > 4) table_->setText(0, 5, QStringLiteral("Beneficios  (P - c)Q - X"));
     } else {
-        table_->setText(0, 1, QStringLiteral("Precio"));
-        if (table_->cols() > 4) table_->setText(0, 5, QStringLiteral("Beneficios  (P - c)Q"));
+        table_->setText(0, 1, QString::fromUtf8(kEncabezadoPrecio));
     }
+    if (table_->cols() > 4) table_->setText(0, 5, QString::fromUtf8(encabezadoBeneficios(isInstrument)));
 }
 
 void Analdem2::variableClicked(bool isInstrument) {
@@ -505,7 +508,7 @@ void Analdem2::applyAnalysisOption() {
         graphTitle_->setText(QStringLiteral("REPRESENTACIÓN GRÁFICA"));
         table_->setCols(4);
         table_->setCellFontSize(0, 0, 0, 3, kHeaderPoints);
-        table_->setText(0, 3, QStringLiteral("Demanda estimada (E)"));
+        table_->setText(0, 3, QString::fromUtf8(kEncabezadoEstimada));
         return;
     }
     graphTitle_->setText(QStringLiteral("INGRESOS, COSTES Y BENEFICIOS"));
@@ -515,10 +518,9 @@ void Analdem2::applyAnalysisOption() {
         table_->setColumnAlignment(col, Qt::AlignCenter);
     }
     table_->setCellFontSize(0, 0, 0, 5, kHeaderPoints);
-    table_->setText(0, 3, QStringLiteral("Ingresos (P · Q)"));
-    table_->setText(0, 4, QStringLiteral("Costes  (c · Q)"));
-    table_->setText(0, 5,
-                    instrument() ? QStringLiteral("Beneficios  (P - c)Q - X") : QStringLiteral("Beneficios  (P - c)Q"));
+    table_->setText(0, 3, QString::fromUtf8(kEncabezadoIngresos));
+    table_->setText(0, 4, QString::fromUtf8(kEncabezadoCostes));
+    table_->setText(0, 5, QString::fromUtf8(encabezadoBeneficios(instrument())));
 
     const std::vector<RevenueRow> rows = computeRevenueTable(
         {instrument(), tableRows(), priceBox_->text().toStdString(), costBox_->text().toStdString()});
@@ -552,9 +554,7 @@ std::vector<Observacion> Analdem2::tableValues() const {
 }
 
 bool Analdem2::dataComplete() {
-    std::vector<FilaTexto> rows;
-    for (const DemandRow& row : tableRows()) rows.push_back({row.x, row.q});
-    if (observacionesDeTabla(rows)) return true;
+    if (observacionesDeTabla(tableRows())) return true;
     context_.services.message(this, QString::fromUtf8(kMensajeFaltanDatos));
     return false;
 }
@@ -579,7 +579,7 @@ void Analdem2::modelClicked(int model) {
     }
     for (int row = 1; row <= n_; ++row) {
         const double x = shell::ValorNumerico(table_->text(row, 1).toStdString());
-        table_->setText(row, 3, qs(shell::formatNumber(estimarEn(result, x), "#######0.00", context_.separators)));
+        table_->setText(row, 3, qs(textoEstimacion(result, x, context_.separators)));
     }
     estimate_ = result;
     graphTitle_->setText(qs(result.titulo));
@@ -635,14 +635,10 @@ void Analdem2::actualizarGrafica() {
     }
     // The table's figures follow the data the graph is drawn from.
     applyAnalysisOption();
-    if (shell::ValorNumerico(costBox_->text().toStdString()) <= 0) {
-        context_.services.message(this, QStringLiteral("Especifique un coste unitario positivo"));
-        costBox_->setFocus();
-        return;
-    }
-    if (instrument() && shell::ValorNumerico(priceBox_->text().toStdString()) <= 0) {
-        context_.services.message(this, QStringLiteral("Indique el precio unitario del producto"));
-        priceBox_->setFocus();
+    if (const std::optional<RevenueRefusal> refusal =
+            revenueGraphRefusal({instrument(), {}, priceBox_->text().toStdString(), costBox_->text().toStdString()})) {
+        context_.services.message(this, qs(refusal->message));
+        (refusal->box == RevenueBox::Cost ? costBox_ : priceBox_)->setFocus();
         return;
     }
     drawRevenueGraph();
@@ -670,21 +666,11 @@ void Analdem2::toggleEnlarged() {
 }
 
 void Analdem2::abrir() {
-    const std::optional<QString> path = context_.services.openFileName(this, kFilter);
-    if (!path) return;
-    std::ifstream in(path->toStdString(), std::ios::binary);
-    if (!in) {
-        context_.services.message(this, QStringLiteral("No se puede abrir el fichero %1").arg(*path));
-        return;
-    }
-    const DemandFileRead read = readDemandFile(in);
-    if (!read.demandCase) {
-        QString where = read.line > 0 ? QStringLiteral(" (línea %1)").arg(read.line) : QString();
-        context_.services.message(
-            this, QStringLiteral("No se puede leer el fichero %1%2: %3").arg(*path, where, qs(read.error)));
-        return;
-    }
-    const DemandCase& demandCase = *read.demandCase;
+    const std::optional<DemandCase> read = ui::openCaseFile<DemandCase>(
+        this, context_.services, kDemandFileType,
+        [](std::istream& in) -> shell::ReadResult<DemandCase> { return readDemandFile(in); });
+    if (!read) return;
+    const DemandCase& demandCase = *read;
 
     // The whole file has been read: only now does the window change.
     demandGraph_->clear();
@@ -708,19 +694,14 @@ void Analdem2::abrir() {
 }
 
 void Analdem2::guardar() {
-    const std::optional<QString> path = context_.services.saveFileName(this, kFilter);
-    if (!path) return;
     DemandCase demandCase;
     demandCase.instrument = instrument();
     demandCase.name = nameBox_->text().toStdString();
     demandCase.rows = tableRows();
-    const std::string error = shell::writeFileAtomically(
-        path->toStdString(), [&demandCase](std::ostream& out) { writeDemandFile(out, demandCase); });
-    if (!error.empty()) {
-        context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: %1").arg(qs(error)));
-        return;
-    }
-    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    const std::optional<QString> path =
+        ui::saveCaseFile(this, context_.services, kDemandFileType,
+                         [&demandCase](std::ostream& out) { writeDemandFile(out, demandCase); });
+    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
 }
 
 void Analdem2::salir() {

@@ -112,11 +112,13 @@ std::string cellForFile(const std::string& cell) {
     return decimalText(shell::ValorNumerico(text));
 }
 
-DemandFileRead failure(std::string error, std::size_t line) {
-    DemandFileRead read;
-    read.error = std::move(error);
-    read.line = static_cast<int>(line) + 1;
-    return read;
+// A refusal at a 0-based line.
+shell::FileProblem failure(std::string error, std::size_t line) {
+    return {static_cast<int>(line) + 1, std::move(error)};
+}
+
+std::string quoted(const std::string& token) {
+    return "«" + shell::quoteExcerpt(token) + "»";
 }
 
 }  // namespace
@@ -125,7 +127,7 @@ std::string decimalText(double value) {
     return shell::plainNumber(value, shell::NumberSeparators::c());
 }
 
-DemandFileRead readDemandFile(std::istream& in) {
+shell::ReadResult<DemandCase> readDemandFile(std::istream& in) {
     std::vector<std::string> lines;
     {
         shell::TextLineReader reader(in);
@@ -138,7 +140,7 @@ DemandFileRead readDemandFile(std::istream& in) {
     if (!kind) return failure("el fichero está vacío", 0);
     const std::optional<double> kindValue = parseNumber(kind->text);
     if (!kindValue)
-        return failure("el tipo de variable explicativa («" + kind->text + "») no es un número", kind->line);
+        return failure("el tipo de variable explicativa (" + quoted(kind->text) + ") no es un número", kind->line);
 
     DemandCase result;
     result.instrument = *kindValue != 0;
@@ -152,20 +154,25 @@ DemandFileRead readDemandFile(std::istream& in) {
     if (!count) return failure("falta el número de observaciones", values.line());
     const std::optional<double> countValue = parseNumber(count->text);
     if (!countValue || *countValue != std::floor(*countValue) || *countValue < 0 || *countValue > kMaxObservations)
-        return failure("el número de observaciones («" + count->text + "») debe ser un número entero de 0 a 100",
+        return failure("el número de observaciones (" + quoted(count->text) + ") debe ser un número entero de 0 a 100",
                        count->line);
     const std::size_t n = static_cast<std::size_t>(*countValue);
 
+    // The values the rows need, and no more: what follows them is never read.
     std::vector<Token> rest;
-    while (std::optional<Token> token = values.next()) rest.push_back(*token);
+    while (rest.size() < 2 * n)
+        if (std::optional<Token> token = values.next())
+            rest.push_back(*token);
+        else
+            break;
 
-    const auto cell = [](const Token& token, std::string& text) -> std::optional<DemandFileRead> {
+    const auto cell = [](const Token& token, std::string& text) -> std::optional<shell::FileProblem> {
         if (token.text.empty()) {
             text.clear();
             return std::nullopt;
         }
         const std::optional<double> value = parseNumber(token.text);
-        if (!value) return failure("«" + token.text + "» no es un número", token.line);
+        if (!value) return failure(quoted(token.text) + " no es un número", token.line);
         text = decimalText(*value);
         return std::nullopt;
     };
@@ -179,10 +186,11 @@ DemandFileRead readDemandFile(std::istream& in) {
     } else {
         // Saved with empty cells: one line per row, each value placed by its column.
         const std::size_t first = count->line + 1;
+        // The values end with the file: its last line is where more were due.
         if (first + n > lines.size())
             return failure("faltan valores de las observaciones: se esperaban " + std::to_string(2 * n) + " y hay " +
                                std::to_string(rest.size()),
-                           lines.size());
+                           lines.size() - 1);
         for (std::size_t i = 0; i < n; ++i) {
             const std::vector<std::string> one{lines[first + i]};
             Values lineValues(one);
@@ -200,9 +208,12 @@ DemandFileRead readDemandFile(std::istream& in) {
             }
         }
     }
-    DemandFileRead read;
-    read.demandCase = std::move(result);
-    return read;
+    return result;
+}
+
+shell::ReadResult<DemandCase> readDemandFile(const std::filesystem::path& path) {
+    return shell::readFile<DemandCase>(
+        path, [](std::istream& in) { return readDemandFile(in); }, kDemandFileLimits);
 }
 
 void writeDemandFile(std::ostream& out, const DemandCase& demandCase) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 namespace vendora::demand {
 namespace {
@@ -207,6 +209,125 @@ double estimarEn(const ResultadoEstimacion& r, double x) {
     }
 }
 
+namespace {
+
+// Why a pair lies outside the model's domain, or nothing.
+const char* domainRefusal(int model, double x, double q) {
+    switch (model) {
+    case kLogaritmica: return x <= 0 ? kMensajeLogaritmo : nullptr;
+    case kPotencia:
+        if (x <= 0) return kMensajePotencia;
+        return q <= 0 ? kDemandaNoPositiva : nullptr;
+    case kExponencial:
+    case kLogistica:
+    case kGompertz: return q <= 0 ? kMensajePotencia : nullptr;
+    default: return nullptr;
+    }
+}
+
+// The quadratic model, fitted on t = (X − m) / s and brought back to X; R2 on the untransformed Q.
+const char* fitQuadraticModel(ResultadoEstimacion& result) {
+    const std::vector<double>& xs = result.x;
+    const std::vector<double>& qs = result.q;
+    const QuadraticFit fit = fitQuadratic(xs, qs);
+    if (fit.refusal) return fit.refusal;
+    result.centre = fit.centre;
+    result.scale = fit.scale;
+    result.q0 = fit.q0;
+    result.q1 = fit.q1;
+    result.q2 = fit.q2;
+    // Back from t = (X − m) / s to X: Q = q0 + q1·t + q2·t².
+    const double m = fit.centre;
+    const double s = fit.scale;
+    result.c = fit.q2 / (s * s);
+    result.b = fit.q1 / s - 2 * fit.q2 * m / (s * s);
+    result.a = fit.q0 - fit.q1 * m / s + fit.q2 * (m / s) * (m / s);
+    for (double x : xs) result.e.push_back(estimarEn(result, x));
+    // R2 = 1 − SSE/SST on the untransformed Q.
+    const double mq = mean(qs);
+    double sse = 0, sst = 0;
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        sse += (qs[i] - result.e[i]) * (qs[i] - result.e[i]);
+        sst += (qs[i] - mq) * (qs[i] - mq);
+    }
+    if (sst == 0) return kMismaDemanda;
+    result.r2 = std::clamp(1 - sse / sst, 0.0, 1.0);
+    return nullptr;
+}
+
+// y = ln((P − Q)/P) = −b·X, a line through the origin:
+//   b = −Σ(X·y) / ΣX², r = b·√ΣX² / √Σy², R2 = r².
+const char* fitModifiedExponential(ResultadoEstimacion& result) {
+    const std::vector<double>& xs = result.x;
+    const std::vector<double>& qs = result.q;
+    const double potential = result.potencial;
+    if (std::all_of(xs.begin(), xs.end(), [](double v) { return v == 0; })) return kTodasXCero;
+    if (std::all_of(qs.begin(), qs.end(), [](double v) { return v == 0; })) return kTodasQCero;
+    double sxx = 0, sxy = 0, syy = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double y = std::log1p(-qs[i] / potential);
+        sxx += xs[i] * xs[i];
+        sxy += xs[i] * y;
+        syy += y * y;
+    }
+    if (!std::isfinite(sxx) || !std::isfinite(sxy) || !std::isfinite(syy)) return kDesbordamiento;
+    if (sxx == 0) return kTodasXCero;
+    if (syy == 0) return kTodasQCero;
+    result.a = potential;
+    result.b = -sxy / sxx;
+    const double r = result.b * std::sqrt(sxx) / std::sqrt(syy);
+    result.r2 = std::clamp(r * r, 0.0, 1.0);
+    for (double x : xs) result.e.push_back(estimarEn(result, x));
+    return nullptr;
+}
+
+// The pair (u, v) a model is a straight line v = α + β·u in.
+std::pair<double, double> linearised(int model, double x, double q, double potential) {
+    switch (model) {
+    case kLogaritmica: return {std::log(x), q};
+    case kPotencia: return {std::log(x), std::log(q)};
+    case kExponencial: return {x, std::log(q)};
+    // ln(w / (1 − w)) with w = Q/P, written as ln(Q / (P − Q)).
+    case kLogistica: return {x, std::log(q) - std::log(potential - q)};
+    case kGompertz: return {x, std::log(std::log(potential) - std::log(q))};
+    default: return {x, q};  // kLineal
+    }
+}
+
+// The models that are straight lines once transformed, fitted by least squares on (u, v).
+const char* fitLinearised(ResultadoEstimacion& result) {
+    const int model = result.modelo;
+    const std::size_t n = result.x.size();
+    std::vector<double> u(n), v(n);
+    for (std::size_t i = 0; i < n; ++i)
+        std::tie(u[i], v[i]) = linearised(model, result.x[i], result.q[i], result.potencial);
+    if (!std::all_of(v.begin(), v.end(), [](double value) { return std::isfinite(value); })) return kDesbordamiento;
+    const LineFit fit = fitLine(u, v);
+    if (fit.refusal) return fit.refusal;
+    result.alpha = fit.alpha;
+    result.beta = fit.beta;
+    result.r2 = fit.r2;
+    switch (model) {
+    case kPotencia:
+    case kExponencial:
+        result.a = std::exp(fit.alpha);
+        result.b = fit.beta;
+        break;
+    case kGompertz:
+        result.a = std::exp(-std::exp(fit.alpha));
+        result.b = std::exp(fit.beta);
+        break;
+    default:
+        result.a = fit.alpha;
+        result.b = fit.beta;
+        break;
+    }
+    for (double x : result.x) result.e.push_back(estimarEn(result, x));
+    return nullptr;
+}
+
+}  // namespace
+
 ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada) {
     ResultadoEstimacion result;
     result.modelo = std::clamp(entrada.modelo, 0, kModelCount - 1);
@@ -242,129 +363,13 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada) {
     }
 
     // The model's domain, pair by pair in working order: the first pair outside it refuses.
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = xs[i];
-        const double q = qs[i];
-        switch (model) {
-        case kLogaritmica:
-            if (x <= 0) return refuse(result, kMensajeLogaritmo);
-            break;
-        case kPotencia:
-            if (x <= 0) return refuse(result, kMensajePotencia);
-            if (q <= 0) return refuse(result, kDemandaNoPositiva);
-            break;
-        case kExponencial:
-        case kLogistica:
-        case kGompertz:
-            if (q <= 0) return refuse(result, kMensajePotencia);
-            break;
-        default: break;
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (const char* refusal = domainRefusal(model, xs[i], qs[i])) return refuse(result, refusal);
 
-    if (model == kCuadratica) {
-        const QuadraticFit fit = fitQuadratic(xs, qs);
-        if (fit.refusal) return refuse(result, fit.refusal);
-        result.centre = fit.centre;
-        result.scale = fit.scale;
-        result.q0 = fit.q0;
-        result.q1 = fit.q1;
-        result.q2 = fit.q2;
-        // Back from t = (X − m) / s to X: Q = q0 + q1·t + q2·t².
-        const double m = fit.centre;
-        const double s = fit.scale;
-        result.c = fit.q2 / (s * s);
-        result.b = fit.q1 / s - 2 * fit.q2 * m / (s * s);
-        result.a = fit.q0 - fit.q1 * m / s + fit.q2 * (m / s) * (m / s);
-        for (double x : xs) result.e.push_back(estimarEn(result, x));
-        // R2 = 1 − SSE/SST on the untransformed Q.
-        const double mq = mean(qs);
-        double sse = 0, sst = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            sse += (qs[i] - result.e[i]) * (qs[i] - result.e[i]);
-            sst += (qs[i] - mq) * (qs[i] - mq);
-        }
-        if (sst == 0) return refuse(result, kMismaDemanda);
-        result.r2 = std::clamp(1 - sse / sst, 0.0, 1.0);
-    } else if (model == kExponencialModificada) {
-        // y = ln((P − Q)/P) = −b·X, a line through the origin:
-        //   b = −Σ(X·y) / ΣX², r = b·√ΣX² / √Σy², R2 = r².
-        if (std::all_of(xs.begin(), xs.end(), [](double v) { return v == 0; })) return refuse(result, kTodasXCero);
-        if (std::all_of(qs.begin(), qs.end(), [](double v) { return v == 0; })) return refuse(result, kTodasQCero);
-        double sxx = 0, sxy = 0, syy = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double y = std::log1p(-qs[i] / potential);
-            sxx += xs[i] * xs[i];
-            sxy += xs[i] * y;
-            syy += y * y;
-        }
-        if (!std::isfinite(sxx) || !std::isfinite(sxy) || !std::isfinite(syy)) return refuse(result, kDesbordamiento);
-        if (sxx == 0) return refuse(result, kTodasXCero);
-        if (syy == 0) return refuse(result, kTodasQCero);
-        result.a = potential;
-        result.b = -sxy / sxx;
-        const double r = result.b * std::sqrt(sxx) / std::sqrt(syy);
-        result.r2 = std::clamp(r * r, 0.0, 1.0);
-        for (double x : xs) result.e.push_back(estimarEn(result, x));
-    } else {
-        std::vector<double> u(n), v(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double x = xs[i];
-            const double q = qs[i];
-            switch (model) {
-            case kLineal:
-                u[i] = x;
-                v[i] = q;
-                break;
-            case kLogaritmica:
-                u[i] = std::log(x);
-                v[i] = q;
-                break;
-            case kPotencia:
-                u[i] = std::log(x);
-                v[i] = std::log(q);
-                break;
-            case kExponencial:
-                u[i] = x;
-                v[i] = std::log(q);
-                break;
-            case kLogistica: {
-                // ln(w / (1 − w)) with w = Q/P, written as ln(Q / (P − Q)).
-                u[i] = x;
-                v[i] = std::log(q) - std::log(potential - q);
-                break;
-            }
-            case kGompertz:
-                u[i] = x;
-                v[i] = std::log(std::log(potential) - std::log(q));
-                break;
-            default: break;
-            }
-        }
-        if (!std::all_of(v.begin(), v.end(), [](double value) { return std::isfinite(value); }))
-            return refuse(result, kDesbordamiento);
-        const LineFit fit = fitLine(u, v);
-        if (fit.refusal) return refuse(result, fit.refusal);
-        result.alpha = fit.alpha;
-        result.beta = fit.beta;
-        result.r2 = fit.r2;
-        switch (model) {
-        case kPotencia:
-        case kExponencial:
-            result.a = std::exp(fit.alpha);
-            result.b = fit.beta;
-            break;
-        case kGompertz:
-            result.a = std::exp(-std::exp(fit.alpha));
-            result.b = std::exp(fit.beta);
-            break;
-        default:
-            result.a = fit.alpha;
-            result.b = fit.beta;
-            break;
-        }
-        for (double x : xs) result.e.push_back(estimarEn(result, x));
-    }
+    const char* refusal = model == kCuadratica              ? fitQuadraticModel(result)
+                          : model == kExponencialModificada ? fitModifiedExponential(result)
+                                                            : fitLinearised(result);
+    if (refusal) return refuse(result, refusal);
 
     if (!allFinite({result.a, result.b, result.c, result.r2}) ||
         !std::all_of(result.e.begin(), result.e.end(), [](double value) { return std::isfinite(value); }))
@@ -382,14 +387,18 @@ std::string TextoCoeficientes(const ResultadoEstimacion& r, const shell::NumberS
     return "  a = " + coefficient(r.a) + "     " + "  b = " + coefficient(r.b) + "     " + r2;
 }
 
-std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<FilaTexto>& filas) {
+std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<DemandRow>& filas) {
     const auto blank = [](const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; };
     std::vector<Observacion> pairs;
-    for (const FilaTexto& fila : filas) {
+    for (const DemandRow& fila : filas) {
         if (blank(fila.x) || blank(fila.q)) return std::nullopt;
         pairs.push_back({shell::ValorNumerico(fila.x), shell::ValorNumerico(fila.q)});
     }
     return pairs;
+}
+
+std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const shell::NumberSeparators& separators) {
+    return shell::formatNumber(estimarEn(resultado, x), "#######0.00", separators);
 }
 
 }  // namespace vendora::demand

@@ -76,18 +76,30 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada);
 
 // The model's estimate formula at X (the value the table shows beside each row).
 double estimarEn(const ResultadoEstimacion& resultado, double x);
+// The estimate column's text at X, as the window's table and the CLI show it: "#######0.00".
+std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const shell::NumberSeparators& separators);
+
+// Headings of the observation table's columns the window and the CLI share.
+inline constexpr const char* kEncabezadoPrecio = "Precio";
+inline constexpr const char* kEncabezadoEstimada = "Demanda estimada (E)";
+inline constexpr const char* kEncabezadoIngresos = "Ingresos (P · Q)";
+inline constexpr const char* kEncabezadoCostes = "Costes  (c · Q)";
+// The profit column: the instrument's own cost X is subtracted too when X is not the price.
+inline const char* encabezadoBeneficios(bool instrument) {
+    return instrument ? "Beneficios  (P - c)Q - X" : "Beneficios  (P - c)Q";
+}
 
 // The one-line summary of the coefficients drawn above the demand graph.
 std::string TextoCoeficientes(const ResultadoEstimacion& resultado, const shell::NumberSeparators& separators);
 
-// The table's texts of one row as typed.
-struct FilaTexto {
+// One row of the observation table: its X and Q cells' texts as typed (and as a .dda file holds them).
+struct DemandRow {
     std::string x;
     std::string q;
 };
 
 // The pairs of the rows, or nothing when an X or Q cell is empty after trimming blanks.
-std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<FilaTexto>& filas);
+std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<DemandRow>& filas);
 
 // Messages the windows and the command line share.
 inline constexpr const char* kMensajeFaltanDatos = "Complete los datos que faltan";

@@ -36,4 +36,12 @@ std::vector<RevenueRow> computeRevenueTable(const RevenueInput& input) {
     return rows;
 }
 
+std::optional<RevenueRefusal> revenueGraphRefusal(const RevenueInput& input) {
+    if (shell::ValorNumerico(input.costText) <= 0)
+        return RevenueRefusal{"Especifique un coste unitario positivo", RevenueBox::Cost};
+    if (input.instrument && shell::ValorNumerico(input.priceText) <= 0)
+        return RevenueRefusal{"Indique el precio unitario del producto", RevenueBox::Price};
+    return std::nullopt;
+}
+
 }  // namespace vendora::demand

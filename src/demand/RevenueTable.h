@@ -6,6 +6,7 @@
 
 #include "demand/DemandFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,14 @@ struct RevenueInput {
 };
 
 std::vector<RevenueRow> computeRevenueTable(const RevenueInput& input);
+
+// What the revenue graph needs besides the table: a positive unit cost, and for another
+// instrument a positive unit price. The refusal names the box to correct.
+enum class RevenueBox { Cost, Price };
+struct RevenueRefusal {
+    std::string message;
+    RevenueBox box = RevenueBox::Cost;
+};
+std::optional<RevenueRefusal> revenueGraphRefusal(const RevenueInput& input);
 
 }  // namespace vendora::demand

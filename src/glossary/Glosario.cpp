@@ -141,6 +141,9 @@ QString Glosario::load() {
     // Opened for reading only: a missing glossary must not leave an empty file behind.
     const auto path = context_.locations.findInstalled("glosario.dat");
     if (!path) return kNotInstalled + QStringLiteral("falta el fichero glosario.dat.");
+    if (const auto problem = glossaryFileProblem(*path))
+        return kNotInstalled + QStringLiteral("el fichero glosario.dat no se puede usar: ") +
+               QString::fromStdString(*problem) + QLatin1Char('.');
     stream_.open(*path, std::ios::binary);
     if (!stream_) return kNotInstalled + QStringLiteral("no se puede leer el fichero glosario.dat.");
     file_ = std::make_unique<GlossaryFile>(stream_);

@@ -4,6 +4,7 @@
 #include "shell/NumberText.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace vendora::glossary {
@@ -52,6 +53,24 @@ std::string upperCp1252(std::string bytes) {
         c = static_cast<char>(upper);
     }
     return bytes;
+}
+
+std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path) {
+    if (const std::optional<shell::FileProblem> problem = shell::checkReadable(path, kGlossaryLimits))
+        return problem->message;
+    // Records hold blank-padded text: a control character (the NULs of a sparse file, binary
+    // data) means the file is no glossary, and its bytes must never reach the definition box.
+    std::ifstream in(path, std::ios::binary);
+    std::string record(kRecordSize, ' ');
+    for (int k = 1; in; ++k) {
+        in.read(record.data(), static_cast<std::streamsize>(kRecordSize));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < got; ++i)
+            if (static_cast<unsigned char>(record[i]) < 0x20 || record[i] == 0x7F)
+                return "el registro " + std::to_string(k) + " no es un registro del glosario";
+    }
+    if (in.bad()) return "no se puede leer el fichero";
+    return std::nullopt;
 }
 
 GlossaryFile::GlossaryFile(std::istream& in) : in_(in) {

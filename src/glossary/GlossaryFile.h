@@ -4,8 +4,12 @@
 // and stand in ascending order of their terms in upper case compared on character codes, the
 // order the search relies on.
 
+#include "shell/CaseFile.h"
+
 #include <cstdint>
+#include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -49,6 +53,12 @@ public:
 
 // glosario.dat on a seekable binary stream, read one record at a time as the window asks for
 // them. Bytes missing at the end of a short last record read as blanks.
+// glosario.dat is read only when it is a regular file of whole records (a short last record
+// allowed) of at most 8 MiB, ten thousand terms: a device, a FIFO or a huge sparse file is refused.
+inline constexpr shell::FileLimits kGlossaryLimits{8 * 1024 * 1024};
+// Why the file cannot be the glossary (Spanish, short), or nothing.
+std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path);
+
 class GlossaryFile : public RecordSource {
 public:
     explicit GlossaryFile(std::istream& in);

@@ -143,8 +143,7 @@ void Kuesta0::openSelectedChapter() {
 
     ChapterRead read;
     if (const auto path = shared_->context.locations.findInstalled(kBankFileName)) {
-        std::ifstream bank(*path, std::ios::binary);
-        read = bank ? readChapterTest(bank, chapter) : ChapterRead{std::nullopt, unreadableChapterMessage(chapter)};
+        read = readChapterTest(*path, chapter);
     } else {
         read.error = missingBankMessage();
     }

@@ -1,6 +1,9 @@
 #include "quiz/QuestionBank.h"
 
+#include "shell/CaseFile.h"
 #include "shell/Cp1252.h"
+
+#include <fstream>
 
 namespace vendora::quiz {
 
@@ -58,6 +61,14 @@ ChapterTest decodeRecord(std::string_view record) {
             static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
     }
     return test;
+}
+
+ChapterRead readChapterTest(const std::filesystem::path& bank, int chapter) {
+    if (shell::checkReadable(bank, {kChapters * kRecordBytes}))
+        return {std::nullopt, unreadableChapterMessage(chapter)};
+    std::ifstream in(bank, std::ios::binary);
+    if (!in) return {std::nullopt, unreadableChapterMessage(chapter)};
+    return readChapterTest(in, chapter);
 }
 
 ChapterRead readChapterTest(std::istream& bank, int chapter) {

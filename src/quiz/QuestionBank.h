@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -67,6 +68,9 @@ struct ChapterRead {
 // Reads the test of chapter n (1 to 22) from the bank. A record that is missing or short, or a
 // right answer outside 1 to 4, gives no test and a message naming the chapter.
 ChapterRead readChapterTest(std::istream& bank, int chapter);
+// The same from the bank's file, which must be a regular file no larger than the 22 records: a
+// FIFO, a device or a huge file is refused with the chapter's message, never read.
+ChapterRead readChapterTest(const std::filesystem::path& bank, int chapter);
 
 // Writes the whole bank: one record per chapter in order. Returns "" or the first encoding error.
 std::string writeQuestionBank(std::ostream& out, const std::vector<ChapterTest>& chapters);

@@ -39,8 +39,7 @@ std::shared_ptr<QuizShared> quietShared(ui::AppContext& context) {
 // The installed chapter 4, or a stand-in when the bank is not installed.
 ChapterTest tourTest(ui::AppContext& context) {
     if (const auto path = context.locations.findInstalled(kBankFileName)) {
-        std::ifstream bank(*path, std::ios::binary);
-        if (ChapterRead read = readChapterTest(bank, 4); read.test) return std::move(*read.test);
+        if (ChapterRead read = readChapterTest(*path, 4); read.test) return std::move(*read.test);
     }
     ChapterTest test;
     for (int q = 1; q <= kQuestions; ++q) {

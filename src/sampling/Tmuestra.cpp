@@ -35,30 +35,20 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
 
     const auto frame = [this](const QString& name, const QString& caption, double left, double top, double width,
                               double height) {
-        auto* box = new QGroupBox(caption, this);
-        ui::nameControl(box, name, -1, caption);
-        place(box, left, top, width, height);
-        setControlFont(box, kLabelFont);
-        return box;
+        return add<QGroupBox>(this, name, -1, caption, {left, top, width, height}, kLabelFont);
     };
     const auto label = [this](QWidget* holder, const QString& name, const QString& caption, double left, double top,
                               double width, double height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto* text = new QLabel(caption, holder);
-        ui::nameControl(text, name, -1, caption);
+        auto* text = add<QLabel>(holder, name, -1, caption, {left, top, width, height}, kLabelFont);
         text->setAlignment(alignment);
-        place(text, left, top, width, height);
-        setControlFont(text, kLabelFont);
         return text;
     };
     const auto box = [this](QWidget* holder, const QString& name, int index, const QString& caption, double left,
                             double top, double width) {
-        auto* field = new QLineEdit(holder);
-        ui::nameControl(field, name, index, caption);
+        auto* field = add<QLineEdit>(holder, name, index, caption, {left, top, width, 360}, kBoxFont);
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
         field->setAlignment(Qt::AlignCenter);
-        place(field, left, top, width, 360);
-        setControlFont(field, kBoxFont);
         return field;
     };
     const auto bar = [this](QWidget* holder, Bar which, const QString& name, int index, Qt::Orientation orientation,
@@ -138,20 +128,20 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
         const QSignalBlocker blocker(options_[0]);
         options_[0]->setChecked(true);
     }
-    show(state_);
+    showState(state_);
 }
 
 void Tmuestra::moved(Bar bar, int value) {
     state_ = moveBar(state_, bar, value).state;
-    show(state_);
+    showState(state_);
 }
 
 void Tmuestra::confidence(int k) {
     state_ = chooseConfidence(state_, k);
-    show(state_);
+    showState(state_);
 }
 
-void Tmuestra::show(const SamplingState& state) {
+void Tmuestra::showState(const SamplingState& state) {
     for (int i = 0; i < kBarCount; ++i) {
         const Bar which = static_cast<Bar>(i);
         QScrollBar* scroll = bars_[index(which)];

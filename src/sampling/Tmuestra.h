@@ -27,7 +27,7 @@ public:
 private:
     void moved(Bar bar, int value);
     void confidence(int k);
-    void show(const SamplingState& state);
+    void showState(const SamplingState& state);
     void salir();
 
     ui::AppContext& context_;

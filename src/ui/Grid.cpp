@@ -1,6 +1,9 @@
 #include "ui/Grid.h"
 
 #include "shell/Cp1252.h"
+#include "ui/GridDelegate.h"
+#include "ui/GridFrozenView.h"
+#include "ui/GridLook.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Twips.h"
 
@@ -22,216 +25,6 @@
 #include <vector>
 
 namespace vendora::ui {
-namespace {
-
-// Cell formats kept beside the text; fonts are rebuilt from the grid's font when painting, so
-// that they follow the window's rescaling.
-constexpr int BoldRole = Qt::UserRole + 1;
-constexpr int FontSizeRole = Qt::UserRole + 2;
-
-constexpr double defaultRowTwips = 240;
-constexpr double defaultColumnTwips = 960;
-
-constexpr QRgb gridLineColour = qRgb(192, 192, 192);
-constexpr QRgb fixedLightColour = qRgb(255, 255, 255);
-constexpr QRgb fixedShadowColour = qRgb(128, 128, 128);
-constexpr QRgb backdropColour = qRgb(128, 128, 128);
-constexpr QRgb currentFrameColour = qRgb(0, 0, 0);
-
-// Header texts break lines with CR LF or a lone CR; the painter only knows LF.
-QString shownText(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
-}
-
-bool looksLikeNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[.,]?[0-9][0-9.,]*\\s*%?\\s*$"));
-    return number.match(text).hasMatch();
-}
-
-Qt::Alignment completed(Qt::Alignment alignment) {
-    if (!(alignment & Qt::AlignHorizontal_Mask)) alignment |= Qt::AlignLeft;
-    if (!(alignment & Qt::AlignVertical_Mask)) alignment |= Qt::AlignVCenter;
-    return alignment;
-}
-
-}  // namespace
-
-// Paints the cells the classic way and makes the cell editor; one per view.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    GridDelegate(Grid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
-        const int row = index.row();
-        const int col = index.column();
-        editor->setFrame(false);
-        editor->setFont(grid_->cellFont(row, col));
-        editor->setAlignment((grid_->cellAlignment(row, col) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-        QPalette palette = editor->palette();
-        palette.setColor(QPalette::Base, grid_->cellBackgroundColour(row, col));
-        palette.setColor(QPalette::Text, grid_->cellTextColour(row, col));
-        editor->setPalette(palette);
-        // Text reaches a filtered cell only through the key filter: no menu or dropping to
-        // paste it past the filter (Ctrl+V is typed through it).
-        editor->setContextMenuPolicy(Qt::NoContextMenu);
-        editor->setAcceptDrops(false);
-        grid_->editorOpened(editor, index);
-        return editor;
-    }
-
-    // Called when the editor opens and whenever the cell's data changes under it: the text is
-    // only replaced (and selected, so that the next key replaces it) when it really differs.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* line = static_cast<QLineEdit*>(editor);
-        const QString text = index.data(Qt::EditRole).toString();
-        if (line->text() == text) return;
-        line->setText(text);
-        line->selectAll();
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
-    }
-
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
-    }
-
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && event->type() == QEvent::KeyPress && grid_->editorKey(editor, static_cast<QKeyEvent*>(event)))
-            return true;
-        // A message box opened by the key hook takes the focus for a moment, and a window gives
-        // the grid itself the focus after starting an edit: the edit goes on in both cases.
-        if (event->type() == QEvent::FocusOut && (grid_->inHook_ || QApplication::focusWidget() == grid_)) return false;
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem cell(option);
-        initStyleOption(&cell, index);
-        const QRect area = cell.rect;
-        const bool fixed = grid_->isFixed(index.row(), index.column());
-
-        painter->save();
-        painter->fillRect(area, cell.backgroundBrush);
-        cell.backgroundBrush = Qt::NoBrush;
-        cell.rect = area.adjusted(1, 0, -2, -1);
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-
-        if (fixed) {
-            painter->setPen(QColor(fixedLightColour));
-            painter->drawLine(area.left(), area.top(), area.right() - 1, area.top());
-            painter->drawLine(area.left(), area.top(), area.left(), area.bottom() - 1);
-            painter->setPen(QColor(fixedShadowColour));
-        } else {
-            painter->setPen(QColor(gridLineColour));
-        }
-        painter->drawLine(area.right(), area.top(), area.right(), area.bottom());
-        painter->drawLine(area.left(), area.bottom(), area.right(), area.bottom());
-
-        if (!grid_->isEditing() && grid_->hasFocus() && grid_->coversCurrent(index)) {
-            QPen pen{QColor(currentFrameColour), 2};
-            pen.setJoinStyle(Qt::MiterJoin);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(QRectF(area).adjusted(1, 1, -2, -2));
-        }
-        painter->restore();
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const int row = index.row();
-        const int col = index.column();
-        // Fixed cells are disabled items (so that neither keys nor clicks land on them) but are
-        // painted as ordinary headers.
-        option->state |= QStyle::State_Enabled;
-        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-        option->font = grid_->cellFont(row, col);
-        option->fontMetrics = QFontMetrics(option->font);
-        option->displayAlignment = grid_->cellAlignment(row, col);
-        option->text = shownText(index.data(Qt::DisplayRole).toString());
-        option->features |= QStyleOptionViewItem::WrapText;
-        option->textElideMode = Qt::ElideNone;
-        option->backgroundBrush = grid_->cellBackgroundColour(row, col);
-        option->palette.setColor(QPalette::Text, grid_->cellTextColour(row, col));
-    }
-
-private:
-    Grid* grid_;
-};
-
-// A view of the fixed rows or columns laid over the grid while it is scrolled, so that the
-// headers stay in place. It shares the grid's model and copies its sizes and merges; clicks
-// and the wheel go to the grid.
-class FrozenView : public QTableView {
-public:
-    explicit FrozenView(Grid* grid) : QTableView(grid), grid_(grid) {
-        setModel(grid->model());
-        setItemDelegate(new GridDelegate(grid, this));
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(0);
-        verticalHeader()->setMinimumSectionSize(0);
-        setFocusPolicy(Qt::NoFocus);
-        setSelectionMode(NoSelection);
-        setEditTriggers(NoEditTriggers);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollMode(ScrollPerPixel);
-        setVerticalScrollMode(ScrollPerPixel);
-        setShowGrid(false);
-        setWordWrap(true);
-        setTextElideMode(Qt::ElideNone);
-        viewport()->setPalette(grid->viewport()->palette());
-        hide();
-    }
-
-    void follow(bool shown, const QRect& area, int horizontal, int vertical) {
-        if (!shown) {
-            hide();
-            return;
-        }
-        show();
-        raise();
-        for (int c = 0; c < grid_->columnCount(); ++c)
-            if (columnWidth(c) != grid_->columnWidth(c)) setColumnWidth(c, grid_->columnWidth(c));
-        for (int r = 0; r < grid_->rowCount(); ++r)
-            if (rowHeight(r) != grid_->rowHeight(r)) setRowHeight(r, grid_->rowHeight(r));
-        setGeometry(area);
-        updateGeometries();
-        horizontalScrollBar()->setValue(horizontal);
-        verticalScrollBar()->setValue(vertical);
-        viewport()->update();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = indexAt(event->position().toPoint());
-        grid_->setFocus(Qt::MouseFocusReason);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && index == pressed_) grid_->fixedCellClicked(index.row(), index.column());
-        pressed_ = QPersistentModelIndex();
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
-    void mouseMoveEvent(QMouseEvent*) override {}
-    void wheelEvent(QWheelEvent* event) override { QApplication::sendEvent(grid_->viewport(), event); }
-
-private:
-    Grid* grid_;
-    QPersistentModelIndex pressed_;
-};
 
 Grid::Grid(Mode mode, QWidget* parent) : QTableWidget(parent), mode_(mode) {
     QFont classic(QStringLiteral("MS Sans Serif"));
@@ -513,7 +306,7 @@ void Grid::setCurrent(int row, int col) {
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);  // commits and closes an edit of the old cell
     viewport()->update();
-    if (current.isValid()) emit cellEntered();
+    if (current.isValid()) emit currentCellEntered();
 }
 
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -30,7 +30,7 @@
 // - Esc abandons the edit (no editEnded); Tab commits it and moves the focus to the next control;
 //   the arrow keys (up and down while editing) commit it and move the current cell.
 // Read-only grids never open an editor and never call the hook; clicks and arrow keys move the
-// current cell (cellEntered), and every click reports the cell clicked (cellClicked).
+// current cell (currentCellEntered), and every click reports the cell clicked (cellClicked).
 
 #include <QColor>
 #include <QHash>
@@ -87,7 +87,7 @@ public:
     // The current cell (-1 when the grid has no cells).
     int row() const { return currentRow(); }
     int col() const { return currentColumn(); }
-    // Moves the current cell there, fixed cells included, and emits cellEntered when it changes.
+    // Moves the current cell there, fixed cells included, and emits currentCellEntered when it changes.
     // An edit open on another cell is committed first (editEnded).
     void setCurrent(int row, int col);
 
@@ -146,9 +146,8 @@ public:
     void setKeyHook(KeyHook hook) { keyHook_ = std::move(hook); }
 
 signals:
-    // The current cell changed (by the user or the code). Hides QTableWidget's hover signal of
-    // the same name, which the grid does not use.
-    void cellEntered();
+    // The current cell changed (by the user or the code).
+    void currentCellEntered();
     // The cell editor closed with its text committed (Enter, Tab, a move to another cell, a
     // click elsewhere); the cell's text is already the new one.
     void editEnded();

@@ -1,5 +1,7 @@
 #include "ui/Twips.h"
 
+#include "shell/ValueReader.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -12,18 +14,24 @@ namespace {
 double g_scale = 1.0;
 }  // namespace
 
+std::optional<double> Twips::scaleFromText(const char* text) {
+    if (!text) return std::nullopt;
+    const std::optional<double> value = shell::strictNumber(text);
+    if (!value || *value < 0.5 || *value > 8) return std::nullopt;
+    return value;
+}
+
+double Twips::scaleForScreen(QSize screenPixels) {
+    const double fit = std::min(screenPixels.width() / 1024.0, screenPixels.height() / 768.0);
+    return std::max(1.0, std::floor(fit * 4) / 4);
+}
+
 void Twips::initialise(const QScreen* screen) {
-    if (const char* fromEnvironment = std::getenv("VENDORA_SCALE")) {
-        const double value = std::atof(fromEnvironment);
-        if (value >= 0.5 && value <= 8) {
-            g_scale = value;
-            return;
-        }
+    if (const std::optional<double> chosen = scaleFromText(std::getenv("VENDORA_SCALE"))) {
+        g_scale = *chosen;
+        return;
     }
-    if (!screen) return;
-    const QSize size = screen->geometry().size();
-    const double fit = std::min(size.width() / 1024.0, size.height() / 768.0);
-    g_scale = std::max(1.0, std::floor(fit * 4) / 4);
+    if (screen) g_scale = scaleForScreen(screen->geometry().size());
 }
 
 void Twips::setScale(double scale) {

@@ -8,6 +8,8 @@
 
 #include <QRect>
 
+#include <optional>
+
 class QScreen;
 
 namespace vendora::ui {
@@ -20,6 +22,12 @@ public:
     // 1024 × 768 screen on it, at least 1. Called once at start; VENDORA_SCALE wins when set.
     static void initialise(const QScreen* screen);
     static void setScale(double scale);
+    // VENDORA_SCALE's text as a scale: a plain decimal number with "." as its point whatever the
+    // process locale (the program runs under the user's), from 0.5 to 8; nothing otherwise.
+    static std::optional<double> scaleFromText(const char* text);
+    // The scale a screen of that size gets: the largest quarter step that fits the classic
+    // 1024 × 768 screen on it, at least 1.
+    static double scaleForScreen(QSize screenPixels);
     static double scale();
 
     static int toPixels(double twips);

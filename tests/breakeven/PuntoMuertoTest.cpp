@@ -1,6 +1,7 @@
 #include "breakeven/PuntoMuerto.h"
 
 #include "breakeven/PercentBar.h"
+#include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
 #include "ui/Twips.h"
@@ -20,37 +21,18 @@
 namespace vendora::breakeven {
 namespace {
 
-class BreakEvenWindow : public ::testing::Test {
+class BreakEvenWindow : public test::WindowTest {
 protected:
     void SetUp() override {
-        context.restaurarMenu = [this](bool fromBrowser) { restored.push_back(fromBrowser); };
         openPuntoMue(context);
-        window = qobject_cast<PuntoMuerto*>(context.windows.find(QStringLiteral("PUNTOMUE")));
+        window = openedWindow<PuntoMuerto>(QStringLiteral("PUNTOMUE"));
         ASSERT_NE(window, nullptr);
     }
-    void TearDown() override {
-        if (window) {
-            window->setCloseForwarding({});
-            window->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
-    template <typename T>
-    T* find(const QString& name) const {
-        T* found = ui::control<T>(window, name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     QLineEdit* box(int i) const { return find<QLineEdit>(QStringLiteral("Text1(%1)").arg(i)); }
     QSpinBox* spinner(int i) const { return find<QSpinBox>(QStringLiteral("UpDown1(%1)").arg(i)); }
     ui::Grid* table() const { return find<ui::Grid>(QStringLiteral("MSFlexGrid1")); }
     QString breakEven() const { return find<QLabel>(QStringLiteral("Label2"))->text(); }
-    void showActive() const {
-        window->show();
-        QApplication::setActiveWindow(window);
-    }
-    void click(const QString& name) const { find<QPushButton>(name)->click(); }
 
     void enter(const QString& price, const QString& cost, const QString& fixed) {
         const QString texts[] = {price, cost, fixed};
@@ -62,15 +44,6 @@ protected:
         for (int row = 1; row <= 9; ++row) texts << table()->text(row, col);
         return texts;
     }
-    QStringList messages() const {
-        QStringList texts;
-        for (const auto& message : services.messages) texts << message.text;
-        return texts;
-    }
-
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
-    std::vector<bool> restored;
     QPointer<PuntoMuerto> window;
 };
 

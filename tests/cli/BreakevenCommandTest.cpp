@@ -125,6 +125,9 @@ TEST(BreakEvenCommand, InputsTheBoxesCannotHoldAreUsageErrors) {
         {"10", "6", "1000", "--dc", "x"},
         {"10", "6", "1000", "--df"},
         {"10", "6", "1000", "--dq", "5"},
+        {"10", "6", "1000", "--dp", "+-5"},  // one sign at most
+        {"10", "6", "1000", "--dp", "++5"},
+        {"10", "6", "1000", "--dp", "+"},
     };
     for (const auto& args : cases) {
         const CommandRun run = breakeven(args);

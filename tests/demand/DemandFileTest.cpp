@@ -1,7 +1,14 @@
 #include "demand/DemandFile.h"
 
+#include "support/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -14,7 +21,7 @@ std::string written(const DemandCase& demandCase) {
     return out.str();
 }
 
-DemandFileRead read(const std::string& text) {
+shell::ReadResult<DemandCase> read(const std::string& text) {
     std::istringstream in(text);
     return readDemandFile(in);
 }
@@ -54,37 +61,37 @@ TEST(DemandFile, RoundTripKeepsTheCase) {
     c.instrument = true;
     c.name = "Promoción, ventas";
     c.rows = {{"1", "10"}, {"2.5", "8.25"}, {"100000000000000000000", "0.00001"}, {"", "3"}, {"4", ""}, {"", ""}};
-    const DemandFileRead back = read(written(c));
-    ASSERT_TRUE(back.demandCase) << back.error;
-    EXPECT_TRUE(back.demandCase->instrument);
-    EXPECT_EQ(back.demandCase->name, c.name);
-    ASSERT_EQ(back.demandCase->rows.size(), c.rows.size());
+    const shell::ReadResult<DemandCase> back = read(written(c));
+    ASSERT_TRUE(back) << back.problem().message;
+    EXPECT_TRUE(back->instrument);
+    EXPECT_EQ(back->name, c.name);
+    ASSERT_EQ(back->rows.size(), c.rows.size());
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
-        EXPECT_EQ(back.demandCase->rows[i].x, c.rows[i].x) << i;
-        EXPECT_EQ(back.demandCase->rows[i].q, c.rows[i].q) << i;
+        EXPECT_EQ(back->rows[i].x, c.rows[i].x) << i;
+        EXPECT_EQ(back->rows[i].q, c.rows[i].q) << i;
     }
 
     DemandCase empty;
-    const DemandFileRead none = read(written(empty));
-    ASSERT_TRUE(none.demandCase) << none.error;
-    EXPECT_FALSE(none.demandCase->instrument);
-    EXPECT_TRUE(none.demandCase->rows.empty());
+    const shell::ReadResult<DemandCase> none = read(written(empty));
+    ASSERT_TRUE(none) << none.problem().message;
+    EXPECT_FALSE(none->instrument);
+    EXPECT_TRUE(none->rows.empty());
 }
 
 TEST(DemandFile, ReadsValuesAsASequenceWhateverTheLines) {
-    const DemandFileRead r = read(" 0\n 2\n1.50\n10, 2 ,  20\n");
-    ASSERT_TRUE(r.demandCase) << r.error;
-    ASSERT_EQ(r.demandCase->rows.size(), 2u);
-    EXPECT_EQ(r.demandCase->rows[0].x, "1.5");
-    EXPECT_EQ(r.demandCase->rows[0].q, "10");
-    EXPECT_EQ(r.demandCase->rows[1].x, "2");
-    EXPECT_EQ(r.demandCase->rows[1].q, "20");
+    const shell::ReadResult<DemandCase> r = read(" 0\n 2\n1.50\n10, 2 ,  20\n");
+    ASSERT_TRUE(r) << r.problem().message;
+    ASSERT_EQ(r->rows.size(), 2u);
+    EXPECT_EQ(r->rows[0].x, "1.5");
+    EXPECT_EQ(r->rows[0].q, "10");
+    EXPECT_EQ(r->rows[1].x, "2");
+    EXPECT_EQ(r->rows[1].q, "20");
 
     // Any kind other than 0 is an instrument.
-    const DemandFileRead other = read(" 2 \r\nPrecio de la competencia\r\n 0 \r\n");
-    ASSERT_TRUE(other.demandCase) << other.error;
-    EXPECT_TRUE(other.demandCase->instrument);
-    EXPECT_EQ(other.demandCase->name, "Precio de la competencia");
+    const shell::ReadResult<DemandCase> other = read(" 2 \r\nPrecio de la competencia\r\n 0 \r\n");
+    ASSERT_TRUE(other) << other.problem().message;
+    EXPECT_TRUE(other->instrument);
+    EXPECT_EQ(other->name, "Precio de la competencia");
 }
 
 struct Malformed {
@@ -102,16 +109,72 @@ TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
         {"count above 100", " 0 \r\n 101 \r\n", 2},
         {"count below 0", " 0 \r\n-1 \r\n", 2},
         {"count not whole", " 0 \r\n 2.5 \r\n", 2},
-        {"too few values", " 0 \r\n 3 \r\n1 10\r\n2 20\r\n", 5},
+        {"too few values: the last line, not one past the end", " 0 \r\n 3 \r\n1 10\r\n2 20\r\n", 4},
         {"a value that is not a number", " 0 \r\n 2 \r\n1 10\r\n2 abc\r\n", 4},
         {"more than two values on a row of a short file", " 0 \r\n 2 \r\n1 2 3\r\n\r\n", 3},
     };
     for (const Malformed& c : cases) {
-        const DemandFileRead r = read(c.text);
-        EXPECT_FALSE(r.demandCase) << c.name;
-        EXPECT_FALSE(r.error.empty()) << c.name;
-        EXPECT_EQ(r.line, c.line) << c.name << ": " << r.error;
+        const shell::ReadResult<DemandCase> r = read(c.text);
+        EXPECT_FALSE(r) << c.name;
+        EXPECT_FALSE(r.problem().message.empty()) << c.name;
+        EXPECT_EQ(r.problem().line, c.line) << c.name << ": " << r.problem().message;
     }
+}
+
+TEST(DemandFile, AMessageQuotesAShortPrintableExcerptOfTheFile) {
+    const std::string hostile = " 0 \r\n\x1b]0;titulo\x07" + std::string(100000, '9') + "\r\n";
+    const shell::ReadResult<DemandCase> r = read(hostile);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.problem().line, 2);
+    EXPECT_EQ(r.problem().message.find('\x1b'), std::string::npos) << r.problem().message;
+    EXPECT_LT(r.problem().message.size(), 200u);
+}
+
+TEST(DemandFile, OnlyARegularFileWithinTheFormatsSizeIsRead) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dda-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    const std::string large = (dir / "grande.dda").string();
+    {
+        std::ofstream out(large, std::ios::binary);
+        out << " 0 \r\n 1 \r\n1 10\r\n" << std::string(kDemandFileLimits.maxBytes, ' ');
+    }
+    const std::string fifo = (dir / "fifo.dda").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"beyond the size of any .dda", large, "demasiado grande"},
+        {"a FIFO with no writer", fifo, "no es un fichero normal"},
+        {"an endless device", "/dev/zero", "no es un fichero normal"},
+        {"a folder", dir.string(), "no es un fichero normal"},
+        {"no file", (dir / "no.dda").string(), "no existe"},
+    };
+    for (const Case& c : cases) {
+        const shell::ReadResult<DemandCase> r = readDemandFile(std::filesystem::path(c.path));
+        ASSERT_FALSE(r) << c.name;
+        EXPECT_NE(r.problem().message.find(c.message), std::string::npos) << c.name << ": " << r.problem().message;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DemandFile, WritesAndReadsTheSameUnderASpanishLocale) {
+    const test::ScopedLocale spanish(test::kSpanishLocale);
+    if (!spanish.active()) GTEST_SKIP() << "no Spanish locale installed";
+    DemandCase c;
+    c.rows = {{"2.50", "10"}, {"1e3", "0.25"}, {"3,5", "7"}};
+    const std::string text = written(c);
+    EXPECT_NE(text.find("2.50"), std::string::npos) << text;
+    const shell::ReadResult<DemandCase> back = read(text);
+    ASSERT_TRUE(back) << back.problem().message;
+    EXPECT_EQ(back->rows[0].x, "2.5");
+    EXPECT_EQ(back->rows[0].q, "10");
+    EXPECT_EQ(back->rows[1].q, "0.25");
+    EXPECT_EQ(back->rows[2].x, "3");  // the number the table reads from "3,5", as written
+    EXPECT_EQ(decimalText(0.5), "0.5");
 }
 
 TEST(DecimalText, NeverWritesAnExponent) {

@@ -45,5 +45,30 @@ TEST(RevenueTable, FiguresThatOverflowAreNotShown) {
     EXPECT_FALSE(huge[0].complete);
 }
 
+TEST(RevenueGraphRefusal, NeedsAPositiveCostAndForAnInstrumentAPositivePrice) {
+    struct Case {
+        const char* name;
+        bool instrument;
+        const char* price;
+        const char* cost;
+        std::optional<RevenueBox> refused;
+    };
+    const Case cases[] = {
+        {"price as the variable", false, "", "6", std::nullopt},
+        {"no cost", false, "", "", RevenueBox::Cost},
+        {"cost 0", true, "10", "0", RevenueBox::Cost},
+        {"instrument without a price", true, "", "6", RevenueBox::Price},
+        {"instrument with both", true, "10", "6", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto refusal = revenueGraphRefusal({c.instrument, {}, c.price, c.cost});
+        EXPECT_EQ(refusal.has_value(), c.refused.has_value()) << c.name;
+        if (refusal && c.refused) {
+            EXPECT_EQ(refusal->box, *c.refused) << c.name;
+        }
+    }
+    EXPECT_EQ(revenueGraphRefusal({false, {}, "", "0"})->message, "Especifique un coste unitario positivo");
+}
+
 }  // namespace
 }  // namespace vendora::demand

@@ -1,6 +1,9 @@
-#include <gtest/gtest.h>
 #include "glossary/GlossaryFile.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -124,6 +127,25 @@ TEST(GlossaryFile, TermsEqualInUpperCaseAreOneTerm) {
     EXPECT_EQ(sortKey("precio"), sortKey("PRECIO"));
     EXPECT_EQ(sortKey("Ñandú"), sortKey("ñANDÚ"));
     EXPECT_THROW(writeGlossary(out, {{"Precio", "Uno."}, {"precio", "Otro."}}), std::invalid_argument);
+}
+
+TEST(GlossaryFile, OnlyARegularFileWithinItsSizeIsTheGlossary) {
+    EXPECT_TRUE(glossaryFileProblem("/dev/zero")) << "an endless device";
+    EXPECT_TRUE(glossaryFileProblem("/")) << "a folder";
+    EXPECT_TRUE(glossaryFileProblem("/no/existe/glosario.dat"));
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "glosario-prueba.dat";
+    {
+        std::ofstream out(file, std::ios::binary);
+        writeGlossary(out, {{"Precio", "Cantidad de dinero."}, {"Venta", "Cambio de un bien por dinero."}});
+    }
+    EXPECT_EQ(glossaryFileProblem(file), std::nullopt);
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        out << std::string(kRecordSize, '\0');  // a sparse tail of NULs
+    }
+    EXPECT_EQ(glossaryFileProblem(file), "el registro 3 no es un registro del glosario");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -193,5 +193,13 @@ TEST(QuestionBank, ABankThatCannotGiveTheChapterIsRefusedWithAMessage) {
     EXPECT_TRUE(readChapterTest(whole, 2).test);
 }
 
+TEST(QuestionBank, ABankThatIsNoRegularFileIsNeverRead) {
+    for (const char* path : {"/dev/zero", "/", "/no/existe/KUESTA.DAT"}) {
+        const ChapterRead read = readChapterTest(std::filesystem::path(path), 3);
+        EXPECT_FALSE(read.test) << path;
+        EXPECT_EQ(read.error, unreadableChapterMessage(3)) << path;
+    }
+}
+
 }  // namespace
 }  // namespace vendora::quiz

@@ -28,6 +28,21 @@ TEST(Form, ControlsAndFontsRescaleWithTheWindow) {
     EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 20);
 }
 
+TEST(Form, AtScaleOneAndAHalfControlsAndFontsAreHalfAsLargeAgain) {
+    Twips::setScale(1.5);
+    Form form(nullptr, QStringLiteral("Prueba"), QStringLiteral("Prueba"), {9600, 7200});
+    auto* button = new QPushButton(QStringLiteral("CALCULAR"), &form);
+    form.place(button, 960, 720, 1500, 450);
+    form.setControlFont(button, {QStringLiteral("Arial"), 10});
+    const QRect geometry = button->geometry();
+    const double points = button->font().pointSizeF();
+    const QSize size = form.size();
+    Twips::setScale(1);
+    EXPECT_EQ(size, QSize(960, 720));
+    EXPECT_EQ(geometry, QRect(96, 72, 150, 45));
+    EXPECT_DOUBLE_EQ(points, 15);
+}
+
 TEST(Form, EscClicksTheCancelButtonOnlyWhileItIsVisible) {
     Form form(nullptr, QStringLiteral("Prueba"), QStringLiteral("Prueba"), {9600, 7200});
     auto* exit = new QPushButton(QStringLiteral("&Salir"), &form);

@@ -195,7 +195,7 @@ TEST(GridTest, EditEndedAndFocusLostLetTheWindowRereadTheCell) {
 TEST(GridTest, EnteringADataCellCanStartEditingSoTheNextKeyGoesIntoIt) {
     Harness h(Grid::Mode::Editable, 4, 3);
     h.grid->setEditRule([](int row, int) { return row <= 2; });
-    QObject::connect(h.grid, &Grid::cellEntered, h.grid, [&h] { h.grid->startEditing(); });
+    QObject::connect(h.grid, &Grid::currentCellEntered, h.grid, [&h] { h.grid->startEditing(); });
     // As from the name box: move, edit, then give the grid the focus.
     h.other->setFocus();
     h.grid->setCurrent(1, 1);
@@ -377,7 +377,7 @@ TEST(GridTest, FixedCellsAreHeadersTheUserCannotEdit) {
 
     // The arrow keys and clicks do not move the current cell onto a header.
     h.grid->setCurrent(1, 1);
-    QSignalSpy entered(h.grid, &Grid::cellEntered);
+    QSignalSpy entered(h.grid, &Grid::currentCellEntered);
     QSignalSpy clicked(h.grid, &Grid::cellClicked);
     h.press(Qt::Key_Up);
     h.press(Qt::Key_Left);
@@ -394,7 +394,7 @@ TEST(GridTest, AReadOnlyGridNeverEditsButReportsClicks) {
     int hookCalls = 0;
     h.grid->setKeyHook([&](int, int, int&) { ++hookCalls; });
     h.grid->setText(2, 2, "250");
-    QSignalSpy entered(h.grid, &Grid::cellEntered);
+    QSignalSpy entered(h.grid, &Grid::currentCellEntered);
     QSignalSpy clicked(h.grid, &Grid::cellClicked);
 
     h.grid->setCurrent(2, 2);

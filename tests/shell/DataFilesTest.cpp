@@ -1,0 +1,44 @@
+// Where installed data files are found: the working directory first, then the data directory.
+#include "shell/DataFiles.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace vendora::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path makeDir(const char* name) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+void touch(const fs::path& file) {
+    std::ofstream(file) << "x";
+}
+
+TEST(DataLocations, TheWorkingDirectoryComesBeforeTheDataDirectoryAndUserFilesGoApart) {
+    const fs::path working = makeDir("trabajo");
+    const fs::path installed = makeDir("datos");
+    const fs::path user = makeDir("usuario");
+    ASSERT_FALSE(working.empty() || installed.empty() || user.empty());
+    DataLocations locations{working, installed, user / "vendora"};
+    touch(installed / "glosario.dat");
+    touch(installed / "KUESTA.DAT");
+    touch(working / "KUESTA.DAT");
+
+    EXPECT_EQ(locations.findInstalled("KUESTA.DAT"), working / "KUESTA.DAT");
+    EXPECT_EQ(locations.findInstalled("glosario.dat"), installed / "glosario.dat");
+    EXPECT_EQ(locations.findInstalled("SEG.TAB"), std::nullopt);
+
+    const fs::path setting = locations.userFile("MUS.DAT");
+    EXPECT_EQ(setting, user / "vendora" / "MUS.DAT");
+    EXPECT_TRUE(fs::is_directory(user / "vendora"));
+    for (const fs::path& dir : {working, installed, user}) fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vendora::shell

@@ -1,0 +1,42 @@
+// The program's scale: VENDORA_SCALE read the same under any process locale, and the screen's choice.
+#include "ui/Twips.h"
+
+#include "support/ScopedLocale.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace vendora::ui {
+namespace {
+
+TEST(Twips, TheScaleSettingIsAPlainDecimalWithinItsRange) {
+    struct Case {
+        const char* text;
+        std::optional<double> scale;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5},          {" 2 ", 2.0},        {"0.5", 0.5},       {"8", 8.0},          {"1,5", std::nullopt},
+        {"0.4", std::nullopt}, {"9", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}, {"1e1", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Twips::scaleFromText(c.text), c.scale) << c.text;
+    EXPECT_EQ(Twips::scaleFromText(nullptr), std::nullopt);
+}
+
+TEST(Twips, TheScaleSettingIsReadTheSameUnderASpanishLocale) {
+    const test::ScopedLocale spanish(test::kSpanishLocale);
+    if (!spanish.active()) GTEST_SKIP() << "no Spanish locale installed";
+    EXPECT_EQ(Twips::scaleFromText("1.5"), 1.5);
+    EXPECT_EQ(std::atof("1.5"), 1.0) << "the C library's reading, which the setting must not use";
+}
+
+TEST(Twips, TheScreenChoosesTheLargestQuarterStepThatFitsTheClassicScreen) {
+    EXPECT_EQ(Twips::scaleForScreen({1024, 768}), 1);
+    EXPECT_EQ(Twips::scaleForScreen({800, 600}), 1);
+    EXPECT_EQ(Twips::scaleForScreen({1280, 800}), 1);
+    EXPECT_EQ(Twips::scaleForScreen({1920, 1080}), 1.25);
+    EXPECT_EQ(Twips::scaleForScreen({3840, 2160}), 2.75);
+}
+
+}  // namespace
+}  // namespace vendora::ui
