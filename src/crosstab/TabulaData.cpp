@@ -57,7 +57,7 @@ void Tabula::buildDataPage(QWidget* page) {
 
     // Only the codes of the variables and cases in use can be typed; entering one starts editing.
     dataGrid_->setEditRule([this](int row, int col) { return row >= 1 && row <= n_ && col >= 1 && col <= v_; });
-    connect(dataGrid_, &ui::Grid::cellEntered, this, [this] {
+    connect(dataGrid_, &ui::Grid::currentCellEntered, this, [this] {
         if (!dataGrid_->canEdit(dataGrid_->row(), dataGrid_->col())) return;
         editRow_ = dataGrid_->row();
         editCol_ = dataGrid_->col();

@@ -57,7 +57,7 @@ QPushButton* button(ui::Form* form, QWidget* parent, const QString& caption, con
     auto* result = new QPushButton(caption, parent);
     ui::nameControl(result, name, -1, caption);
     form->place(result, at.left(), at.top(), at.width(), at.height());
-    form->setFont(result, kPlain);
+    form->setControlFont(result, kPlain);
     result->setAutoDefault(true);
     return result;
 }
@@ -66,7 +66,7 @@ QGroupBox* frame(ui::Form* form, QWidget* parent, const QString& caption, const 
     auto* result = new QGroupBox(caption, parent);
     ui::nameControl(result, name, -1, caption.trimmed());
     form->place(result, at.left(), at.top(), at.width(), at.height());
-    form->setFont(result, kBold);
+    form->setControlFont(result, kBold);
     ui::setColours(result, Qt::white);
     return result;
 }
@@ -101,7 +101,7 @@ void Posici2::build() {
     ratings_ = new ui::Grid(ui::Grid::Mode::Editable, ratingsFrame_);
     ui::nameControl(ratings_, QStringLiteral("Rejilla"), -1, QStringLiteral("Tabla de valoraciones"));
     place(ratings_, 75, kTableTop, kRatingsFrameWide - 150, kTableHeight);
-    setFont(ratings_, kPlain);
+    setControlFont(ratings_, kPlain);
     ui::ordinaryColours(ratings_);
     ratings_->setKeyHook([this](int row, int col, int& key) { ratingKey(row, col, key); });
     connect(ratings_, &ui::Grid::editEnded, this, [this] { shortenCells(); });
@@ -112,7 +112,7 @@ void Posici2::build() {
     coordinates_ = new ui::Grid(ui::Grid::Mode::ReadOnly, coordinatesFrame_);
     ui::nameControl(coordinates_, QStringLiteral("Rejilla2"), -1, QStringLiteral("Coordenadas"));
     place(coordinates_, 60, kTableTop, 3150, kTableHeight);
-    setFont(coordinates_, kPlain);
+    setControlFont(coordinates_, kPlain);
     ui::ordinaryColours(coordinates_);
     coordinates_->setCols(3);
     coordinates_->setFixedCols(1);
@@ -134,11 +134,11 @@ void Posici2::build() {
         auto* plus = new QLabel(QStringLiteral("+"), box);
         place(plus, 1920, 330, 300, 330);
         for (QLabel* sign : {minus, plus}) {
-            setFont(sign, {QStringLiteral("MS Sans Serif"), 12, true});
+            setControlFont(sign, {QStringLiteral("MS Sans Serif"), 12, true});
             ui::setColours(sign, kYellow);
             sign->setAlignment(Qt::AlignCenter);
         }
-        setFont(spinner, kBold);
+        setControlFont(spinner, kBold);
         ui::ordinaryColours(spinner);
         spinner->setRange(minimum, maximum);
         spinner->setValue(minimum);
@@ -190,7 +190,7 @@ void Posici2::build() {
     map_ = new MapPicture(this);
     ui::nameControl(map_, QStringLiteral("Picture1"), -1, QStringLiteral("Mapa de posicionamiento"));
     place(map_, kMapLeft, kMapTop, kMapWidth, kMapHeight);
-    setFont(map_, kMapFirst);
+    setControlFont(map_, kMapFirst);
     enlarge_ = new ui::EnlargeToggle(this, map_, {});
     enlarge_->setOnReturn([this] { returnFromEnlarged(); });
 
@@ -228,13 +228,13 @@ void Posici2::buildNamingPanel() {
                                 double top, double width, QWidget*& label) {
         label = new QLabel(caption, parent);
         place(label, left, top, 330, 330);
-        setFont(label, kBold);
+        setControlFont(label, kBold);
         ui::setColours(label, kYellow);
         static_cast<QLabel*>(label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QLineEdit(parent);
         ui::nameControl(box, name, index, caption);
         place(box, left + 390, top, width, 330);
-        setFont(box, kPlain);
+        setControlFont(box, kPlain);
         return box;
     };
     for (int i = 0; i < 8; ++i) {
@@ -397,7 +397,7 @@ void Posici2::ampliar() {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showMaximized();
-    setFont(map_, kMapEnlarged);
+    setControlFont(map_, kMapEnlarged);
     enlarge_->enlarge(QRectF(0, -100, kWidth, kHeight - 200));
     map_->setLabels(etiquetasMapa(stored_, kDesplazamientoAmpliado));
     map_->setFocus();
@@ -408,7 +408,7 @@ void Posici2::returnFromEnlarged() {
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
     centre();
-    setFont(map_, kMapReturned);
+    setControlFont(map_, kMapReturned);
     map_->setLabels(etiquetasMapa(stored_, kDesplazamientoNormal));
 }
 

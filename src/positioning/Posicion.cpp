@@ -70,7 +70,7 @@ QLabel* label(ui::Form* form, const QString& text, const QString& name, const ui
     auto* result = new QLabel(text, form);
     ui::nameControl(result, name, -1, text);
     form->place(result, place.left(), place.top(), place.width(), place.height());
-    form->setFont(result, font);
+    form->setControlFont(result, font);
     ui::setColours(result, colour);
     result->setAlignment(alignment);
     return result;
@@ -107,7 +107,7 @@ Posicion::Posicion(ui::AppContext& context, QWidget* parent)
     auto* options = new QGroupBox(QStringLiteral(" OPCIONES "), this);
     ui::nameControl(options, QStringLiteral("Frame1"), -1, options->title());
     place(options, 3360, 2280, 2760, 1320);
-    setFont(options, kBold);
+    setControlFont(options, kBold);
     ui::setColours(options, Qt::white);
     demonstration_ = new QRadioButton(QStringLiteral("Caso de demostración"), options);
     ui::nameControl(demonstration_, QStringLiteral("Option1"), 0, demonstration_->text());
@@ -116,7 +116,7 @@ Posicion::Posicion(ui::AppContext& context, QWidget* parent)
     ui::nameControl(newCase, QStringLiteral("Option1"), 1, newCase->text());
     place(newCase, 150, 810, 2520, 360);
     for (QRadioButton* option : {demonstration_, newCase}) {
-        setFont(option, kPlain);
+        setControlFont(option, kPlain);
         ui::setColours(option, Qt::white);
     }
 
@@ -129,7 +129,7 @@ Posicion::Posicion(ui::AppContext& context, QWidget* parent)
     auto* exitButton = new QPushButton(QStringLiteral("&Salir"), this);
     ui::nameControl(exitButton, QStringLiteral("Command3"), -1, exitButton->text());
     place(exitButton, 4800, 4440, 1200, 375);
-    for (QPushButton* button : {continueButton, ayuda, exitButton}) setFont(button, kBold);
+    for (QPushButton* button : {continueButton, ayuda, exitButton}) setControlFont(button, kBold);
 
     setDefaultButton(continueButton);
     setCancelButton(exitButton);
