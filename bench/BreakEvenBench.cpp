@@ -14,7 +14,7 @@ BENCHMARK(BM_CalcularPuntoMuerto);
 // The computation with what the window shows of it: the table's texts and the graph's scene.
 void BM_PuntoMuertoWithTableAndGraph(benchmark::State& state) {
     const vendora::breakeven::BreakEvenInput input{2, 1, 2147483647};
-    const auto separators = vendora::shell::NumberSeparators::spanish();
+    const auto separators = vendora::core::NumberSeparators::spanish();
     for (auto _ : state) {
         const auto result = vendora::breakeven::CalcularPuntoMuerto(input);
         benchmark::DoNotOptimize(vendora::breakeven::breakEvenTexts(result, separators));

@@ -27,7 +27,7 @@ BaseDatos largestDatabase() {
 void BM_TabularYInforme(benchmark::State& state) {
     const BaseDatos base = largestDatabase();
     for (auto _ : state) {
-        const Tabulacion table = tabular(base, 1, kMaxVariables, vendora::shell::NumberSeparators::spanish());
+        const Tabulacion table = tabular(base, 1, kMaxVariables, vendora::core::NumberSeparators::spanish());
         benchmark::DoNotOptimize(informeTabulacion(table));
     }
 }

@@ -8,7 +8,7 @@ namespace {
 void BM_SampleSizeMove(benchmark::State& state) {
     using namespace vendora::sampling;
     const SamplingState opening = openingState();
-    const auto separators = vendora::shell::NumberSeparators::spanish();
+    const auto separators = vendora::core::NumberSeparators::spanish();
     for (auto _ : state) {
         const SamplingResult moved = moveBar(opening, Bar::InfiniteSize, 30000);
         benchmark::DoNotOptimize(figureTexts(moved.state.shown, separators));

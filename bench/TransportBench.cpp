@@ -8,7 +8,7 @@ namespace {
 // the optimum, as a student clicks through it.
 void BM_TransportFullRun(benchmark::State& state) {
     const vendora::transport::TransportCase demo = vendora::transport::demonstrationCase();
-    const vendora::shell::NumberSeparators separators = vendora::shell::NumberSeparators::c();
+    const vendora::core::NumberSeparators separators = vendora::core::NumberSeparators::c();
     for (auto _ : state) {
         vendora::transport::TransportCase transportCase = demo;
         for (bool optimal = false; !optimal;) {

@@ -4,7 +4,7 @@
 
 namespace vendora::app {
 
-Application::Application(ui::Services& services, shell::DataLocations locations)
+Application::Application(ui::Services& services, core::DataLocations locations)
     : context_{services, std::move(locations), ui::systemSeparators(), {}, {}, {}} {
     startup_ = std::make_unique<shell::StartupWindow>(context_, [this](int option) {
         if (option == 1) return showMenu() != nullptr;

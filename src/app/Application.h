@@ -13,7 +13,7 @@ namespace vendora::app {
 
 class Application {
 public:
-    Application(ui::Services& services, shell::DataLocations locations);
+    Application(ui::Services& services, core::DataLocations locations);
     ~Application();
 
     ui::AppContext& context() { return context_; }

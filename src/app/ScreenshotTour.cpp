@@ -69,7 +69,7 @@ std::vector<ui::TourShot> shellShots(Application& application) {
 int runScreenshotTour(const QString& directory) {
     QDir().mkpath(directory);
     ui::RecordingServices services;
-    Application application(services, shell::DataLocations::fromEnvironment({}));
+    Application application(services, core::DataLocations::fromEnvironment({}));
     std::vector<ui::TourShot> shots = shellShots(application);
     for (ui::TourShot& shot : partTourShots()) shots.push_back(shot);
 

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
     if (parser.isSet(tour)) return vendora::app::runScreenshotTour(parser.value(tour)) == 0 ? 0 : 1;
 
-    const auto locations = vendora::shell::DataLocations::fromEnvironment(installedDataDir());
+    const auto locations = vendora::core::DataLocations::fromEnvironment(installedDataDir());
     vendora::ui::QtServices services(locations);
     vendora::app::Application program(services, locations);
     program.startupWindow().showFullScreen();

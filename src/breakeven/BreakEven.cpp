@@ -1,6 +1,6 @@
 #include "breakeven/BreakEven.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,10 +61,10 @@ bool fitsInput(std::int64_t value) {
 }
 
 std::optional<std::int32_t> boxValue(std::string_view text) {
-    const double value = shell::ValorNumerico(text);
+    const double value = core::ValorNumerico(text);
     // Checked before the conversion: a long row of digits is far beyond any integer type.
     if (!(std::fabs(value) < 4e9)) return std::nullopt;
-    const std::int64_t whole = shell::roundHalfEven(value);
+    const std::int64_t whole = core::roundHalfEven(value);
     if (!fitsInput(whole)) return std::nullopt;
     return static_cast<std::int32_t>(whole);
 }
@@ -77,9 +77,9 @@ std::int64_t simulatedValue(std::int32_t base, int percent) {
     return quotient;
 }
 
-BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const shell::NumberSeparators& separators) {
+BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const core::NumberSeparators& separators) {
     const auto figure = [&separators](double value) {
-        return shell::formatNumber(value, "###,###,###,##0", separators);
+        return core::formatNumber(value, "###,###,###,##0", separators);
     };
     BreakEvenTexts texts;
     texts.breakEven = figure(result.breakEven);

@@ -2,7 +2,7 @@
 // Break-even analysis: the quantity at which revenue covers the fixed and variable costs, the
 // nine-row table around it and the percentage rule of the sensitivity analysis.
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <cstdint>
@@ -76,7 +76,7 @@ struct BreakEvenTexts {
     // Per row: quantity, revenue, variable costs, total costs, profit.
     std::array<std::array<std::string, 5>, 9> rows{};
 };
-BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const shell::NumberSeparators& separators);
+BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const core::NumberSeparators& separators);
 
 // The table's column headings.
 inline constexpr std::array<std::string_view, 5> kTableHeadings{"Cantidad", "Ingresos", "Ctes. variables",

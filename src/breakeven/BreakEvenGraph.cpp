@@ -4,8 +4,8 @@ namespace vendora::breakeven {
 namespace {
 
 constexpr double kTick = 90;  // tick length, and the lift of a value label over its level
-const shell::SceneFont kGraphFont{"Arial", 8.25};
-constexpr shell::SceneColour kBlack{0, 0, 0};
+const core::SceneFont kGraphFont{"Arial", 8.25};
+constexpr core::SceneColour kBlack{0, 0, 0};
 
 }  // namespace
 
@@ -13,17 +13,17 @@ PlotFrame plotFrame(double width, double height) {
     return {870, 500, width - 400, height - 500};
 }
 
-std::string graphLabel(double value, const shell::NumberSeparators& separators) {
-    return shell::formatText(shell::formatNumber(value, " #,###,##0", separators), "@@@@@@@@@@");
+std::string graphLabel(double value, const core::NumberSeparators& separators) {
+    return core::formatText(core::formatNumber(value, " #,###,##0", separators), "@@@@@@@@@@");
 }
 
-shell::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
-                                 const shell::NumberSeparators& separators) {
-    shell::GraphScene scene(width, height);
+core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
+                                const core::NumberSeparators& separators) {
+    core::GraphScene scene(width, height);
     scene.setBackground(kGraphBackground);
     const PlotFrame frame = plotFrame(width, height);
     const double L = frame.left, R = frame.right, T = frame.top, B = frame.bottom;
-    const std::vector<shell::ScenePoint> framePath{{L, B}, {R, B}, {R, T}, {L, T}, {L, B}};
+    const std::vector<core::ScenePoint> framePath{{L, B}, {R, B}, {R, T}, {L, T}, {L, B}};
 
     // An accepted case always has spans; without them there is nothing to scale.
     if (!result || !result->accepted() || result->qMax == result->qMin || result->yMax == result->yMin) {
@@ -37,7 +37,7 @@ shell::GraphScene breakEvenGraph(double width, double height, const BreakEvenRes
     const auto y = [&](double v) { return B - (B - T) * (v - r.yMin) / ySpan; };
     const double ym = B - (B - T) / 2;
 
-    const shell::ScenePen grey{kFrameGrey, 1};
+    const core::ScenePen grey{kFrameGrey, 1};
     scene.polyline(framePath, grey);
     for (const FilaPuntoMuerto& row : r.rows) scene.line({x(row.quantity), B - kTick}, {x(row.quantity), B}, grey);
     scene.line({L, ym}, {L + kTick, ym}, grey);
@@ -61,10 +61,10 @@ shell::GraphScene breakEvenGraph(double width, double height, const BreakEvenRes
     const FilaPuntoMuerto& first = r.rows[0];
     const FilaPuntoMuerto& last = r.rows[8];
     const double fixed = first.totalCosts;  // at Q = 0 the total costs are the fixed costs
-    const shell::ScenePen blue{{0, 0, 255}, 2};
-    const shell::ScenePen red{{255, 0, 0}, 2};
-    const shell::ScenePen yellow{{255, 255, 0}, 2};
-    const shell::ScenePen green{{0, 255, 0}, 2};
+    const core::ScenePen blue{{0, 0, 255}, 2};
+    const core::ScenePen red{{255, 0, 0}, 2};
+    const core::ScenePen yellow{{255, 255, 0}, 2};
+    const core::ScenePen green{{0, 255, 0}, 2};
     scene.line({L, y(first.revenue)}, {R, y(last.revenue)}, blue);
     scene.line({3200, 120}, {3600, 120}, blue);
     scene.line({L, y(first.totalCosts)}, {R, y(last.totalCosts)}, red);

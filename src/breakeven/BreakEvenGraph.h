@@ -7,16 +7,16 @@
 // y(V) = B − (B − T)·(V − Ymin)/(Ymax − Ymin).
 
 #include "breakeven/BreakEven.h"
-#include "shell/GraphScene.h"
-#include "shell/NumberText.h"
+#include "core/GraphScene.h"
+#include "core/NumberText.h"
 
 #include <string>
 
 namespace vendora::breakeven {
 
-inline constexpr shell::SceneColour kGraphBackground{255, 255, 192};
-inline constexpr shell::SceneColour kFrameGrey{128, 128, 128};
-inline constexpr shell::SceneColour kEmptyFrameGrey{192, 192, 192};
+inline constexpr core::SceneColour kGraphBackground{255, 255, 192};
+inline constexpr core::SceneColour kFrameGrey{128, 128, 128};
+inline constexpr core::SceneColour kEmptyFrameGrey{192, 192, 192};
 
 struct PlotFrame {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -24,11 +24,11 @@ struct PlotFrame {
 PlotFrame plotFrame(double width, double height);
 
 // A value label: the pattern " #,###,##0", then right-aligned in a field of 10 characters.
-std::string graphLabel(double value, const shell::NumberSeparators& separators);
+std::string graphLabel(double value, const core::NumberSeparators& separators);
 
 // The graph of `result` on an area of `width` × `height` twips; without an accepted result, the
 // empty plot frame in light grey.
-shell::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
-                                 const shell::NumberSeparators& separators);
+core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
+                                const core::NumberSeparators& separators);
 
 }  // namespace vendora::breakeven

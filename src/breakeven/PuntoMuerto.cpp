@@ -2,8 +2,8 @@
 
 #include "breakeven/BreakEvenGraph.h"
 #include "breakeven/PercentBar.h"
+#include "core/NumberText.h"
 #include "shell/ModuleHelp.h"
-#include "shell/NumberText.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
@@ -126,7 +126,7 @@ void PuntoMuerto::buildEntry() {
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), box));
         boxes_[i] = box;
     }
-    ui::applyKeyRule(shell::KeyRule::K1, {boxes_[0], boxes_[1], boxes_[2]});
+    ui::applyKeyRule(core::KeyRule::K1, {boxes_[0], boxes_[1], boxes_[2]});
 }
 
 void PuntoMuerto::buildResult() {
@@ -352,7 +352,7 @@ void PuntoMuerto::abrirSensibilidad() {
         const QSignalBlocker blocker(spinners_[i]);
         spinners_[i]->setValue(0);
         simulatedLabels_[i]->setText(
-            QString::fromStdString(shell::plainNumber(double(session_.simulated(fieldAt(i))), context_.separators)));
+            QString::fromStdString(core::plainNumber(double(session_.simulated(fieldAt(i))), context_.separators)));
         showBars(i, 0);
     }
     spinners_[0]->setFocus();
@@ -391,7 +391,7 @@ void PuntoMuerto::showBars(std::size_t input, int percent) {
 void PuntoMuerto::cambioPorcentaje(Field input, int percent) {
     const Outcome outcome = session_.changePercent(input, percent);
     simulatedLabels_[at(input)]->setText(
-        QString::fromStdString(shell::plainNumber(double(session_.simulated(input)), context_.separators)));
+        QString::fromStdString(core::plainNumber(double(session_.simulated(input)), context_.separators)));
     showBars(at(input), percent);
     if (outcome.computed())
         showResult();

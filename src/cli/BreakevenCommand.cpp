@@ -2,7 +2,7 @@
 // sensitivity panel's percentage changes, through the window's own engine.
 #include "breakeven/BreakEvenSession.h"
 #include "cli/Command.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -55,13 +55,13 @@ nlohmann::json resultJson(const breakeven::BreakEvenSession& session, const std:
 
 void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
                const std::vector<std::string>& messages) {
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
     for (const std::string& message : messages) out << message << '\n';
     if (session.simulating()) {
         for (Field input : {Field::Price, Field::VariableCost, Field::FixedCosts}) {
             const int percent = session.percent(input);
             out << kInputCaptions[static_cast<std::size_t>(input)] << ": " << (percent > 0 ? "+" : "") << percent
-                << " %, Simulado " << shell::plainNumber(double(session.simulated(input)), separators) << '\n';
+                << " %, Simulado " << core::plainNumber(double(session.simulated(input)), separators) << '\n';
         }
     }
     const breakeven::BreakEvenResult& result = *session.shown();

@@ -4,7 +4,7 @@
 // JSON object (--json). Exit status: 0 computed, 1 refused by the exercise's rules, 2 usage error
 // or a file that is missing, unreadable or malformed.
 
-#include "shell/DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +33,7 @@ struct Invocation {
     bool json = false;
     std::ostream& out;
     std::ostream& err;
-    shell::DataLocations locations;
+    core::DataLocations locations;
 
     // Takes "--name VALUE" out of args; nothing when absent. A missing value is a usage error.
     std::optional<std::string> takeOption(const std::string& name);

@@ -32,7 +32,7 @@ int run(Invocation& call) {
     const int row = variableNumber(args[1], "ROW");
     const int col = variableNumber(args[2], "COL");
 
-    const shell::ReadResult<BaseDatos> read = readTabFile(args[0]);
+    const core::ReadResult<BaseDatos> read = readTabFile(args[0]);
     if (!read) throw FileError(args[0], read.problem().line, read.problem().message);
     const BaseDatos& base = *read;
 
@@ -46,7 +46,7 @@ int run(Invocation& call) {
     }
 
     if (call.json) {
-        const Tabulacion table = tabular(base, row, col, shell::NumberSeparators::c());
+        const Tabulacion table = tabular(base, row, col, core::NumberSeparators::c());
         call.printJson({{"counts", table.frecuencias},
                         {"row_totals", table.totalesFila},
                         {"column_totals", table.totalesColumna},
@@ -55,7 +55,7 @@ int run(Invocation& call) {
         return kComputed;
     }
 
-    const Tabulacion table = tabular(base, row, col, shell::NumberSeparators::spanish());
+    const Tabulacion table = tabular(base, row, col, core::NumberSeparators::spanish());
     if (report) {
         call.out << informeTabulacion(table);
         return kComputed;

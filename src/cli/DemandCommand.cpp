@@ -1,9 +1,9 @@
 // vendora-cli demand: fits one of the eight demand models to the pairs of a .dda file, through
 // the window's own engine and file reader.
 #include "cli/Command.h"
+#include "core/NumberText.h"
 #include "demand/DemandFile.h"
 #include "demand/DemandModel.h"
-#include "shell/NumberText.h"
 
 #include <fstream>
 
@@ -38,8 +38,8 @@ int run(Invocation& call) {
 
     const std::string& file = args[0];
     // Only a regular file within the format's size is read (never a FIFO or /dev/zero).
-    const shell::ReadResult<DemandCase> read = readDemandFile(std::filesystem::path(file));
-    if (!read) throw FileError(shell::quoteExcerpt(file, 200), read.problem().line, read.problem().message);
+    const core::ReadResult<DemandCase> read = readDemandFile(std::filesystem::path(file));
+    if (!read) throw FileError(core::quoteExcerpt(file, 200), read.problem().line, read.problem().message);
     const DemandCase& demandCase = *read;
 
     // The window does nothing without observations; here that is said.
@@ -56,12 +56,12 @@ int run(Invocation& call) {
         object["r2"] = result.r2;
         object["x"] = result.x;
         object["estimates"] = result.e;
-        object["summary"] = TextoCoeficientes(result, shell::NumberSeparators::c());
+        object["summary"] = TextoCoeficientes(result, core::NumberSeparators::c());
         call.printJson(object);
         return kComputed;
     }
 
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
     call.out << result.titulo << '\n' << TextoCoeficientes(result, separators) << '\n';
     call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string(kEncabezadoPrecio))
              << "\tDemanda real (Q)\t" << kEncabezadoEstimada << '\n';

@@ -1,9 +1,9 @@
 // vendora-cli mediaplan: presses "&PROCESAR" on each .plm file given, through the window's own
 // file reader and solver. Several files give one result each, in the order given.
 #include "cli/Command.h"
+#include "core/CaseFile.h"
 #include "mediaplan/MediaPlan.h"
 #include "mediaplan/PlanFile.h"
-#include "shell/CaseFile.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ nlohmann::json resultJson(const MediaPlanResult& result) {
 void printTexts(std::ostream& out, const MediaPlanResult& result) {
     for (const std::string& message : result.messages) out << message << '\n';
     if (!result.written) return;
-    const SolutionTexts texts = solutionTexts(result, shell::NumberSeparators::spanish());
+    const SolutionTexts texts = solutionTexts(result, core::NumberSeparators::spanish());
     out << "Medio\tInversión (euros)\tNº de inserciones\tNº de impactos (miles)\n";
     for (std::size_t i = 0; i < texts.insertions.size(); ++i)
         out << i + 1 << '\t' << texts.investment[i] << '\t' << texts.insertions[i] << '\t' << texts.impacts[i] << '\n';
@@ -39,9 +39,9 @@ void printTexts(std::ostream& out, const MediaPlanResult& result) {
 }
 
 int runFile(Invocation& call, const std::string& file, bool several) {
-    const shell::ReadResult<PlanCase> plan = shell::readFile<PlanCase>(file, &readPlanFile);
+    const core::ReadResult<PlanCase> plan = core::readFile<PlanCase>(file, &readPlanFile);
     if (!plan) {
-        call.err << "vendora-cli mediaplan: " << shell::describeProblem(file, plan.problem()) << '\n';
+        call.err << "vendora-cli mediaplan: " << core::describeProblem(file, plan.problem()) << '\n';
         return kUsage;
     }
     const MediaPlanResult result = solveMediaPlan(planInput(*plan));

@@ -1,12 +1,12 @@
 // vendora-cli positioning: presses "&Obtener mapa" on the cases of .pos files, through the
 // window's own file reader and analysis, or prints the report that "&Imprimir" sends to the printer.
 #include "cli/Command.h"
+#include "core/CaseFile.h"
+#include "core/NumberText.h"
 #include "positioning/CorrespondenceAnalysis.h"
 #include "positioning/PerceptualMap.h"
 #include "positioning/PositioningFile.h"
 #include "positioning/PositioningReport.h"
-#include "shell/CaseFile.h"
-#include "shell/NumberText.h"
 
 #include <algorithm>
 
@@ -33,8 +33,8 @@ DatosInforme reportData(const CasoPosicionamiento& positioningCase, const Result
 
 // The coordinates table as the window fills it after "&Coordenadas".
 void printCoordinates(Invocation& call, const ResultadoAnalisis& result) {
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
-    const auto value = [&separators](double x) { return shell::formatNumber(x, "##0.0000", separators); };
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
+    const auto value = [&separators](double x) { return core::formatNumber(x, "##0.0000", separators); };
     call.out << "Ejes\nMarcas\tHorizontal\tVertical\n";
     for (std::size_t i = 0; i < result.marcas.size(); ++i)
         call.out << letraMarca(static_cast<int>(i) + 1) << '\t' << value(result.marcas[i][0]) << '\t'
@@ -46,11 +46,11 @@ void printCoordinates(Invocation& call, const ResultadoAnalisis& result) {
 }
 
 int runFile(Invocation& call, const std::string& file, bool report, bool several) {
-    const shell::ReadResult<CasoPosicionamiento> read = shell::readFile<CasoPosicionamiento>(file, readPositioningFile);
+    const core::ReadResult<CasoPosicionamiento> read = core::readFile<CasoPosicionamiento>(file, readPositioningFile);
     if (!read) {
-        call.err << "vendora-cli positioning: " << shell::describeProblem(file, read.problem()) << '\n';
+        call.err << "vendora-cli positioning: " << core::describeProblem(file, read.problem()) << '\n';
         if (call.json && several)
-            call.printJson({{"file", file}, {"error", shell::describeProblem(file, read.problem())}});
+            call.printJson({{"file", file}, {"error", core::describeProblem(file, read.problem())}});
         return kUsage;
     }
     const CasoPosicionamiento& positioningCase = *read;

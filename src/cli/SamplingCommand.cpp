@@ -32,7 +32,7 @@ int errorInHundredths(const std::string& text, int minimum, int maximum) {
     const double percent = parseDecimal(text, "--error");
     const double hundredths = std::round(percent * 100);
     const auto asPercent = [](int value) {
-        return shell::formatNumber(value / 100.0, "##0.00", shell::NumberSeparators::c());
+        return core::formatNumber(value / 100.0, "##0.00", core::NumberSeparators::c());
     };
     if (std::fabs(percent * 100 - hundredths) > 1e-6 || hundredths < minimum || hundredths > maximum)
         throw UsageError("--error: «" + text + "» debe ser un porcentaje en centésimas, de " + asPercent(minimum) +
@@ -74,7 +74,7 @@ int run(Invocation& call) {
     state = sampling::moveBar(state, Bar::Proportion, 100 - static_cast<int>(hundredths)).state;
     if (finite) state = sampling::moveBar(state, Bar::Population, populationBar).state;
 
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
     sampling::SamplingResult result;
     if (error) {
         const Bar bar = finite ? Bar::FiniteError : Bar::InfiniteError;
@@ -82,10 +82,10 @@ int run(Invocation& call) {
         result = sampling::moveBar(state, bar, value);
         if (result.refusedSize) {
             const double needed = *result.refusedSize;
-            const std::string percent = shell::formatNumber(value / 100.0, "##0.00", separators);
+            const std::string percent = core::formatNumber(value / 100.0, "##0.00", separators);
             std::string text = "Un error de muestreo del " + percent + " % ";
             if (std::isfinite(needed) && needed < 1e15)
-                text += "exige una muestra de " + shell::formatNumber(needed, "###,###,###,###,##0", separators) + ", ";
+                text += "exige una muestra de " + core::formatNumber(needed, "###,###,###,###,##0", separators) + ", ";
             else
                 text += "no da un tamaño de muestra, ";
             return refuse(call, text + "fuera de los límites de la ventana (de 3 a 30.000): las cifras no cambian.");
@@ -104,7 +104,7 @@ int run(Invocation& call) {
     const double percent = finite ? shown.finiteError : shown.infiniteError;
     const int n = finite ? shown.finiteSize : shown.infiniteSize;
     if (call.json) {
-        call.printJson({{"n", n}, {"error", shell::roundHalfAwayFromZero(percent, 2)}});
+        call.printJson({{"n", n}, {"error", core::roundHalfAwayFromZero(percent, 2)}});
         return kComputed;
     }
     const sampling::FigureTexts texts = sampling::figureTexts(shown, separators);

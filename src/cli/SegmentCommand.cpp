@@ -52,7 +52,7 @@ std::string trimmed(const std::string& cell) {
 
 // The profile table as the window shows it, one category a line, Spanish separators.
 void printText(std::ostream& out, const Sample& sample, const Segment& segment) {
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
     const std::vector<ProfileRow> sampleRows = sampleProfile(sample.counts, separators);
     const std::vector<ProfileRow> segmentRows = segmentProfile(segment, separators);
     out << "Variables\tCategorías\tTotal muestra: Número\t%\tSegmento: Número\t%\n";

@@ -2,10 +2,10 @@
 // computed as the windows compute it, from the state written to the state file's text and read
 // back.
 #include "cli/Command.h"
-#include "shell/CaseFile.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
-#include "shell/ValueReader.h"
+#include "core/CaseFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
+#include "core/ValueReader.h"
 #include "simulator/Decisiones.h"
 #include "simulator/FicheroEstado.h"
 #include "simulator/Informe.h"
@@ -44,10 +44,10 @@ bool digitsOnly(const std::string& text) {
 }
 
 Script readScript(const std::string& file) {
-    const shell::ReadResult<std::vector<std::string>> read = shell::readFile<std::vector<std::string>>(
-        file, [](std::istream& in) -> shell::ReadResult<std::vector<std::string>> {
+    const core::ReadResult<std::vector<std::string>> read = core::readFile<std::vector<std::string>>(
+        file, [](std::istream& in) -> core::ReadResult<std::vector<std::string>> {
             std::vector<std::string> lines;
-            shell::TextLineReader reader(in);
+            core::TextLineReader reader(in);
             for (std::string line; reader.next(line);) lines.push_back(line);
             return lines;
         });
@@ -62,7 +62,7 @@ Script readScript(const std::string& file) {
         const auto fail = [&](const std::string& what) { throw FileError(file, lineNumber, what); };
         if (fields[0] == "k0") {
             if (!script.quarters.empty() || script.k0) fail("«k0» sólo puede ir en el primer registro");
-            const std::optional<double> k0 = fields.size() == 2 ? shell::strictNumber(fields[1]) : std::nullopt;
+            const std::optional<double> k0 = fields.size() == 2 ? core::strictNumber(fields[1]) : std::nullopt;
             if (!k0 || *k0 <= 0) fail("«k0» necesita un número positivo");
             script.k0 = k0;
             continue;
@@ -78,9 +78,9 @@ Script readScript(const std::string& file) {
             if (fields[0] != fields[1]) fail("los dos índices se dan o se sortean juntos («-» en los dos)");
         } else {
             for (std::size_t k : {0u, 1u}) {
-                const std::optional<double> index = shell::strictNumber(fields[k]);
+                const std::optional<double> index = core::strictNumber(fields[k]);
                 if (!index || *index <= 0)
-                    fail("el índice «" + shell::quoteExcerpt(fields[k]) + "» no es un número positivo");
+                    fail("el índice «" + core::quoteExcerpt(fields[k]) + "» no es un número positivo");
                 (k == 0 ? quarter.ia : quarter.ie) = index;
             }
         }
@@ -88,7 +88,7 @@ Script readScript(const std::string& file) {
                                      "ABRIR",     "CERRAR",    "PUBLICIDAD", "INVESTIGACION"};
         for (std::size_t k = 2; k < 10; ++k)
             if (!digitsOnly(fields[k]))
-                fail(std::string(names[k - 2]) + ": «" + shell::quoteExcerpt(fields[k]) +
+                fail(std::string(names[k - 2]) + ": «" + core::quoteExcerpt(fields[k]) +
                      "» no es un número entero sin signo");
         const auto small = [&](std::size_t k, int max) {
             if (fields[k].size() > 1 || fields[k][0] - '0' > max)
@@ -117,7 +117,7 @@ struct Game {
 };
 
 EstadoSimulacion readBack(const std::string& text) {
-    shell::ReadResult<EstadoSimulacion> read = stateFromText(text);
+    core::ReadResult<EstadoSimulacion> read = stateFromText(text);
     // The text was written by writeState a moment ago and reads back; should it ever not, the run
     // stops rather than go on from an empty state.
     if (!read) throw std::runtime_error("el estado de la simulación no se puede releer: " + read.problem().message);
@@ -192,7 +192,7 @@ nlohmann::json gameJson(const Game& game, int report) {
         object["efficiency"] = {eficaciaAcumulada(s, 1, s.t), eficaciaAcumulada(s, 2, s.t),
                                 eficaciaAcumulada(s, 3, s.t)};
     }
-    if (report > 0) object["report"] = informeTexto(s, report, shell::NumberSeparators::spanish());
+    if (report > 0) object["report"] = informeTexto(s, report, core::NumberSeparators::spanish());
     if (!game.refusal.empty()) object["refusal"] = game.refusal;
     return object;
 }
@@ -200,18 +200,18 @@ nlohmann::json gameJson(const Game& game, int report) {
 // The results window's header of each quarter, then its efficiency panel.
 void printText(std::ostream& out, const Game& game) {
     const EstadoSimulacion& s = game.state;
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
     for (int p = 1; p <= s.t; ++p)
         out << " AÑO: " << anyo(p) << " - TRIMESTRE: " << trimestre(p) << "    INDICE DE ACTIVIDAD DEL MERCADO Real:  "
-            << shell::formatNumber(s.IA[std::size_t(p)], "#,##0.00", separators)
-            << " - Estimado:  " << shell::formatNumber(s.IE[std::size_t(p)], "#,###.00", separators) << '\n';
+            << core::formatNumber(s.IA[std::size_t(p)], "#,##0.00", separators)
+            << " - Estimado:  " << core::formatNumber(s.IE[std::size_t(p)], "#,###.00", separators) << '\n';
     if (s.t < 1) return;
     out << "ÍNDICE DE EFICACIA\n"
         << "VENTAS x BENEFICIOS (en miles)\n";
     const char* const rows[] = {"MI EMPRESA: ", "ALFA:", "OMEGA:"};
     const int winner = EmpresaGanadora(s);
     for (int f = 1; f <= kFirms; ++f)
-        out << rows[f - 1] << ' ' << shell::formatNumber(eficaciaAcumulada(s, f, s.t), "##,###,###,##0 ", separators)
+        out << rows[f - 1] << ' ' << core::formatNumber(eficaciaAcumulada(s, f, s.t), "##,###,###,##0 ", separators)
             << (f == winner ? " ¡GANADOR!" : "") << '\n';
 }
 
@@ -237,7 +237,7 @@ int run(Invocation& call) {
 
     if (stateFile && game.state.t >= 1) {
         const std::string failure =
-            shell::writeFileAtomically(*stateFile, [&game](std::ostream& out) { out << game.stateText; });
+            core::writeFileAtomically(*stateFile, [&game](std::ostream& out) { out << game.stateText; });
         if (!failure.empty()) throw FileError(*stateFile, 0, failure);
     }
     const bool refused = !game.refusal.empty();
@@ -249,7 +249,7 @@ int run(Invocation& call) {
     if (call.json) {
         call.printJson(gameJson(game, report));
     } else if (report > 0) {
-        for (const std::string& line : informeLineas(game.state, report, shell::NumberSeparators::spanish()))
+        for (const std::string& line : informeLineas(game.state, report, core::NumberSeparators::spanish()))
             call.out << line << '\n';
         if (refused) call.out << game.refusal << '\n';
     } else {

@@ -1,8 +1,8 @@
 // vendora-cli transport: presses "CONTINUAR" on each case file until the optimal solution is shown,
 // through the window's own solver.
 #include "cli/Command.h"
-#include "shell/CaseFile.h"
-#include "shell/NumberText.h"
+#include "core/CaseFile.h"
+#include "core/NumberText.h"
 #include "transport/Calcular.h"
 #include "transport/TransportFile.h"
 
@@ -48,8 +48,8 @@ nlohmann::json stepJson(const TransportCase& c, const StepResult& step) {
 // The figures the work window shows after a press: heading, total cost, the grid's allocation
 // captions row by row (tab-separated, an empty cell empty) and the message line.
 void printStep(std::ostream& out, const TransportCase& c, const StepResult& step) {
-    const shell::NumberSeparators separators = shell::NumberSeparators::spanish();
-    out << step.heading << '\n' << shell::plainNumber(step.cost, separators) << '\n';
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
+    out << step.heading << '\n' << core::plainNumber(step.cost, separators) << '\n';
     for (int i = 0; i < c.origins; ++i) {
         for (int j = 0; j < c.destinations; ++j)
             out << (j > 0 ? "\t" : "") << transport::allocationCaption(step.allocation[i][j], separators);
@@ -66,14 +66,14 @@ struct FileRun {
 FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, bool several) {
     FileRun run;
     if (several) run.json["file"] = file;
-    const shell::ReadResult<transport::TransportFile> read = shell::readFile<transport::TransportFile>(
+    const core::ReadResult<transport::TransportFile> read = core::readFile<transport::TransportFile>(
         file, [](std::istream& in) { return transport::readTransportFile(in); });
     if (!read.ok()) {
         const FileError error(file, read.problem().line, read.problem().message);
         if (!several) throw error;
         call.err << "vendora-cli transport: " << error.what() << '\n';
         run.status = kUsage;
-        run.json["error"] = shell::describeProblem(file, read.problem());
+        run.json["error"] = core::describeProblem(file, read.problem());
         return run;
     }
     TransportCase c = read->transportCase;
@@ -90,7 +90,7 @@ FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, b
     nlohmann::json steps = nlohmann::json::array();
     bool optimal = false;
     for (long long press = 0; press < maxSteps && !optimal; ++press) {
-        const StepResult step = transport::Calcular(c, shell::NumberSeparators::spanish());
+        const StepResult step = transport::Calcular(c, core::NumberSeparators::spanish());
         if (step.refusal) {
             run.json["steps"] = steps;
             run.json["optimal"] = false;

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         }
     }
     vendora::cli::Invocation call{args, false, std::cout, std::cerr,
-                                  vendora::shell::DataLocations::fromEnvironment(installedDataDir(argv[0]))};
+                                  vendora::core::DataLocations::fromEnvironment(installedDataDir(argv[0]))};
     call.json = call.takeFlag("--json");
     return vendora::cli::runCommand(*command, call);
 }

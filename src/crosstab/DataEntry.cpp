@@ -1,7 +1,7 @@
 #include "crosstab/DataEntry.h"
 
+#include "core/Cp1252.h"
 #include "crosstab/Database.h"
-#include "shell/Cp1252.h"
 
 namespace vendora::crosstab {
 
@@ -34,13 +34,13 @@ TeclaCodigo filtrarTeclaCodigo(int key, int respuestas, std::string_view celda) 
                 std::to_string(key - '0') + " es superior a " + std::to_string(respuestas) +
                     ",  máximo de categorias de la variable.",
                 false};
-    if (shell::utf8Length(celda) > 1) return {0, "Sólo se pueden entrar códigos de un dígito (De 1 a 9)", false};
+    if (core::utf8Length(celda) > 1) return {0, "Sólo se pueden entrar códigos de un dígito (De 1 a 9)", false};
     if (key == kEnter) return {0, {}, true};
     return {key, {}, false};
 }
 
 std::string celdaTrasEdicion(const std::string& celda) {
-    return shell::utf8Length(celda) > 1 ? std::string() : celda;
+    return core::utf8Length(celda) > 1 ? std::string() : celda;
 }
 
 std::optional<Celda> celdaSiguiente(Celda desde, int v, int n) {

@@ -1,9 +1,9 @@
 #include "crosstab/TabFile.h"
 
-#include "shell/Cp1252.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
-#include "shell/ValueReader.h"
+#include "core/Cp1252.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
+#include "core/ValueReader.h"
 
 #include <algorithm>
 #include <string>
@@ -26,7 +26,7 @@ std::string numbered(const std::string& what, int i) {
 }
 
 BaseDatos readBase(std::istream& in) {
-    shell::ValueReader reader(in);
+    core::ValueReader reader(in);
     const int v = static_cast<int>(reader.wholeNumber("el número de variables", 0, kMaxVariables));
     const int n = static_cast<int>(reader.wholeNumber("el número de casos", 0, kMaxCases));
 
@@ -49,10 +49,10 @@ BaseDatos readBase(std::istream& in) {
         std::string line = reader.line(numbered("el caso", c));
         if (line.size() != static_cast<std::size_t>(v))
             reader.fail(numbered("el caso", c) + " debe tener " + std::to_string(v) +
-                        " caracteres, uno por variable, y tiene " + std::to_string(shell::utf8Length(line)));
+                        " caracteres, uno por variable, y tiene " + std::to_string(core::utf8Length(line)));
         const auto bad = std::find_if(line.begin(), line.end(), [](char ch) { return ch != ' ' && !esCodigo(ch); });
         if (bad != line.end())
-            reader.fail(numbered("el caso", c) + " tiene un código que no es de 1 a 9 («" + shell::quoteExcerpt(line) +
+            reader.fail(numbered("el caso", c) + " tiene un código que no es de 1 a 9 («" + core::quoteExcerpt(line) +
                         "»)");
         base.casos.push_back(std::move(line));
     }
@@ -61,21 +61,21 @@ BaseDatos readBase(std::istream& in) {
 
 }  // namespace
 
-shell::ReadResult<BaseDatos> readTabFile(std::istream& in) {
-    return shell::parse(in, readBase);
+core::ReadResult<BaseDatos> readTabFile(std::istream& in) {
+    return core::parse(in, readBase);
 }
 
-shell::ReadResult<BaseDatos> readTabFile(const std::filesystem::path& path) {
-    return shell::readFile<BaseDatos>(path, [](std::istream& in) { return readTabFile(in); });
+core::ReadResult<BaseDatos> readTabFile(const std::filesystem::path& path) {
+    return core::readFile<BaseDatos>(path, [](std::istream& in) { return readTabFile(in); });
 }
 
 void writeTabFile(std::ostream& out, const BaseDatos& base) {
-    shell::TextLineWriter writer(out);
-    std::string first = shell::printNumber(base.numeroVariables());
+    core::TextLineWriter writer(out);
+    std::string first = core::printNumber(base.numeroVariables());
     first.resize(std::max(first.size(), kCountField), ' ');
-    writer.line(first + shell::printNumber(base.numeroCasos()));
+    writer.line(first + core::printNumber(base.numeroCasos()));
     for (const Variable& variable : base.variables) writer.line(quoted(variable.texto));
-    for (const Variable& variable : base.variables) writer.line(shell::printNumber(variable.respuestas));
+    for (const Variable& variable : base.variables) writer.line(core::printNumber(variable.respuestas));
     for (const Variable& variable : base.variables)
         for (int j = 0; j < variable.respuestas; ++j) writer.line(quoted(variable.etiquetas[std::size_t(j)]));
     for (std::string line : base.casos) {

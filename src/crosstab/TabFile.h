@@ -11,8 +11,8 @@
 // of range, a short file, a case line of the wrong length or with a character that is no code) is
 // refused naming the line.
 
+#include "core/CaseFile.h"
 #include "crosstab/Database.h"
-#include "shell/CaseFile.h"
 
 #include <filesystem>
 #include <istream>
@@ -20,8 +20,8 @@
 
 namespace vendora::crosstab {
 
-shell::ReadResult<BaseDatos> readTabFile(std::istream& in);
-shell::ReadResult<BaseDatos> readTabFile(const std::filesystem::path& path);
+core::ReadResult<BaseDatos> readTabFile(std::istream& in);
+core::ReadResult<BaseDatos> readTabFile(const std::filesystem::path& path);
 
 void writeTabFile(std::ostream& out, const BaseDatos& base);
 

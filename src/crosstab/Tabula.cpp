@@ -1,10 +1,10 @@
 #include "crosstab/Tabula.h"
 
+#include "core/CaseFile.h"
+#include "core/TextFile.h"
 #include "crosstab/TabFile.h"
 #include "crosstab/TabulaLook.h"
-#include "shell/CaseFile.h"
 #include "shell/ModuleHelp.h"
-#include "shell/TextFile.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/Spinner.h"
@@ -157,12 +157,12 @@ void Tabula::abrir() {
 }
 
 bool Tabula::openFile(const QString& path) {
-    shell::ReadResult<BaseDatos> read = [&path] {
+    core::ReadResult<BaseDatos> read = [&path] {
         const BusyPointer busy;
         return readTabFile(std::filesystem::path(ss(path)));
     }();
     if (!read) {
-        context_.services.message(this, qs(shell::describeProblem(ss(path), read.problem())));
+        context_.services.message(this, qs(core::describeProblem(ss(path), read.problem())));
         return false;
     }
     const BusyPointer busy;
@@ -205,7 +205,7 @@ void Tabula::guardar() {
     std::string error;
     {
         const BusyPointer busy;
-        error = shell::writeFileAtomically(ss(*path), [&base](std::ostream& out) { writeTabFile(out, base); });
+        error = core::writeFileAtomically(ss(*path), [&base](std::ostream& out) { writeTabFile(out, base); });
     }
     if (!error.empty()) {
         context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: %1").arg(qs(error)));

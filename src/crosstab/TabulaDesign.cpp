@@ -131,8 +131,8 @@ void Tabula::buildDesignPage(QWidget* page) {
         codeLabels_[std::size_t(j)] = code;
         answerBoxes_[std::size_t(j)] = box;
     }
-    ui::applyKeyRule(shell::KeyRule::K4, {questionText_});
-    for (QLineEdit* box : answerBoxes_) ui::applyKeyRule(shell::KeyRule::K4, {box});
+    ui::applyKeyRule(core::KeyRule::K4, {questionText_});
+    for (QLineEdit* box : answerBoxes_) ui::applyKeyRule(core::KeyRule::K4, {box});
 
     // The answer count, in the place of the tenth answer.
     const double top = 300 + 4 * 375;

@@ -16,9 +16,9 @@ int codeOf(const std::string& caseLine, int variable, int answers) {
     return code >= 1 && code <= answers ? code : 0;
 }
 
-std::string percent(int part, int whole, const shell::NumberSeparators& separators) {
+std::string percent(int part, int whole, const core::NumberSeparators& separators) {
     const double value = whole == 0 ? 0.0 : 100.0 * part / whole;
-    return shell::formatNumber(value, kPercent, separators);
+    return core::formatNumber(value, kPercent, separators);
 }
 
 std::string repeat(const std::string& text, int times) {
@@ -37,7 +37,7 @@ std::optional<std::string> comprobarTabulacion(int v, int n, std::optional<int> 
     return std::nullopt;
 }
 
-Tabulacion tabular(const BaseDatos& base, int fila, int columna, const shell::NumberSeparators& separators) {
+Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::NumberSeparators& separators) {
     const Variable& row = base.variables.at(std::size_t(fila - 1));
     const Variable& col = base.variables.at(std::size_t(columna - 1));
     const int R = row.respuestas, K = col.respuestas;
@@ -78,7 +78,7 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const shell::Nu
         cell(1, 2 * b + 1) = cell(1, 2 * b + 2) = t.etiquetasColumna[std::size_t(b - 1)];
     }
     for (int c = 1; c <= 2 * K + 2; ++c) cell(2, c) = c % 2 == 1 ? "Frecuencia" : "%";
-    const std::string hundred = shell::formatNumber(100, kPercent, separators);
+    const std::string hundred = core::formatNumber(100, kPercent, separators);
     for (int a = 1; a <= R; ++a) {
         const int rowTotal = t.totalesFila[std::size_t(a - 1)];
         for (int b = 1; b <= K; ++b) {

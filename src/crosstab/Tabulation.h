@@ -8,8 +8,8 @@
 //   inside the table the percentages are column percentages, 100 · F(a, b) / CT(b); in the total
 //   column they are shares of the grand total, 100 · RT(a) / G; both 0 when the base is 0.
 
+#include "core/NumberText.h"
 #include "crosstab/Database.h"
-#include "shell/NumberText.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ struct Tabulacion {
 
 // Tabulates variable `fila` against `columna` (both 1 to V, possibly the same). Percentages are
 // written with "##0.0" in the separators given.
-Tabulacion tabular(const BaseDatos& base, int fila, int columna, const shell::NumberSeparators& separators);
+Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::NumberSeparators& separators);
 
 // The report handed to the results output window: lines ended by CR LF. Every category column
 // is 12 characters wide and starts at column 35 + 12 · (b − 1), below its label.

@@ -1,6 +1,6 @@
 #include "crosstab/TextFields.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 namespace vendora::crosstab {
 namespace {
@@ -58,13 +58,13 @@ std::string characters(std::string_view utf8, std::size_t first, std::size_t cou
 
 std::string leftField(std::string_view utf8, std::size_t width) {
     std::string text = characters(utf8, 1, width);
-    text.append(width - shell::utf8Length(text), ' ');
+    text.append(width - core::utf8Length(text), ' ');
     return text;
 }
 
 std::string rightField(std::string_view utf8, std::size_t width) {
     const std::string text = characters(utf8, 1, width);
-    return std::string(width - shell::utf8Length(text), ' ') + text;
+    return std::string(width - core::utf8Length(text), ' ') + text;
 }
 
 std::string upperCase(std::string_view utf8) {

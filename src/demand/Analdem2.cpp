@@ -1,11 +1,11 @@
 #include "demand/Analdem2.h"
 
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 #include "demand/DemandGraph.h"
 #include "demand/GraphView.h"
 #include "demand/RevenueTable.h"
 #include "shell/ModuleHelp.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/Cp1252Validator.h"
@@ -314,7 +314,7 @@ void Analdem2::buildTable() {
             }
             return;
         }
-        key = shell::applyKeyRule(shell::KeyRule::K2, key).key;
+        key = core::applyKeyRule(core::KeyRule::K2, key).key;
     });
 }
 
@@ -379,7 +379,7 @@ void Analdem2::buildEstimationFrame() {
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    ui::applyKeyRule(shell::KeyRule::K2, {potentials_[0], potentials_[1], potentials_[2]});
+    ui::applyKeyRule(core::KeyRule::K2, {potentials_[0], potentials_[1], potentials_[2]});
 }
 
 void Analdem2::buildRevenueFrame() {
@@ -419,7 +419,7 @@ void Analdem2::buildRevenueFrame() {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(box, &QLineEdit::textChanged, this, [this] { applyAnalysisOption(); });
     }
-    ui::applyKeyRule(shell::KeyRule::K3, {priceBox_, costBox_});
+    ui::applyKeyRule(core::KeyRule::K3, {priceBox_, costBox_});
     revenueFrame_->hide();
 }
 
@@ -533,9 +533,9 @@ void Analdem2::applyAnalysisOption() {
             for (int col = 3; col <= 5; ++col) table_->setText(row, col, QString());
             continue;
         }
-        table_->setText(row, 3, qs(shell::plainNumber(figures.figures.revenue, context_.separators)));
-        table_->setText(row, 4, qs(shell::plainNumber(figures.figures.cost, context_.separators)));
-        table_->setText(row, 5, qs(shell::plainNumber(figures.figures.profit, context_.separators)));
+        table_->setText(row, 3, qs(core::plainNumber(figures.figures.revenue, context_.separators)));
+        table_->setText(row, 4, qs(core::plainNumber(figures.figures.cost, context_.separators)));
+        table_->setText(row, 5, qs(core::plainNumber(figures.figures.profit, context_.separators)));
     }
 }
 
@@ -548,8 +548,7 @@ std::vector<DemandRow> Analdem2::tableRows() const {
 
 std::vector<Observacion> Analdem2::tableValues() const {
     std::vector<Observacion> values;
-    for (const DemandRow& row : tableRows())
-        values.push_back({shell::ValorNumerico(row.x), shell::ValorNumerico(row.q)});
+    for (const DemandRow& row : tableRows()) values.push_back({core::ValorNumerico(row.x), core::ValorNumerico(row.q)});
     return values;
 }
 
@@ -570,7 +569,7 @@ void Analdem2::modelClicked(int model) {
     input.observaciones = tableValues();
     if (modelInfo(model).usesPotential)
         input.potencial =
-            shell::ValorNumerico(potentials_[std::size_t(model - kExponencialModificada)]->text().toStdString());
+            core::ValorNumerico(potentials_[std::size_t(model - kExponencialModificada)]->text().toStdString());
     const ResultadoEstimacion result = EstimarDemanda(input);
     if (!result.ok()) {
         context_.services.message(this, qs(result.rechazo));
@@ -578,7 +577,7 @@ void Analdem2::modelClicked(int model) {
         return;
     }
     for (int row = 1; row <= n_; ++row) {
-        const double x = shell::ValorNumerico(table_->text(row, 1).toStdString());
+        const double x = core::ValorNumerico(table_->text(row, 1).toStdString());
         table_->setText(row, 3, qs(textoEstimacion(result, x, context_.separators)));
     }
     estimate_ = result;
@@ -609,8 +608,8 @@ void Analdem2::drawRevenueGraph() {
     input.observations = tableValues();
     input.instrument = instrument();
     input.name = nameBox_->text().toStdString();
-    input.price = shell::ValorNumerico(priceBox_->text().toStdString());
-    input.unitCost = shell::ValorNumerico(costBox_->text().toStdString());
+    input.price = core::ValorNumerico(priceBox_->text().toStdString());
+    input.unitCost = core::ValorNumerico(costBox_->text().toStdString());
     input.separators = context_.separators;
     revenueGraph_->drawLayout([input](double w, double h) { return buildRevenueGraph(input, w, h); });
 }
@@ -668,7 +667,7 @@ void Analdem2::toggleEnlarged() {
 void Analdem2::abrir() {
     const std::optional<DemandCase> read = ui::openCaseFile<DemandCase>(
         this, context_.services, kDemandFileType,
-        [](std::istream& in) -> shell::ReadResult<DemandCase> { return readDemandFile(in); });
+        [](std::istream& in) -> core::ReadResult<DemandCase> { return readDemandFile(in); });
     if (!read) return;
     const DemandCase& demandCase = *read;
 

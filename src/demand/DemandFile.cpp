@@ -1,8 +1,8 @@
 #include "demand/DemandFile.h"
 
-#include "shell/Cp1252.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
+#include "core/Cp1252.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 
 #include <charconv>
 #include <cmath>
@@ -109,28 +109,28 @@ std::string trimmed(const std::string& text) {
 std::string cellForFile(const std::string& cell) {
     const std::string text = trimmed(cell);
     if (text.empty() || isPlainDecimal(text)) return text;
-    return decimalText(shell::ValorNumerico(text));
+    return decimalText(core::ValorNumerico(text));
 }
 
 // A refusal at a 0-based line.
-shell::FileProblem failure(std::string error, std::size_t line) {
+core::FileProblem failure(std::string error, std::size_t line) {
     return {static_cast<int>(line) + 1, std::move(error)};
 }
 
 std::string quoted(const std::string& token) {
-    return "«" + shell::quoteExcerpt(token) + "»";
+    return "«" + core::quoteExcerpt(token) + "»";
 }
 
 }  // namespace
 
 std::string decimalText(double value) {
-    return shell::plainNumber(value, shell::NumberSeparators::c());
+    return core::plainNumber(value, core::NumberSeparators::c());
 }
 
-shell::ReadResult<DemandCase> readDemandFile(std::istream& in) {
+core::ReadResult<DemandCase> readDemandFile(std::istream& in) {
     std::vector<std::string> lines;
     {
-        shell::TextLineReader reader(in);
+        core::TextLineReader reader(in);
         std::string line;
         while (reader.next(line)) lines.push_back(line);
     }
@@ -166,7 +166,7 @@ shell::ReadResult<DemandCase> readDemandFile(std::istream& in) {
         else
             break;
 
-    const auto cell = [](const Token& token, std::string& text) -> std::optional<shell::FileProblem> {
+    const auto cell = [](const Token& token, std::string& text) -> std::optional<core::FileProblem> {
         if (token.text.empty()) {
             text.clear();
             return std::nullopt;
@@ -211,20 +211,20 @@ shell::ReadResult<DemandCase> readDemandFile(std::istream& in) {
     return result;
 }
 
-shell::ReadResult<DemandCase> readDemandFile(const std::filesystem::path& path) {
-    return shell::readFile<DemandCase>(
+core::ReadResult<DemandCase> readDemandFile(const std::filesystem::path& path) {
+    return core::readFile<DemandCase>(
         path, [](std::istream& in) { return readDemandFile(in); }, kDemandFileLimits);
 }
 
 void writeDemandFile(std::ostream& out, const DemandCase& demandCase) {
-    shell::TextLineWriter writer(out);
-    writer.line(shell::printNumber(demandCase.instrument ? 1 : 0));
+    core::TextLineWriter writer(out);
+    writer.line(core::printNumber(demandCase.instrument ? 1 : 0));
     if (demandCase.instrument) writer.line(demandCase.name);
-    writer.line(shell::printNumber(static_cast<double>(demandCase.rows.size())));
+    writer.line(core::printNumber(static_cast<double>(demandCase.rows.size())));
     for (const DemandRow& row : demandCase.rows) {
         const std::string x = cellForFile(row.x);
         // Q starts at the first zone that leaves at least one blank after X.
-        const std::size_t length = shell::utf8Length(x);
+        const std::size_t length = core::utf8Length(x);
         const std::size_t zoneStart = (length / kPrintZone + 1) * kPrintZone;
         writer.line(x + std::string(zoneStart - length, ' ') + cellForFile(row.q));
     }

@@ -9,8 +9,8 @@
 //
 // Code page 1252, CR LF line ends, "." as the decimal point.
 
+#include "core/CaseFile.h"
 #include "demand/DemandModel.h"
-#include "shell/CaseFile.h"
 
 #include <istream>
 #include <ostream>
@@ -28,17 +28,17 @@ struct DemandCase {
 constexpr int kMaxObservations = 100;
 
 // A .dda file holds at most 100 rows of two numbers and a name: anything larger is not one.
-inline constexpr shell::FileLimits kDemandFileLimits{64 * 1024};
+inline constexpr core::FileLimits kDemandFileLimits{64 * 1024};
 
 // Reads the whole file before anything is applied. The values after the count are read as a
 // sequence; a file with fewer values than the rows need was saved with empty cells, and is read
 // line by line instead: a lone value in the first print zone is an X, further right a Q.
 // Cells come back as plain decimal text with "." as the decimal point. A refusal names the line
 // at fault and quotes at most a short, printable excerpt of the file.
-shell::ReadResult<DemandCase> readDemandFile(std::istream& in);
+core::ReadResult<DemandCase> readDemandFile(std::istream& in);
 
 // The file at `path`, read under kDemandFileLimits (a regular file only).
-shell::ReadResult<DemandCase> readDemandFile(const std::filesystem::path& path);
+core::ReadResult<DemandCase> readDemandFile(const std::filesystem::path& path);
 
 // Cells are written as typed; a cell that does not hold a plain number (stray blanks, a second
 // point) is written as the number the table reads from it, so that every file written reads back.

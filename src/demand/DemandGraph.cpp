@@ -1,7 +1,7 @@
 #include "demand/DemandGraph.h"
 
+#include "core/Cp1252.h"
 #include "demand/RevenueTable.h"
-#include "shell/Cp1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ Range widened(Range range) {
 }
 
 std::size_t characters(const std::string& text) {
-    return shell::utf8Length(text);
+    return core::utf8Length(text);
 }
 
 // A row's values in ascending X, rows with equal X in table order.
@@ -80,7 +80,7 @@ DemandGraphLayout frameAndGrid(double width, double height) {
 
 // Ticks, X labels, axis title and Y labels.
 void drawAxes(DemandGraphLayout& scene, const Plot& plot, bool instrument, const std::string& name,
-              const shell::NumberSeparators& separators) {
+              const core::NumberSeparators& separators) {
     const double l = scene.left, r = scene.right, b = scene.bottom;
     const double m = l + (r - l) / 2;
     const double s = (scene.top - b) / 4;
@@ -91,10 +91,10 @@ void drawAxes(DemandGraphLayout& scene, const Plot& plot, bool instrument, const
 
     const auto xLabel = [&](double value) {
         const bool fractional = value != std::floor(value);
-        return shell::formatNumber(value, fractional ? "###,##0.0#" : "###,###", separators);
+        return core::formatNumber(value, fractional ? "###,##0.0#" : "###,###", separators);
     };
     const auto width = [&](double value) {
-        return static_cast<double>(characters(shell::plainNumber(value, separators)));
+        return static_cast<double>(characters(core::plainNumber(value, separators)));
     };
     const double xmin = plot.x().min;
     const double xmax = plot.x().max;
@@ -109,7 +109,7 @@ void drawAxes(DemandGraphLayout& scene, const Plot& plot, bool instrument, const
     for (int i = 0; i <= 4; ++i) {
         const double v = std::floor(plot.y().min + i * (plot.y().max - plot.y().min) / 4 + 0.5);
         scene.yLabels.push_back(
-            {l - 105 * width(v) + 15, b + i * s - 110, shell::formatNumber(v, "###,###", separators)});
+            {l - 105 * width(v) + 15, b + i * s - 110, core::formatNumber(v, "###,###", separators)});
     }
 }
 
@@ -125,7 +125,7 @@ std::string axisTitle(bool instrument, const std::string& name) {
     const std::string trimmedName =
         first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
     // Capitals of code page 1252, whose accented letters the user may type.
-    const std::optional<std::string> bytes = shell::utf8ToCp1252(trimmedName);
+    const std::optional<std::string> bytes = core::utf8ToCp1252(trimmedName);
     if (!bytes) {
         std::string ascii = trimmedName;
         for (char& c : ascii)
@@ -142,7 +142,7 @@ std::string axisTitle(bool instrument, const std::string& name) {
         else if (u == 0xFF)
             c = static_cast<char>(0x9F);  // ÿ
     }
-    return shell::cp1252ToUtf8(upper);
+    return core::cp1252ToUtf8(upper);
 }
 
 DemandGraphLayout buildDemandGraph(const DemandGraphInput& input, double width, double height) {
@@ -220,27 +220,27 @@ DemandGraphLayout buildRevenueGraph(const RevenueGraphInput& input, double width
 
 namespace {
 
-shell::SceneColour sceneColour(const GraphColour& colour) {
+core::SceneColour sceneColour(const GraphColour& colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
-shell::ScenePen roundPen(const GraphColour& colour, double width) {
+core::ScenePen roundPen(const GraphColour& colour, double width) {
     return {sceneColour(colour), width, false, true};
 }
 
-void addText(shell::GraphScene& scene, const GraphText& text) {
+void addText(core::GraphScene& scene, const GraphText& text) {
     if (text.text.empty()) return;
     scene.text({text.left, text.top}, text.text, {"Arial", kGraphTextPoints, text.bold});
 }
 
 }  // namespace
 
-shell::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
-    shell::GraphScene scene(layout.width, layout.height);
+core::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
+    core::GraphScene scene(layout.width, layout.height);
     if (scene.empty()) return scene;
     scene.setBackground({255, 255, 255});
-    const shell::ScenePen grey = roundPen(kGraphGrey, 1);
-    std::vector<shell::ScenePoint> frame;
+    const core::ScenePen grey = roundPen(kGraphGrey, 1);
+    std::vector<core::ScenePoint> frame;
     for (const GraphPoint& p : layout.frame) frame.push_back({p.x, p.y});
     scene.polyline(frame, grey);
     for (const GraphSegment& s : layout.gridLines) scene.line({s.from.x, s.from.y}, {s.to.x, s.to.y}, grey);
@@ -252,13 +252,13 @@ shell::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
     if (layout.verticalCaption) {
         const GraphPoint& corner = *layout.verticalCaption;
         scene.rect({corner.x, corner.y}, {corner.x + kCaptionWidth, corner.y + kCaptionHeight},
-                   shell::SceneColour{255, 255, 255});
-        shell::SceneText caption;
+                   core::SceneColour{255, 255, 255});
+        core::SceneText caption;
         caption.at = {corner.x + kCaptionWidth / 2, corner.y + kCaptionHeight / 2};
         caption.text = kCaptionText;
         caption.font = {"Arial", 8.25, true};
-        caption.halign = shell::HAlign::Centre;
-        caption.valign = shell::VAlign::Centre;
+        caption.halign = core::HAlign::Centre;
+        caption.valign = core::VAlign::Centre;
         caption.angle = 90;
         scene.text(caption);
     }
@@ -267,20 +267,20 @@ shell::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
 
     for (const GraphSeries& series : layout.series) {
         if (series.points.empty()) continue;
-        const shell::ScenePen pen = roundPen(series.colour, 2);
+        const core::ScenePen pen = roundPen(series.colour, 2);
         scene.dot({series.points.front().x, series.points.front().y}, pen);
         if (series.points.size() < 2) continue;
-        std::vector<shell::ScenePoint> line;
+        std::vector<core::ScenePoint> line;
         for (const GraphPoint& p : series.points) line.push_back({p.x, p.y});
         scene.polyline(line, pen);
     }
 
     for (const GraphLegend& legend : layout.legends) {
-        shell::SceneText text;
+        core::SceneText text;
         text.at = {legend.left, legend.top};
         text.text = legend.text;
         text.font = {"Arial", kGraphTextPoints};
-        text.sample = shell::SampleLine{kLegendLineStart, kLegendLineEnd, kLegendLineDrop, roundPen(legend.colour, 2)};
+        text.sample = core::SampleLine{kLegendLineStart, kLegendLineEnd, kLegendLineDrop, roundPen(legend.colour, 2)};
         scene.text(text);
     }
 

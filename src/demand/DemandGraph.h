@@ -1,14 +1,14 @@
 #pragma once
 // What the demand graph and the revenue graph draw, worked out in twips on a white area of
 // width W and height H (origin top left, y downwards): first as a layout that names its parts
-// (frame, labels, series, legends), then as the shell::GraphScene that every painter draws.
+// (frame, labels, series, legends), then as the core::GraphScene that every painter draws.
 //
 // Plot frame: L = 800, R = W − 300, T = 400, B = H − 500, M = L + (R − L)/2, s = (T − B)/4.
 // Points: x(X) = L + (R − L)·(X − Xmin)/(Xmax − Xmin), y(V) = B + (T − B)·(V − Ymin)/(Ymax − Ymin).
 
+#include "core/GraphScene.h"
+#include "core/NumberText.h"
 #include "demand/DemandModel.h"
-#include "shell/GraphScene.h"
-#include "shell/NumberText.h"
 
 #include <optional>
 #include <string>
@@ -91,7 +91,7 @@ struct DemandGraphInput {
     bool instrument = false;
     std::string name;                             // the instrument's name as typed
     std::optional<ResultadoEstimacion> estimate;  // the last estimation, when the flag is set
-    shell::NumberSeparators separators;
+    core::NumberSeparators separators;
 };
 
 struct RevenueGraphInput {
@@ -100,7 +100,7 @@ struct RevenueGraphInput {
     std::string name;
     double price = 0;     // P
     double unitCost = 0;  // c
-    shell::NumberSeparators separators;
+    core::NumberSeparators separators;
 };
 
 // With fewer than two observations, or when Xmax ≤ 0 or Ymax ≤ 0, only the frame and the grid.
@@ -111,7 +111,7 @@ DemandGraphLayout buildRevenueGraph(const RevenueGraphInput& input, double width
 // Arial 8 points, black; the "DEMANDA" caption written upwards, Arial 8.25 bold, centred in a white
 // box; each series as a dot at its first point and a line through the others (width 2); the
 // legends with their sample lines; the coefficients.
-shell::GraphScene demandGraphScene(const DemandGraphLayout& layout);
+core::GraphScene demandGraphScene(const DemandGraphLayout& layout);
 
 // "PRECIO", or the instrument's trimmed name in capitals.
 std::string axisTitle(bool instrument, const std::string& name);

@@ -378,9 +378,9 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada) {
     return result;
 }
 
-std::string TextoCoeficientes(const ResultadoEstimacion& r, const shell::NumberSeparators& separators) {
-    const auto coefficient = [&](double v) { return shell::formatNumber(v, "#########0.0###", separators); };
-    const std::string r2 = " R2 = " + shell::formatNumber(r.r2, "##0.0#####", separators);
+std::string TextoCoeficientes(const ResultadoEstimacion& r, const core::NumberSeparators& separators) {
+    const auto coefficient = [&](double v) { return core::formatNumber(v, "#########0.0###", separators); };
+    const std::string r2 = " R2 = " + core::formatNumber(r.r2, "##0.0#####", separators);
     if (r.modelo == kCuadratica)
         return "  a = " + coefficient(r.a) + "   " + "  b = " + coefficient(r.b) + "   " + "  c = " + coefficient(r.c) +
                "   " + r2;
@@ -392,13 +392,13 @@ std::optional<std::vector<Observacion>> observacionesDeTabla(const std::vector<D
     std::vector<Observacion> pairs;
     for (const DemandRow& fila : filas) {
         if (blank(fila.x) || blank(fila.q)) return std::nullopt;
-        pairs.push_back({shell::ValorNumerico(fila.x), shell::ValorNumerico(fila.q)});
+        pairs.push_back({core::ValorNumerico(fila.x), core::ValorNumerico(fila.q)});
     }
     return pairs;
 }
 
-std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const shell::NumberSeparators& separators) {
-    return shell::formatNumber(estimarEn(resultado, x), "#######0.00", separators);
+std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const core::NumberSeparators& separators) {
+    return core::formatNumber(estimarEn(resultado, x), "#######0.00", separators);
 }
 
 }  // namespace vendora::demand

@@ -2,7 +2,7 @@
 // The eight demand functions Q = f(X) fitted by least squares to observed pairs (X, Q), X being
 // the price or another commercial instrument and Q the quantity demanded.
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <optional>
 #include <string>
@@ -77,7 +77,7 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada);
 // The model's estimate formula at X (the value the table shows beside each row).
 double estimarEn(const ResultadoEstimacion& resultado, double x);
 // The estimate column's text at X, as the window's table and the CLI show it: "#######0.00".
-std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const shell::NumberSeparators& separators);
+std::string textoEstimacion(const ResultadoEstimacion& resultado, double x, const core::NumberSeparators& separators);
 
 // Headings of the observation table's columns the window and the CLI share.
 inline constexpr const char* kEncabezadoPrecio = "Precio";
@@ -90,7 +90,7 @@ inline const char* encabezadoBeneficios(bool instrument) {
 }
 
 // The one-line summary of the coefficients drawn above the demand graph.
-std::string TextoCoeficientes(const ResultadoEstimacion& resultado, const shell::NumberSeparators& separators);
+std::string TextoCoeficientes(const ResultadoEstimacion& resultado, const core::NumberSeparators& separators);
 
 // One row of the observation table: its X and Q cells' texts as typed (and as a .dda file holds them).
 struct DemandRow {

@@ -1,6 +1,6 @@
 #include "demand/RevenueTable.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 
@@ -20,14 +20,14 @@ RevenueFigures revenueOf(bool instrument, double x, double q, double price, doub
 }
 
 std::vector<RevenueRow> computeRevenueTable(const RevenueInput& input) {
-    const double price = shell::ValorNumerico(input.priceText);
-    const double unitCost = shell::ValorNumerico(input.costText);
+    const double price = core::ValorNumerico(input.priceText);
+    const double unitCost = core::ValorNumerico(input.costText);
     std::vector<RevenueRow> rows;
     for (const DemandRow& row : input.rows) {
         RevenueRow out;
         out.complete = input.instrument ? !blank(input.priceText) && !blank(row.q) : !blank(row.x) && !blank(row.q);
         out.figures =
-            revenueOf(input.instrument, shell::ValorNumerico(row.x), shell::ValorNumerico(row.q), price, unitCost);
+            revenueOf(input.instrument, core::ValorNumerico(row.x), core::ValorNumerico(row.q), price, unitCost);
         if (!std::isfinite(out.figures.revenue) || !std::isfinite(out.figures.cost) ||
             !std::isfinite(out.figures.profit))
             out.complete = false;
@@ -37,9 +37,9 @@ std::vector<RevenueRow> computeRevenueTable(const RevenueInput& input) {
 }
 
 std::optional<RevenueRefusal> revenueGraphRefusal(const RevenueInput& input) {
-    if (shell::ValorNumerico(input.costText) <= 0)
+    if (core::ValorNumerico(input.costText) <= 0)
         return RevenueRefusal{"Especifique un coste unitario positivo", RevenueBox::Cost};
-    if (input.instrument && shell::ValorNumerico(input.priceText) <= 0)
+    if (input.instrument && core::ValorNumerico(input.priceText) <= 0)
         return RevenueRefusal{"Indique el precio unitario del producto", RevenueBox::Price};
     return std::nullopt;
 }

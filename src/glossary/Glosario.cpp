@@ -1,7 +1,7 @@
 #include "glossary/Glosario.h"
 
+#include "core/Cp1252.h"
 #include "glossary/GlossarySearch.h"
-#include "shell/Cp1252.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/WindowRoutines.h"
@@ -122,11 +122,11 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
         if (key < 32) return;
         const std::string byte(1, static_cast<char>(key));
         text2_->setFocus(Qt::OtherFocusReason);
-        text2_->setText(QString::fromStdString(shell::cp1252ToUtf8(byte)));
+        text2_->setText(QString::fromStdString(core::cp1252ToUtf8(byte)));
         text2_->setCursorPosition(int(text2_->text().size()));
         key = 0;
     });
-    ui::applyKeyRule(shell::KeyRule::K6, {text1_});
+    ui::applyKeyRule(core::KeyRule::K6, {text1_});
     text1_->installEventFilter(new PassFocusOn(text2_, text1_));
 }
 

@@ -1,7 +1,7 @@
 #include "glossary/GlossaryFile.h"
 
-#include "shell/Cp1252.h"
-#include "shell/NumberText.h"
+#include "core/Cp1252.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,19 +23,19 @@ std::string padded(std::string bytes, std::size_t size) {
 }  // namespace
 
 std::string GlossaryRecord::termText() const {
-    return shell::cp1252ToUtf8(trimRight(term));
+    return core::cp1252ToUtf8(trimRight(term));
 }
 
 std::string GlossaryRecord::definitionText() const {
-    return shell::cp1252ToUtf8(definition);
+    return core::cp1252ToUtf8(definition);
 }
 
 std::string GlossaryRecord::definitionTrimmed() const {
-    return shell::cp1252ToUtf8(trimRight(definition));
+    return core::cp1252ToUtf8(trimRight(definition));
 }
 
 int recordCount(std::uint64_t fileLength) {
-    return static_cast<int>(shell::roundHalfEven(static_cast<double>(fileLength) / kRecordSize));
+    return static_cast<int>(core::roundHalfEven(static_cast<double>(fileLength) / kRecordSize));
 }
 
 std::string upperCp1252(std::string bytes) {
@@ -56,7 +56,7 @@ std::string upperCp1252(std::string bytes) {
 }
 
 std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path) {
-    if (const std::optional<shell::FileProblem> problem = shell::checkReadable(path, kGlossaryLimits))
+    if (const std::optional<core::FileProblem> problem = core::checkReadable(path, kGlossaryLimits))
         return problem->message;
     // Records hold blank-padded text: a control character (the NULs of a sparse file, binary
     // data) means the file is no glossary, and its bytes must never reach the definition box.
@@ -96,10 +96,10 @@ std::string entryProblem(const GlossaryEntry& entry) {
         for (const char c : *field)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 return "hay un carácter de control (código " + std::to_string(static_cast<unsigned char>(c)) + ")";
-        if (!shell::utf8ToCp1252(*field)) return "hay un carácter que la página de códigos 1252 no puede guardar";
+        if (!core::utf8ToCp1252(*field)) return "hay un carácter que la página de códigos 1252 no puede guardar";
     }
-    const std::string term = *shell::utf8ToCp1252(entry.term);
-    const std::string definition = *shell::utf8ToCp1252(entry.definition);
+    const std::string term = *core::utf8ToCp1252(entry.term);
+    const std::string definition = *core::utf8ToCp1252(entry.definition);
     if (term.find_first_not_of(' ') == std::string::npos) return "el término está vacío";
     if (definition.find_first_not_of(' ') == std::string::npos)
         return "el término «" + entry.term + "» no tiene definición";
@@ -113,7 +113,7 @@ std::string entryProblem(const GlossaryEntry& entry) {
 }
 
 std::string sortKey(std::string_view utf8Term) {
-    return padded(upperCp1252(shell::utf8ToCp1252Lossy(utf8Term)), kTermSize);
+    return padded(upperCp1252(core::utf8ToCp1252Lossy(utf8Term)), kTermSize);
 }
 
 void writeGlossary(std::ostream& out, std::vector<GlossaryEntry> entries) {
@@ -127,8 +127,8 @@ void writeGlossary(std::ostream& out, std::vector<GlossaryEntry> entries) {
         if (sortKey(entries[i - 1].term) == sortKey(entries[i].term))
             throw std::invalid_argument("el término «" + entries[i].term + "» está repetido");
     for (const GlossaryEntry& entry : entries) {
-        out << padded(*shell::utf8ToCp1252(entry.term), kTermSize)
-            << padded(*shell::utf8ToCp1252(entry.definition), kDefinitionSize);
+        out << padded(*core::utf8ToCp1252(entry.term), kTermSize)
+            << padded(*core::utf8ToCp1252(entry.definition), kDefinitionSize);
     }
 }
 

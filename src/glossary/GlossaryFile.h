@@ -4,7 +4,7 @@
 // and stand in ascending order of their terms in upper case compared on character codes, the
 // order the search relies on.
 
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -55,7 +55,7 @@ public:
 // them. Bytes missing at the end of a short last record read as blanks.
 // glosario.dat is read only when it is a regular file of whole records (a short last record
 // allowed) of at most 8 MiB, ten thousand terms: a device, a FIFO or a huge sparse file is refused.
-inline constexpr shell::FileLimits kGlossaryLimits{8 * 1024 * 1024};
+inline constexpr core::FileLimits kGlossaryLimits{8 * 1024 * 1024};
 // Why the file cannot be the glossary (Spanish, short), or nothing.
 std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path);
 

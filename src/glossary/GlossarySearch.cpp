@@ -1,6 +1,6 @@
 #include "glossary/GlossarySearch.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 namespace vendora::glossary {
 
@@ -8,7 +8,7 @@ int searchGlossary(RecordSource& records, std::string_view searchText) {
     const int n = records.count();
     if (n <= 0) return -1;
 
-    std::string s = shell::utf8ToCp1252Lossy(searchText);
+    std::string s = core::utf8ToCp1252Lossy(searchText);
     s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
     s.erase(s.find_last_not_of(' ') + 1);
     s = upperCp1252(s);

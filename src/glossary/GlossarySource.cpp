@@ -1,6 +1,6 @@
 #include "glossary/GlossarySource.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <cstdio>
 
@@ -15,7 +15,7 @@ std::string trimmed(const std::string& text) {
 
 // The first character of a line that code page 1252 cannot hold, described for the message.
 std::optional<std::string> unholdableCharacter(const std::string& line) {
-    if (shell::utf8ToCp1252(line)) return std::nullopt;
+    if (core::utf8ToCp1252(line)) return std::nullopt;
     std::size_t at = 0;
     while (at < line.size()) {
         std::size_t length = 1;
@@ -27,8 +27,8 @@ std::optional<std::string> unholdableCharacter(const std::string& line) {
         else if (lead >= 0xC0)
             length = 2;
         const std::string character = line.substr(at, length);
-        if (!shell::utf8ToCp1252(character)) {
-            if (shell::utf8Length(character) != 1 || lead < 0xC0)
+        if (!core::utf8ToCp1252(character)) {
+            if (core::utf8Length(character) != 1 || lead < 0xC0)
                 return std::string("la línea no es texto UTF-8 válido");
             char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
             for (std::size_t i = 1; i < character.size(); ++i) code = (code << 6) | (character[i] & 0x3F);

@@ -1,9 +1,9 @@
 #include "mediaplan/Cadimax2.h"
 
+#include "core/NumberText.h"
 #include "mediaplan/Cadimax1.h"
 #include "mediaplan/MediaPlan.h"
 #include "shell/ModuleHelp.h"
-#include "shell/NumberText.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
@@ -94,7 +94,7 @@ void Cadimax2::build() {
     budget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     add<QLabel>(frame, QStringLiteral("Label2"), -1, QStringLiteral(" € (euros)"), QRectF(2700, 330, 1200, 270),
                 kPlain);
-    ui::applyKeyRule(shell::KeyRule::K1, {budget_});
+    ui::applyKeyRule(core::KeyRule::K1, {budget_});
 
     auto* hint = add<QLabel>(this, QStringLiteral("Label3"), -1, QStringLiteral("(Escriba sobre los campos de datos)"),
                              QRectF(4800, 900, 4680, 300), kPlain);
@@ -177,7 +177,7 @@ void Cadimax2::buildRow(int i) {
     const auto box = [&](const QString& name, const QString& caption, const Column& column) {
         auto* edit = add<QLineEdit>(this, name, i, caption + medium, cell(column, top), kPlain);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui::applyKeyRule(shell::KeyRule::K1, {edit});
+        ui::applyKeyRule(core::KeyRule::K1, {edit});
         return edit;
     };
     row.audience = box(QStringLiteral("Text2"), QStringLiteral("Miles de impactos por inserción"), kAudience);

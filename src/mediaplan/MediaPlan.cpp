@@ -124,26 +124,26 @@ MediaPlanResult solveMediaPlan(const MediaPlanInput& input, int cutLimit) {
     return result;
 }
 
-SolutionTexts solutionTexts(const MediaPlanResult& result, const shell::NumberSeparators& separators) {
+SolutionTexts solutionTexts(const MediaPlanResult& result, const core::NumberSeparators& separators) {
     SolutionTexts texts;
     for (std::size_t i = 0; i < result.insertions.size(); ++i) {
-        texts.investment.push_back(shell::formatNumber(result.investment[i], "###,###,###,###,##0", separators));
-        texts.insertions.push_back(shell::formatNumber(result.insertions[i], "###,###,###,##0", separators));
-        texts.impacts.push_back(shell::formatNumber(result.impacts[i], "###,###,###,##0", separators));
+        texts.investment.push_back(core::formatNumber(result.investment[i], "###,###,###,###,##0", separators));
+        texts.insertions.push_back(core::formatNumber(result.insertions[i], "###,###,###,##0", separators));
+        texts.impacts.push_back(core::formatNumber(result.impacts[i], "###,###,###,##0", separators));
     }
-    texts.totalInvestment = shell::formatNumber(result.totalInvestment, "###,###,###,##0", separators);
-    texts.totalImpacts = shell::formatNumber(result.totalImpacts, "###,###,###,##0", separators);
+    texts.totalInvestment = core::formatNumber(result.totalInvestment, "###,###,###,##0", separators);
+    texts.totalImpacts = core::formatNumber(result.totalImpacts, "###,###,###,##0", separators);
     return texts;
 }
 
 std::string costPerThousandText(std::string_view audienceText, std::string_view costText,
-                                const shell::NumberSeparators& separators) {
-    const double audience = shell::ValorNumerico(audienceText);
-    const double cost = shell::ValorNumerico(costText);
+                                const core::NumberSeparators& separators) {
+    const double audience = core::ValorNumerico(audienceText);
+    const double cost = core::ValorNumerico(costText);
     if (!(audience > 0 && cost > 0)) return {};
     const double perThousand = cost / audience;
     if (!std::isfinite(perThousand)) return {};
-    return shell::formatNumber(perThousand, "###,##0.0000", separators);
+    return core::formatNumber(perThousand, "###,##0.0000", separators);
 }
 
 }  // namespace vendora::mediaplan

@@ -5,7 +5,7 @@
 // the simplex method for the linear relaxation, then Gomory's fractional cutting planes worked
 // with the dual simplex; everything in exact rationals.
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <string>
 #include <string_view>
@@ -71,11 +71,11 @@ struct SolutionTexts {
     std::string totalInvestment;          // "###,###,###,##0"
     std::string totalImpacts;             // "###,###,###,##0"
 };
-SolutionTexts solutionTexts(const MediaPlanResult& result, const shell::NumberSeparators& separators);
+SolutionTexts solutionTexts(const MediaPlanResult& result, const core::NumberSeparators& separators);
 
 // A row's cost per thousand impacts, cost / audience as "###,##0.0000", when both boxes hold a
 // number greater than 0; empty otherwise (the label then keeps its text).
 std::string costPerThousandText(std::string_view audienceText, std::string_view costText,
-                                const shell::NumberSeparators& separators);
+                                const core::NumberSeparators& separators);
 
 }  // namespace vendora::mediaplan

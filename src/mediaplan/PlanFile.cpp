@@ -1,9 +1,9 @@
 #include "mediaplan/PlanFile.h"
 
+#include "core/NumberText.h"
+#include "core/TextFile.h"
+#include "core/ValueReader.h"
 #include "mediaplan/MediaPlan.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
-#include "shell/ValueReader.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string valueLine(double value) {
-    const std::string text = shell::plainNumber(value, shell::NumberSeparators::c());
+    const std::string text = core::plainNumber(value, core::NumberSeparators::c());
     return value < 0 ? text : " " + text;
 }
 
@@ -28,19 +28,19 @@ std::string mediumField(const char* what, std::size_t medium) {
 
 }  // namespace
 
-shell::ReadResult<PlanCase> readPlanFile(std::istream& in) {
-    return shell::parse(in, [](std::istream& stream) -> PlanCase {
-        shell::ValueReader reader(stream);
+core::ReadResult<PlanCase> readPlanFile(std::istream& in) {
+    return core::parse(in, [](std::istream& stream) -> PlanCase {
+        core::ValueReader reader(stream);
         const std::string countText = trimmed(reader.line("el número de medios"));
-        const std::optional<double> count = shell::strictNumber(countText);
-        if (!count) reader.fail("el número de medios («" + shell::quoteExcerpt(countText) + "») no es un número");
+        const std::optional<double> count = core::strictNumber(countText);
+        if (!count) reader.fail("el número de medios («" + core::quoteExcerpt(countText) + "») no es un número");
         if (*count != std::floor(*count) || *count < kMinMedia || *count > kMaxMedia)
             reader.fail("el número de medios debe ser un número entero de 2 a 10");
 
         PlanCase plan;
         const std::string budget = trimmed(reader.line("el presupuesto total"));
-        const std::optional<double> budgetValue = shell::strictNumber(budget);
-        plan.budget = budgetValue ? shell::plainNumber(*budgetValue, shell::NumberSeparators::c()) : budget;
+        const std::optional<double> budgetValue = core::strictNumber(budget);
+        plan.budget = budgetValue ? core::plainNumber(*budgetValue, core::NumberSeparators::c()) : budget;
         plan.media.resize(static_cast<std::size_t>(*count));
         for (std::size_t i = 0; i < plan.media.size(); ++i) {
             MediumTexts& medium = plan.media[i];
@@ -54,21 +54,21 @@ shell::ReadResult<PlanCase> readPlanFile(std::istream& in) {
 }
 
 void writePlanFile(std::ostream& out, const PlanCase& plan) {
-    shell::TextLineWriter writer(out);
+    core::TextLineWriter writer(out);
     writer.line(valueLine(static_cast<double>(plan.media.size())));
-    writer.line(valueLine(shell::ValorNumerico(plan.budget)));
+    writer.line(valueLine(core::ValorNumerico(plan.budget)));
     for (const MediumTexts& medium : plan.media) {
         for (const std::string* field : {&medium.audience, &medium.cost, &medium.minimum, &medium.maximum})
-            writer.line(valueLine(shell::ValorNumerico(*field)));
+            writer.line(valueLine(core::ValorNumerico(*field)));
     }
 }
 
 MediaPlanInput planInput(const PlanCase& plan) {
     MediaPlanInput input;
-    input.budget = shell::ValorNumerico(plan.budget);
+    input.budget = core::ValorNumerico(plan.budget);
     for (const MediumTexts& medium : plan.media)
-        input.media.push_back({shell::ValorNumerico(medium.audience), shell::ValorNumerico(medium.cost),
-                               shell::ValorNumerico(medium.minimum), shell::ValorNumerico(medium.maximum)});
+        input.media.push_back({core::ValorNumerico(medium.audience), core::ValorNumerico(medium.cost),
+                               core::ValorNumerico(medium.minimum), core::ValorNumerico(medium.maximum)});
     return input;
 }
 

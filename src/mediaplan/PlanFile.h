@@ -8,7 +8,7 @@
 // Each value is the number its box holds (an empty box is 0), as plain decimal text with "." as
 // the decimal point and a blank before a non-negative value. Code page 1252, CR LF line ends.
 
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 
 #include <istream>
 #include <ostream>
@@ -36,7 +36,7 @@ struct PlanCase {
 // the file holds them, blanks around removed: a value that is not a number is shown in its box as
 // it stands and read by the numeric-prefix rule when the plan is solved. The budget comes back as
 // plain decimal text when it is a number.
-shell::ReadResult<PlanCase> readPlanFile(std::istream& in);
+core::ReadResult<PlanCase> readPlanFile(std::istream& in);
 
 void writePlanFile(std::ostream& out, const PlanCase& plan);
 

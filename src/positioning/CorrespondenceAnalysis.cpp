@@ -1,7 +1,7 @@
 #include "positioning/CorrespondenceAnalysis.h"
 
+#include "core/NumberText.h"
 #include "positioning/PositioningCase.h"
-#include "shell/NumberText.h"
 
 #include <cmath>
 #include <utility>
@@ -117,7 +117,7 @@ ResultadoAnalisis AnalizarTabla(const std::vector<std::vector<std::string>>& cel
                 return refused(std::move(result), Rechazo::FaltanDatos, std::string(kFaltanDatos),
                                std::string(kTituloAdvertencia), true);
             }
-            values.push_back(shell::ValorNumerico(cell));
+            values.push_back(core::ValorNumerico(cell));
         }
         n.push_back(std::move(values));
     }

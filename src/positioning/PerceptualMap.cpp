@@ -1,6 +1,6 @@
 #include "positioning/PerceptualMap.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +57,8 @@ std::vector<std::string> mapaDeCaracteres(const CoordenadasMapa& coordinates) {
     }
     const double B = cotaMapa(extensionMaxima(coordinates));
     const auto put = [&](const std::string& text, const Punto& point) {
-        const int line = static_cast<int>(shell::roundHalfEven(27 - 25 * point[1] / B));
-        int column = static_cast<int>(shell::roundHalfEven(52 + 50 * point[0] / B));
+        const int line = static_cast<int>(core::roundHalfEven(27 - 25 * point[1] / B));
+        int column = static_cast<int>(core::roundHalfEven(52 + 50 * point[0] / B));
         const int width = static_cast<int>(text.size());
         const int lineIndex = std::clamp(line, 2, kLineasMapa - 1) - 1;
         column = std::clamp(column, 2, kColumnasMapa - width);

@@ -1,15 +1,15 @@
 #include "positioning/Posici2.h"
 
+#include "core/CaseFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 #include "positioning/CorrespondenceAnalysis.h"
 #include "positioning/MapPicture.h"
 #include "positioning/Posicion.h"
 #include "positioning/PositioningFile.h"
 #include "positioning/PositioningReport.h"
 #include "positioning/ReportPrinting.h"
-#include "shell/CaseFile.h"
 #include "shell/ModuleHelp.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
 #include "ui/Colours.h"
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
@@ -249,8 +249,8 @@ void Posici2::buildNamingPanel() {
         connect(attributeBoxes_[j], &QLineEdit::textChanged, this,
                 [this, j](const QString& text) { attributeNames_[j] = text; });
     }
-    for (QLineEdit* box : brandBoxes_) ui::applyKeyRule(shell::KeyRule::K5, {box});
-    for (QLineEdit* box : attributeBoxes_) ui::applyKeyRule(shell::KeyRule::K5, {box});
+    for (QLineEdit* box : brandBoxes_) ui::applyKeyRule(core::KeyRule::K5, {box});
+    for (QLineEdit* box : attributeBoxes_) ui::applyKeyRule(core::KeyRule::K5, {box});
     QPushButton* ok =
         button(this, namingPanel_, QStringLiteral("&Conforme"), QStringLiteral("Command11"), {3990, 2820, 1500, 420});
     connect(ok, &QPushButton::clicked, this, [this] { conforme(); });
@@ -377,7 +377,7 @@ void Posici2::drawMap() {
 }
 
 void Posici2::writeCoordinateValues() {
-    const auto value = [this](double x) { return qs(shell::formatNumber(x, "##0.0000", context_.separators)); };
+    const auto value = [this](double x) { return qs(core::formatNumber(x, "##0.0000", context_.separators)); };
     for (int i = 1; i <= stored_.p; ++i) {
         coordinates_->setText(i + 1, 1, value(stored_.marcas[i - 1][0]));
         coordinates_->setText(i + 1, 2, value(stored_.marcas[i - 1][1]));
@@ -452,10 +452,10 @@ void Posici2::abrir() {
     const std::optional<QString> path = context_.services.openFileName(this, kFilter);
     if (!path) return;
     const std::filesystem::path file = path->toStdString();
-    const shell::ReadResult<CasoPosicionamiento> read = shell::readFile<CasoPosicionamiento>(file, readPositioningFile);
+    const core::ReadResult<CasoPosicionamiento> read = core::readFile<CasoPosicionamiento>(file, readPositioningFile);
     // A malformed file changes nothing on screen.
     if (!read) {
-        context_.services.message(this, qs(shell::describeProblem(file, read.problem())));
+        context_.services.message(this, qs(core::describeProblem(file, read.problem())));
         return;
     }
     emptyCase();
@@ -466,7 +466,7 @@ void Posici2::guardar() {
     const std::optional<QString> path = context_.services.saveFileName(this, kFilter);
     if (!path) return;
     const CasoPosicionamiento positioningCase = currentCase();
-    const std::string error = shell::writeFileAtomically(
+    const std::string error = core::writeFileAtomically(
         path->toStdString(), [&positioningCase](std::ostream& out) { writePositioningFile(out, positioningCase); });
     if (!error.empty()) {
         context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: %1").arg(qs(error)));

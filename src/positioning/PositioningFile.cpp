@@ -1,10 +1,10 @@
 #include "positioning/PositioningFile.h"
 
+#include "core/NumberText.h"
+#include "core/TextFile.h"
+#include "core/ValueReader.h"
 #include "positioning/CorrespondenceAnalysis.h"
 #include "positioning/PerceptualMap.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
-#include "shell/ValueReader.h"
 
 #include <algorithm>
 
@@ -18,9 +18,9 @@ std::string quoted(std::string name) {
 
 }  // namespace
 
-shell::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
-    return shell::parse(in, [](std::istream& stream) {
-        shell::ValueReader reader(stream);
+core::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
+    return core::parse(in, [](std::istream& stream) {
+        core::ValueReader reader(stream);
         CasoPosicionamiento result;
         const auto p = reader.wholeNumber("el número de marcas", kMinBrands, kMaxBrands);
         const auto q = reader.wholeNumber("el número de atributos", kMinAttributes, kMaxAttributes);
@@ -36,9 +36,9 @@ shell::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
                     row.emplace_back();
                     continue;
                 }
-                const std::optional<double> value = shell::strictNumber(text);
+                const std::optional<double> value = core::strictNumber(text);
                 if (!value || *value != static_cast<int>(*value) || *value < 1 || *value > 9)
-                    reader.fail(what + " («" + shell::quoteExcerpt(trimmedCell(text)) +
+                    reader.fail(what + " («" + core::quoteExcerpt(trimmedCell(text)) +
                                 "») debe ser un número entero de 1 a 9");
                 row.push_back(std::to_string(static_cast<int>(*value)));
             }
@@ -49,9 +49,9 @@ shell::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
 }
 
 void writePositioningFile(std::ostream& out, const CasoPosicionamiento& positioningCase) {
-    shell::TextLineWriter writer(out);
-    writer.line(shell::printNumber(positioningCase.p()));
-    writer.line(shell::printNumber(positioningCase.q()));
+    core::TextLineWriter writer(out);
+    writer.line(core::printNumber(positioningCase.p()));
+    writer.line(core::printNumber(positioningCase.q()));
     for (const std::string& name : positioningCase.marcas) writer.line(quoted(name));
     for (std::size_t j = 0; j < positioningCase.atributos.size(); ++j) {
         writer.line(quoted(positioningCase.atributos[j]));

@@ -10,15 +10,15 @@
 // A rating must be a whole number from 1 to 9 (or an empty line): anything else is refused as a
 // malformed file, since zeros and negative ratings break the analysis.
 
+#include "core/CaseFile.h"
 #include "positioning/PositioningCase.h"
-#include "shell/CaseFile.h"
 
 #include <istream>
 #include <ostream>
 
 namespace vendora::positioning {
 
-shell::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in);
+core::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in);
 
 // A double quote inside a name is written as a single quote: the quoted field could not hold it.
 void writePositioningFile(std::ostream& out, const CasoPosicionamiento& positioningCase);

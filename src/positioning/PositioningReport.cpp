@@ -1,7 +1,7 @@
 #include "positioning/PositioningReport.h"
 
-#include "shell/Cp1252.h"
-#include "shell/NumberText.h"
+#include "core/Cp1252.h"
+#include "core/NumberText.h"
 
 namespace vendora::positioning {
 namespace {
@@ -34,7 +34,7 @@ std::string characters(const std::string& text, std::size_t first, std::size_t c
 // The print position moved to `column` (1-based): blanks up to it, or one blank when the line has
 // already passed it.
 void tab(std::string& line, std::size_t column) {
-    const std::size_t length = shell::utf8Length(line);
+    const std::size_t length = core::utf8Length(line);
     line += length + 1 < column ? std::string(column - 1 - length, ' ') : std::string(length + 1 > column ? 1 : 0, ' ');
 }
 
@@ -66,25 +66,25 @@ std::vector<LineaInforme> InformePosicionamiento(const DatosInforme& data) {
     tab(secondParts, 30);
     tab(rule, 30);
     for (std::size_t i = 0; i < p; ++i) {
-        letters += shell::formatText(letraMarca(static_cast<int>(i) + 1), "@@@@@     ");
+        letters += core::formatText(letraMarca(static_cast<int>(i) + 1), "@@@@@     ");
         const std::string first = withoutTrailingBlanks(characters(data.marcas[i], 0, 9));
-        const double length = static_cast<double>(shell::utf8Length(first));
-        firstParts += shell::formatText(blanks(shell::roundHalfEven(5 - length / 2)) + first, "!@@@@@@@@@ ");
+        const double length = static_cast<double>(core::utf8Length(first));
+        firstParts += core::formatText(blanks(core::roundHalfEven(5 - length / 2)) + first, "!@@@@@@@@@ ");
         // A second part longer than 5 characters has no room before the letter: it starts at once.
         const std::string second = withoutTrailingBlanks(characters(data.marcas[i], 9, 9));
         secondParts +=
-            shell::formatText(blanks(5 - static_cast<long long>(shell::utf8Length(second))) + second, "!@@@@@@@@@ ");
-        rule += shell::formatText("--------- ", "!@@@@@@@@@");
+            core::formatText(blanks(5 - static_cast<long long>(core::utf8Length(second))) + second, "!@@@@@@@@@ ");
+        rule += core::formatText("--------- ", "!@@@@@@@@@");
     }
     for (std::string* line : {&letters, &firstParts, &secondParts, &rule}) add(std::move(*line), size, false);
     for (std::size_t j = 0; j < data.cabecerasAtributos.size(); ++j) {
-        std::string line = "    " + shell::formatText(data.cabecerasAtributos[j], "!@@@@@@@@@@@@@@@@@@@@@@");
+        std::string line = "    " + core::formatText(data.cabecerasAtributos[j], "!@@@@@@@@@@@@@@@@@@@@@@");
         tab(line, 33);
         for (std::size_t i = 0; i < p; ++i) {
             const std::string cell = j < data.valoraciones.size() && i < data.valoraciones[j].size()
                                          ? data.valoraciones[j][i]
                                          : std::string();
-            line += shell::formatText(cell, "@@") + std::string(8, ' ');
+            line += core::formatText(cell, "@@") + std::string(8, ' ');
         }
         add(std::move(line), size, false);
     }

@@ -1,6 +1,6 @@
 #include "quiz/ChapterList.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 namespace vendora::quiz {
 
@@ -33,7 +33,7 @@ const std::vector<std::string>& chapterListItems() {
 }
 
 int chapterNumber(std::string_view item) {
-    return static_cast<int>(shell::roundHalfEven(shell::ValorNumerico(item.substr(0, 2))));
+    return static_cast<int>(core::roundHalfEven(core::ValorNumerico(item.substr(0, 2))));
 }
 
 std::string chapterTitle(std::string_view item) {

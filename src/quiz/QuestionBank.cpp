@@ -1,7 +1,7 @@
 #include "quiz/QuestionBank.h"
 
-#include "shell/CaseFile.h"
-#include "shell/Cp1252.h"
+#include "core/CaseFile.h"
+#include "core/Cp1252.h"
 
 #include <fstream>
 
@@ -10,7 +10,7 @@ namespace vendora::quiz {
 namespace {
 
 std::string encodeField(const std::string& utf8, const char* what, int q, int a, std::string& error) {
-    const auto bytes = shell::utf8ToCp1252(utf8);
+    const auto bytes = core::utf8ToCp1252(utf8);
     if (!bytes) {
         if (error.empty())
             error = std::string(what) + " " + std::to_string(q) + (a > 0 ? "." + std::to_string(a) : "") +
@@ -29,7 +29,7 @@ std::string encodeField(const std::string& utf8, const char* what, int q, int a,
 }
 
 std::string decodeField(std::string_view record, std::size_t offset) {
-    return shell::cp1252ToUtf8(record.substr(offset, kTextBytes));
+    return core::cp1252ToUtf8(record.substr(offset, kTextBytes));
 }
 
 }  // namespace
@@ -64,8 +64,7 @@ ChapterTest decodeRecord(std::string_view record) {
 }
 
 ChapterRead readChapterTest(const std::filesystem::path& bank, int chapter) {
-    if (shell::checkReadable(bank, {kChapters * kRecordBytes}))
-        return {std::nullopt, unreadableChapterMessage(chapter)};
+    if (core::checkReadable(bank, {kChapters * kRecordBytes})) return {std::nullopt, unreadableChapterMessage(chapter)};
     std::ifstream in(bank, std::ios::binary);
     if (!in) return {std::nullopt, unreadableChapterMessage(chapter)};
     return readChapterTest(in, chapter);

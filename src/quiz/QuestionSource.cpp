@@ -1,6 +1,6 @@
 #include "quiz/QuestionSource.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <string_view>
 
@@ -23,7 +23,7 @@ std::string firstUnencodable(std::string_view utf8) {
         std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         length = std::min(length, utf8.size() - i);
         const std::string_view character = utf8.substr(i, length);
-        if (!shell::utf8ToCp1252(character)) return std::string(character);
+        if (!core::utf8ToCp1252(character)) return std::string(character);
         i += length;
     }
     return {};
@@ -90,7 +90,7 @@ SourceParse parseQuestionSource(std::istream& in) {
                                                : missingFieldMessage(field, question));
         if (const std::string bad = firstUnencodable(text); !bad.empty())
             return fail(lineNumber, "el carácter «" + bad + "» no existe en la página de códigos 1252");
-        const std::size_t bytes = shell::utf8ToCp1252(text)->size();
+        const std::size_t bytes = core::utf8ToCp1252(text)->size();
         if (bytes > kTextBytes)
             return fail(lineNumber, "el texto ocupa " + std::to_string(bytes) +
                                         " bytes en la página de códigos 1252; "

@@ -1,6 +1,6 @@
 #include "quiz/QuizShared.h"
 
-#include "shell/TextFile.h"
+#include "core/TextFile.h"
 
 #include <fstream>
 
@@ -23,8 +23,8 @@ void QuizShared::loadSoundSetting() {
 void QuizShared::storeSoundSetting(int setting) {
     soundSetting = setting;
     if (!storesSetting) return;
-    shell::writeFileAtomically(context.locations.userFile(kSoundFileName),
-                               [setting](std::ostream& out) { writeSoundSetting(out, setting); });
+    core::writeFileAtomically(context.locations.userFile(kSoundFileName),
+                              [setting](std::ostream& out) { writeSoundSetting(out, setting); });
 }
 
 }  // namespace vendora::quiz

@@ -1,7 +1,7 @@
 #include "quiz/SoundSetting.h"
 
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 
 #include <cctype>
 #include <limits>
@@ -10,7 +10,7 @@
 namespace vendora::quiz {
 
 std::optional<int> readSoundSetting(std::istream& in) {
-    shell::TextLineReader reader(in);
+    core::TextLineReader reader(in);
     std::string line;
     if (!reader.next(line)) return std::nullopt;
     const auto start = line.find_first_not_of(" \t");
@@ -19,14 +19,14 @@ std::optional<int> readSoundSetting(std::istream& in) {
     if (line[digit] == '-' || line[digit] == '+') ++digit;
     if (digit < line.size() && line[digit] == '.') ++digit;
     if (digit >= line.size() || !std::isdigit(static_cast<unsigned char>(line[digit]))) return std::nullopt;
-    const double value = shell::ValorNumerico(line);
+    const double value = core::ValorNumerico(line);
     // Far outside a 16-bit integer it is certainly not 1, which is all that matters.
     if (value > 32767 || value < -32768) return 0;
-    return static_cast<int>(shell::roundHalfEven(value));
+    return static_cast<int>(core::roundHalfEven(value));
 }
 
 void writeSoundSetting(std::ostream& out, int setting) {
-    shell::TextLineWriter(out).line(shell::printNumber(setting));
+    core::TextLineWriter(out).line(core::printNumber(setting));
 }
 
 }  // namespace vendora::quiz

@@ -105,13 +105,13 @@ private:
         const double size =
             finite ? finiteSizeFromError(s_.k, pq(), e, s_.population()) : infiniteSizeFromError(s_.k, pq(), e);
         // Sizes beyond the bars (and beyond any 16-bit integer) are refused silently.
-        const bool inRange = std::isfinite(size) && size < 1e9 && shell::roundHalfEven(size) >= kSmallestSample &&
-                             shell::roundHalfEven(size) <= kLargestSample;
+        const bool inRange = std::isfinite(size) && size < 1e9 && core::roundHalfEven(size) >= kSmallestSample &&
+                             core::roundHalfEven(size) <= kLargestSample;
         if (!inRange) {
             if (depth_ == 1 && !refused_) refused_ = size;
             return;
         }
-        const int n = static_cast<int>(shell::roundHalfEven(size));
+        const int n = static_cast<int>(core::roundHalfEven(size));
         (finite ? s_.shown.finiteError : s_.shown.infiniteError) = errorBar / 100.0;
         (finite ? s_.shown.finiteSize : s_.shown.infiniteSize) = n;
         set(finite ? Bar::FiniteSize : Bar::InfiniteSize, n);
@@ -168,11 +168,11 @@ SamplingState chooseConfidence(const SamplingState& state, int k) {
     return window.state();
 }
 
-FigureTexts figureTexts(const Figures& figures, const shell::NumberSeparators& separators) {
-    const auto error = [&](double value) { return shell::formatNumber(value, "##0.00", separators); };
-    const auto size = [&](double value) { return shell::formatNumber(value, "###,###,###", separators); };
-    return {shell::plainNumber(figures.p, separators),
-            shell::plainNumber(figures.q, separators),
+FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& separators) {
+    const auto error = [&](double value) { return core::formatNumber(value, "##0.00", separators); };
+    const auto size = [&](double value) { return core::formatNumber(value, "###,###,###", separators); };
+    return {core::plainNumber(figures.p, separators),
+            core::plainNumber(figures.q, separators),
             error(figures.infiniteError),
             size(figures.infiniteSize),
             size(static_cast<double>(figures.population)),

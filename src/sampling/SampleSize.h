@@ -9,7 +9,7 @@
 // the window starts loading, and the figures its boxes show. Each user action takes a state and
 // returns the settled one.
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <optional>
@@ -88,6 +88,6 @@ SamplingState chooseConfidence(const SamplingState& state, int k);
 struct FigureTexts {
     std::string p, q, infiniteError, infiniteSize, population, finiteError, finiteSize;
 };
-FigureTexts figureTexts(const Figures& figures, const shell::NumberSeparators& separators);
+FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& separators);
 
 }  // namespace vendora::sampling

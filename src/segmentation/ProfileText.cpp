@@ -18,23 +18,23 @@ std::vector<ProfileRow> rows(const CategoryCounts& counts, CellTexts cellTexts) 
 
 }  // namespace
 
-std::vector<ProfileRow> sampleProfile(const CategoryCounts& counts, const shell::NumberSeparators& separators) {
+std::vector<ProfileRow> sampleProfile(const CategoryCounts& counts, const core::NumberSeparators& separators) {
     return rows(counts, [&](int k, ProfileRow& row) {
-        row.count = shell::formatNumber(k, "#,### ", separators);
-        row.percent = shell::formatNumber(100.0 * k / kSampleSize, "##0.00 ", separators);
+        row.count = core::formatNumber(k, "#,### ", separators);
+        row.percent = core::formatNumber(100.0 * k / kSampleSize, "##0.00 ", separators);
     });
 }
 
-std::vector<ProfileRow> segmentProfile(const Segment& segment, const shell::NumberSeparators& separators) {
+std::vector<ProfileRow> segmentProfile(const Segment& segment, const core::NumberSeparators& separators) {
     return rows(segment.counts, [&](int k, ProfileRow& row) {
-        row.count = shell::formatNumber(k, "#,##0 ", separators);
+        row.count = core::formatNumber(k, "#,##0 ", separators);
         const double percent = segment.size == 0 ? 0.0 : 100.0 * k / segment.size;
-        row.percent = shell::formatNumber(percent, "##0.00 ", separators);
+        row.percent = core::formatNumber(percent, "##0.00 ", separators);
     });
 }
 
-std::string segmentSizeText(int size, const shell::NumberSeparators& separators) {
-    return shell::formatNumber(size, "#,##0", separators);
+std::string segmentSizeText(int size, const core::NumberSeparators& separators) {
+    return core::formatNumber(size, "#,##0", separators);
 }
 
 }  // namespace vendora::segmentation

@@ -2,8 +2,8 @@
 // The figures of the profile table as the window writes them. Every cell pattern ends with one
 // blank. The sample's count pattern leaves a zero count blank; the segment's writes it as "0".
 
+#include "core/NumberText.h"
 #include "segmentation/Segment.h"
-#include "shell/NumberText.h"
 
 #include <string>
 #include <vector>
@@ -19,12 +19,12 @@ struct ProfileRow {
 };
 
 // The 26 rows, variable by variable, of the sample: k with "#,### " and 100·k/2000 with "##0.00 ".
-std::vector<ProfileRow> sampleProfile(const CategoryCounts& counts, const shell::NumberSeparators& separators);
+std::vector<ProfileRow> sampleProfile(const CategoryCounts& counts, const core::NumberSeparators& separators);
 
 // The 26 rows of the segment: k with "#,##0 " and 100·k/size with "##0.00 " (0.00 when empty).
-std::vector<ProfileRow> segmentProfile(const Segment& segment, const shell::NumberSeparators& separators);
+std::vector<ProfileRow> segmentProfile(const Segment& segment, const core::NumberSeparators& separators);
 
 // The segment's size with "#,##0".
-std::string segmentSizeText(int size, const shell::NumberSeparators& separators);
+std::string segmentSizeText(int size, const core::NumberSeparators& separators);
 
 }  // namespace vendora::segmentation

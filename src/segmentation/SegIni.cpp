@@ -134,7 +134,7 @@ void SegIni::continueToWork() {
     const std::filesystem::path file = path ? *path : context_.locations.workingDirectory / kSampleFileName;
     auto sample = loadSample(file);
     if (!sample) {
-        context_.services.message(this, QString::fromStdString(shell::describeProblem(file, sample.problem())));
+        context_.services.message(this, QString::fromStdString(core::describeProblem(file, sample.problem())));
         context_.restaurarMenu(false);
         close();
         return;

@@ -1,6 +1,6 @@
 #include "segmentation/SegmentSample.h"
 
-#include "shell/ValueReader.h"
+#include "core/ValueReader.h"
 
 #include <string>
 
@@ -11,12 +11,12 @@ namespace {
 std::string characterAt(const std::string& line, std::size_t at) {
     const unsigned char lead = static_cast<unsigned char>(line[at]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return shell::quoteExcerpt(std::string_view(line).substr(at, length));
+    return core::quoteExcerpt(std::string_view(line).substr(at, length));
 }
 
-// Throws shell::FileFormatError at the first fault.
+// Throws core::FileFormatError at the first fault.
 Sample readRecords(std::istream& in) {
-    shell::ValueReader reader(in);
+    core::ValueReader reader(in);
     Sample sample;
     sample.records.reserve(kSampleSize);
     for (int person = 1; person <= kSampleSize; ++person) {
@@ -41,12 +41,12 @@ Sample readRecords(std::istream& in) {
 
 }  // namespace
 
-shell::ReadResult<Sample> readSample(std::istream& in) {
-    return shell::parse(in, readRecords);
+core::ReadResult<Sample> readSample(std::istream& in) {
+    return core::parse(in, readRecords);
 }
 
-shell::ReadResult<Sample> loadSample(const std::filesystem::path& path) {
-    return shell::readFile<Sample>(path, [](std::istream& in) { return readSample(in); });
+core::ReadResult<Sample> loadSample(const std::filesystem::path& path) {
+    return core::readFile<Sample>(path, [](std::istream& in) { return readSample(in); });
 }
 
 }  // namespace vendora::segmentation

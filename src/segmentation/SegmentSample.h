@@ -3,8 +3,8 @@
 // the codes ("1" to "6") of the eight variables; whatever follows them is ignored, and so are
 // lines after the 2,000th.
 
+#include "core/CaseFile.h"
 #include "segmentation/SegmentVariables.h"
-#include "shell/CaseFile.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +28,7 @@ struct Sample {
 
 inline constexpr const char* kSampleFileName = "SEG.DAT";
 
-shell::ReadResult<Sample> readSample(std::istream& in);
-shell::ReadResult<Sample> loadSample(const std::filesystem::path& path);
+core::ReadResult<Sample> readSample(std::istream& in);
+core::ReadResult<Sample> loadSample(const std::filesystem::path& path);
 
 }  // namespace vendora::segmentation

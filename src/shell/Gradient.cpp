@@ -1,13 +1,13 @@
 #include "shell/Gradient.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 
 namespace vendora::shell {
 
 int gradientBandHeight(int screenHeight) {
-    return static_cast<int>(roundHalfEven(screenHeight / 64.0 + 0.5));
+    return static_cast<int>(core::roundHalfEven(screenHeight / 64.0 + 0.5));
 }
 
 std::vector<GradientBand> gradientBands(int screenHeight, int red, int green, int blue) {
@@ -16,7 +16,7 @@ std::vector<GradientBand> gradientBands(int screenHeight, int red, int green, in
     const int h = gradientBandHeight(b);
     if (b <= 0 || h <= 0) return bands;
     for (int e = 0; e <= b; e += h) {
-        int f = 250 - static_cast<int>(roundHalfEven(240.0 - 245.0 * e / b));
+        int f = 250 - static_cast<int>(core::roundHalfEven(240.0 - 245.0 * e / b));
         f = std::max(f, 0);
         GradientBand band;
         band.top = e - 2;

@@ -1,7 +1,7 @@
 #include "shell/Impres.h"
 
+#include "core/TextFile.h"
 #include "shell/ResultsReport.h"
-#include "shell/TextFile.h"
 #include "ui/Colours.h"
 #include "ui/Twips.h"
 
@@ -131,7 +131,7 @@ void Impres::sendToFile() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string text = report().toStdString();
     const std::string error =
-        writeFileAtomically(chosen->toStdString(), [&text](std::ostream& out) { writeReport(out, text); });
+        core::writeFileAtomically(chosen->toStdString(), [&text](std::ostream& out) { writeReport(out, text); });
     QApplication::restoreOverrideCursor();
     if (!error.empty()) {
         context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero %1.").arg(*chosen));

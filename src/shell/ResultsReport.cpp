@@ -1,6 +1,6 @@
 #include "shell/ResultsReport.h"
 
-#include "shell/TextFile.h"
+#include "core/TextFile.h"
 
 namespace vendora::shell {
 
@@ -22,7 +22,7 @@ std::vector<std::string> reportLines(std::string_view text) {
 }
 
 void writeReport(std::ostream& out, std::string_view utf8Text) {
-    TextLineWriter writer(out);
+    core::TextLineWriter writer(out);
     for (const std::string& line : reportLines(utf8Text)) writer.line(line);
 }
 

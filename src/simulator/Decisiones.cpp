@@ -1,6 +1,6 @@
 #include "simulator/Decisiones.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <optional>
 
@@ -9,8 +9,8 @@ namespace {
 
 // A box's value in the unit the state holds, or nothing when it does not fit 32 bits.
 std::optional<std::int32_t> boxValue(const std::string& text, double divisor) {
-    const double value = shell::ValorNumerico(text) / divisor;
-    const std::int64_t rounded = shell::roundHalfEven(value);
+    const double value = core::ValorNumerico(text) / divisor;
+    const std::int64_t rounded = core::roundHalfEven(value);
     if (value > double(kMaxUnidades) + 0.5 || rounded > kMaxUnidades || rounded < 0) return std::nullopt;
     return static_cast<std::int32_t>(rounded);
 }

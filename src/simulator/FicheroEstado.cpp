@@ -1,8 +1,8 @@
 #include "simulator/FicheroEstado.h"
 
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
-#include "shell/ValueReader.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
+#include "core/ValueReader.h"
 
 #include <cmath>
 #include <limits>
@@ -12,20 +12,20 @@ namespace vendora::simulator {
 namespace {
 
 std::string number(double value) {
-    return shell::plainNumber(value, shell::NumberSeparators::c());
+    return core::plainNumber(value, core::NumberSeparators::c());
 }
 
 std::string periodName(int p) {
     return "del período " + std::to_string(p);
 }
 
-double readDouble(shell::ValueReader& reader, const std::string& what) {
+double readDouble(core::ValueReader& reader, const std::string& what) {
     const std::optional<double> value = reader.numberLine(what);
     if (!value) reader.fail(what + " falta (línea vacía)");
     return *value;
 }
 
-std::int64_t readWhole(shell::ValueReader& reader, const std::string& what, std::int64_t min, std::int64_t max) {
+std::int64_t readWhole(core::ValueReader& reader, const std::string& what, std::int64_t min, std::int64_t max) {
     const double value = readDouble(reader, what);
     if (value != std::floor(value) || value < double(min) || value > double(max))
         reader.fail(what + " debe ser un número entero de " + std::to_string(min) + " a " + std::to_string(max));
@@ -35,7 +35,7 @@ std::int64_t readWhole(shell::ValueReader& reader, const std::string& what, std:
 }  // namespace
 
 void writeState(std::ostream& out, const EstadoSimulacion& s) {
-    shell::TextLineWriter writer(out);
+    core::TextLineWriter writer(out);
     writer.line((s.t >= 0 ? " " : "") + number(s.t));
     for (int p = 0; p <= s.t; ++p) writer.line(number(s.IA[std::size_t(p)]));
     for (int p = 0; p <= s.t; ++p) writer.line(number(s.IE[std::size_t(p)]));
@@ -47,8 +47,8 @@ void writeState(std::ostream& out, const EstadoSimulacion& s) {
             for (int f = 1; f <= kFirms; ++f) writer.line(number(s.RES(f, v, p)));
 }
 
-shell::ReadResult<EstadoSimulacion> readState(std::istream& in) {
-    shell::ValueReader reader(in);
+core::ReadResult<EstadoSimulacion> readState(std::istream& in) {
+    core::ValueReader reader(in);
     EstadoSimulacion s;
     s.t = static_cast<int>(readWhole(reader, "el número de trimestres", 1, kLastPeriod));
     for (int p = 0; p <= s.t; ++p) s.IA[std::size_t(p)] = readDouble(reader, "el índice real " + periodName(p));
@@ -75,17 +75,17 @@ std::string stateText(const EstadoSimulacion& state) {
     return out.str();
 }
 
-shell::ReadResult<EstadoSimulacion> stateFromText(const std::string& text) {
+core::ReadResult<EstadoSimulacion> stateFromText(const std::string& text) {
     std::istringstream in(text);
-    return shell::parse(in, [](std::istream& stream) { return readState(stream); });
+    return core::parse(in, [](std::istream& stream) { return readState(stream); });
 }
 
-shell::ReadResult<EstadoSimulacion> loadState(const std::filesystem::path& path) {
-    return shell::readFile<EstadoSimulacion>(path, [](std::istream& in) { return readState(in); });
+core::ReadResult<EstadoSimulacion> loadState(const std::filesystem::path& path) {
+    return core::readFile<EstadoSimulacion>(path, [](std::istream& in) { return readState(in); });
 }
 
 std::string saveState(const std::filesystem::path& path, const EstadoSimulacion& state) {
-    return shell::writeFileAtomically(path, [&state](std::ostream& out) { writeState(out, state); });
+    return core::writeFileAtomically(path, [&state](std::ostream& out) { writeState(out, state); });
 }
 
 }  // namespace vendora::simulator

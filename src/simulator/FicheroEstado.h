@@ -7,7 +7,7 @@
 //   RES(f, v, p), p = 0..t, v = 1..26, f = 1..3                   doubles
 // so 1 + 104·(t + 1) lines. Money in internal units (0.006 euro): 1,200 euros is 200000.
 
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 #include "simulator/Simulacion.h"
 
 #include <filesystem>
@@ -22,14 +22,14 @@ inline constexpr const char* kStateFileName = "SGC-03.DAT";
 void writeState(std::ostream& out, const EstadoSimulacion& state);
 // Reads the count (1 to 20) and the periods 0..t; a short or malformed file is refused at the line
 // at fault, the count's line when the file holds fewer periods than it says.
-shell::ReadResult<EstadoSimulacion> readState(std::istream& in);
+core::ReadResult<EstadoSimulacion> readState(std::istream& in);
 
 // The state as the file's text, and back.
 std::string stateText(const EstadoSimulacion& state);
-shell::ReadResult<EstadoSimulacion> stateFromText(const std::string& text);
+core::ReadResult<EstadoSimulacion> stateFromText(const std::string& text);
 
 // The file read whole, or the problem (missing, unreadable, short, malformed).
-shell::ReadResult<EstadoSimulacion> loadState(const std::filesystem::path& path);
+core::ReadResult<EstadoSimulacion> loadState(const std::filesystem::path& path);
 // Writes the file through a temporary file renamed over it: an interruption never leaves half a
 // simulation. Empty on success, else why it failed (the old file is then untouched).
 std::string saveState(const std::filesystem::path& path, const EstadoSimulacion& state);

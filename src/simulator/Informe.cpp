@@ -9,16 +9,16 @@ const std::string kRule(83, '_');
 
 // W(n, k): the text right-aligned in a field of n characters (a longer text whole), then k blanks.
 std::string W(const std::string& text, int n, int k) {
-    return shell::formatText(text, std::string(std::size_t(n), '@')) + std::string(std::size_t(k), ' ');
+    return core::formatText(text, std::string(std::size_t(n), '@')) + std::string(std::size_t(k), ' ');
 }
 
 class Lines {
 public:
-    Lines(const EstadoSimulacion& s, int p, const shell::NumberSeparators& separators)
+    Lines(const EstadoSimulacion& s, int p, const core::NumberSeparators& separators)
         : s_(s), p_(p), separators_(separators) {}
 
     std::string figure(double value, const char* pattern) const {
-        return shell::formatNumber(value, pattern, separators_);
+        return core::formatNumber(value, pattern, separators_);
     }
     void add(std::string line) { lines_.push_back(std::move(line)); }
 
@@ -53,13 +53,13 @@ public:
 private:
     const EstadoSimulacion& s_;
     int p_;
-    const shell::NumberSeparators& separators_;
+    const core::NumberSeparators& separators_;
     std::vector<std::string> lines_;
 };
 
 }  // namespace
 
-std::vector<std::string> informeLineas(const EstadoSimulacion& s, int p, const shell::NumberSeparators& separators) {
+std::vector<std::string> informeLineas(const EstadoSimulacion& s, int p, const core::NumberSeparators& separators) {
     Lines r(s, p, separators);
     const double euros = kEurosPerUnit;
     const auto costs = [&](const std::string& caption, int period, int vA, int vB, int nA, int kA, int nB, int kB) {
@@ -162,7 +162,7 @@ std::vector<std::string> informeLineas(const EstadoSimulacion& s, int p, const s
     return r.take();
 }
 
-std::string informeTexto(const EstadoSimulacion& state, int p, const shell::NumberSeparators& separators) {
+std::string informeTexto(const EstadoSimulacion& state, int p, const core::NumberSeparators& separators) {
     std::string text;
     for (const std::string& line : informeLineas(state, p, separators)) text += line + "\r\n";
     return text;

@@ -212,7 +212,7 @@ void Sgc03_2::build() {
     }
     setCancelButton(buttons[2]);
 
-    ui::applyKeyRule(shell::KeyRule::K1, {purchases_[0], purchases_[1], prices_[0], prices_[1], advertising_});
+    ui::applyKeyRule(core::KeyRule::K1, {purchases_[0], purchases_[1], prices_[0], prices_[1], advertising_});
     setTabOrder(purchases_[0], purchases_[1]);
     setTabOrder(purchases_[1], prices_[0]);
     setTabOrder(prices_[0], prices_[1]);
@@ -237,7 +237,7 @@ void Sgc03_2::build() {
 }
 
 QString Sgc03_2::figure(double value, const char* pattern) const {
-    return QString::fromStdString(shell::formatNumber(value, pattern, context_.separators));
+    return QString::fromStdString(core::formatNumber(value, pattern, context_.separators));
 }
 
 double Sgc03_2::puntosAnteriores() const {
@@ -267,8 +267,8 @@ void Sgc03_2::contratarPrevision() {
 }
 
 void Sgc03_2::updatePurchasePrices() {
-    const double q = shell::ValorNumerico(purchases_[0]->text().toStdString()) +
-                     shell::ValorNumerico(purchases_[1]->text().toStdString());
+    const double q = core::ValorNumerico(purchases_[0]->text().toStdString()) +
+                     core::ValorNumerico(purchases_[1]->text().toStdString());
     const TextosCoste texts = textosCosteCompra(q);
     purchasePrices_[0]->setText(QString::fromUtf8(texts.a));
     purchasePrices_[1]->setText(QString::fromUtf8(texts.b));

@@ -395,7 +395,7 @@ void Sgc03_3::fill() {
     const int t = state_.t;
     yearQuarter_->setText(QStringLiteral(" AÑO: %1 - TRIMESTRE: %2").arg(anyo(t)).arg(trimestre(t)));
     const auto text = [this](double value, const char* pattern) {
-        return QString::fromStdString(shell::formatNumber(value, pattern, context_.separators));
+        return QString::fromStdString(core::formatNumber(value, pattern, context_.separators));
     };
     indices_->setText(QStringLiteral("Real:  ") + text(state_.IA[std::size_t(t)], "#,##0.00") +
                       QStringLiteral(" - Estimado:  ") + text(state_.IE[std::size_t(t)], "#,###.00"));

@@ -1,6 +1,6 @@
 #include "simulator/Simulacion.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +23,7 @@ double finite(double value) {
 }
 
 std::int32_t round32(double value) {
-    const std::int64_t rounded = shell::roundHalfEven(finite(value));
+    const std::int64_t rounded = core::roundHalfEven(finite(value));
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(rounded, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }

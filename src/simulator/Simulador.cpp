@@ -74,11 +74,11 @@ QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulaci
     if (nuevaSimulacion) {
         state = IniciarSimulacion(k0);
     } else {
-        const shell::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
+        const core::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
         if (!stored)
             return backToTitle(
                 context, setup,
-                continuationProblem(setup->stateFile, shell::describeProblem(setup->stateFile, stored.problem())));
+                continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, stored.problem())));
         state = *stored;
         if (state.t >= kLastPeriod)
             return backToTitle(context, setup, QString::fromUtf8(kSimulacionesCompletas.data()));
@@ -90,11 +90,11 @@ QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulaci
 }
 
 QWidget* openSgc03_3(ui::AppContext& context, SetupPtr setup) {
-    shell::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
+    core::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
     if (!stored)
         return backToTitle(
             context, setup,
-            continuationProblem(setup->stateFile, shell::describeProblem(setup->stateFile, stored.problem())));
+            continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, stored.problem())));
     EstadoSimulacion state = *stored;
     SimularTrimestre(state);
     const std::string failure = saveState(setup->stateFile, state);

@@ -129,16 +129,16 @@ std::string solutionHeading(int solutionNumber) {
     return "Solución nº " + std::to_string(solutionNumber) + " COSTE TOTAL:";
 }
 
-std::string allocationCaption(double units, const shell::NumberSeparators& separators) {
-    return units > 0 ? shell::plainNumber(units, separators) : std::string();
+std::string allocationCaption(double units, const core::NumberSeparators& separators) {
+    return units > 0 ? core::plainNumber(units, separators) : std::string();
 }
 
-std::string improvementMessage(double theta, Cell entering, const shell::NumberSeparators& separators) {
-    return "Mejora posible: pasar " + shell::plainNumber(theta, separators) + " unidades por la casilla " +
+std::string improvementMessage(double theta, Cell entering, const core::NumberSeparators& separators) {
+    return "Mejora posible: pasar " + core::plainNumber(theta, separators) + " unidades por la casilla " +
            std::to_string(entering.origin) + ":" + std::to_string(entering.destination);
 }
 
-StepResult Calcular(TransportCase& c, const shell::NumberSeparators& separators) {
+StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators) {
     StepResult result;
     if (std::optional<std::string> refusal = balanceRefusal(c)) {
         result.refusal = std::move(refusal);

@@ -5,7 +5,7 @@
 // the stepping-stone method and then either declares the solution optimal or moves θ units along
 // the loop of the most improving cell; the next step shows the moved solution.
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "transport/TransportCase.h"
 
 #include <optional>
@@ -33,15 +33,15 @@ struct StepResult {
     std::vector<Cell> loop;       // entering cell first; empty when optimal
 };
 
-StepResult Calcular(TransportCase& transportCase, const shell::NumberSeparators& separators);
+StepResult Calcular(TransportCase& transportCase, const core::NumberSeparators& separators);
 
 // "Solución nº 1 COSTE TOTAL:"
 std::string solutionHeading(int solutionNumber);
 
 // A cell's allocation caption: the plain number when it is greater than 0, else empty.
-std::string allocationCaption(double units, const shell::NumberSeparators& separators);
+std::string allocationCaption(double units, const core::NumberSeparators& separators);
 
 // "Mejora posible: pasar 600 unidades por la casilla 1:5"
-std::string improvementMessage(double theta, Cell entering, const shell::NumberSeparators& separators);
+std::string improvementMessage(double theta, Cell entering, const core::NumberSeparators& separators);
 
 }  // namespace vendora::transport

@@ -1,7 +1,7 @@
 #include "transport/Transp2.h"
 
+#include "core/NumberText.h"
 #include "shell/ModuleHelp.h"
-#include "shell/NumberText.h"
 #include "transport/Transp1.h"
 #include "transport/TransportFile.h"
 #include "ui/CaseFileDialogs.h"
@@ -210,7 +210,7 @@ void Transp2::buildGrid(QFrame* panel) {
     for (QLineEdit* box : demandBoxes_) entries.push_back(box);
     for (QLineEdit* box : entries) {
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), box));
-        ui::applyKeyRule(shell::KeyRule::K1, {box});
+        ui::applyKeyRule(core::KeyRule::K1, {box});
         // Installed last, so it sees each key first: the demonstration case is read-only.
         ui::installKeyHook(box, [this](QWidget*, int& key) {
             if (demonstration_) key = 0;
@@ -347,7 +347,7 @@ void Transp2::showPressPrompt() {
 }
 
 QString Transp2::plain(double value) const {
-    return qs(shell::plainNumber(value, context_.separators));
+    return qs(core::plainNumber(value, context_.separators));
 }
 
 void Transp2::setReadOnly(bool readOnly) {
@@ -381,7 +381,7 @@ void Transp2::showEvent(QShowEvent* event) {
 void Transp2::supplyChanged(int origin) {
     if (filling_ || origin >= case_.origins) return;
     const std::string text = supplyBoxes_[origin]->text().toStdString();
-    case_.available[origin] = shell::ValorNumerico(text);
+    case_.available[origin] = core::ValorNumerico(text);
     case_.availableSet[origin] = !QString::fromStdString(text).trimmed().isEmpty();
     totalBox_->setText(plain(double(wholeTotalAvailable(case_))));
 }
@@ -389,7 +389,7 @@ void Transp2::supplyChanged(int origin) {
 void Transp2::demandChanged(int destination) {
     if (filling_ || destination >= case_.destinations) return;
     const std::string text = demandBoxes_[destination]->text().toStdString();
-    case_.demanded[destination] = shell::ValorNumerico(text);
+    case_.demanded[destination] = core::ValorNumerico(text);
     case_.demandedSet[destination] = !QString::fromStdString(text).trimmed().isEmpty();
 }
 
@@ -398,7 +398,7 @@ void Transp2::costChanged(int cell) {
     const int i = cell / kMaxDestinations, j = cell % kMaxDestinations;
     if (i < case_.origins && j < case_.destinations) {
         const std::string text = costBoxes_[cell]->text().toStdString();
-        case_.cost[i][j] = shell::ValorNumerico(text);
+        case_.cost[i][j] = core::ValorNumerico(text);
         case_.costSet[i][j] = costTextPresent(text);
     }
     testCompleteness();
@@ -445,18 +445,18 @@ void Transp2::readVisibleBoxes() {
     fresh.solutionNumber = case_.solutionNumber;
     for (int i = 0; i < fresh.origins; ++i) {
         const QString text = supplyBoxes_[i]->text();
-        fresh.available[i] = shell::ValorNumerico(text.toStdString());
+        fresh.available[i] = core::ValorNumerico(text.toStdString());
         fresh.availableSet[i] = !text.trimmed().isEmpty();
     }
     for (int j = 0; j < fresh.destinations; ++j) {
         const QString text = demandBoxes_[j]->text();
-        fresh.demanded[j] = shell::ValorNumerico(text.toStdString());
+        fresh.demanded[j] = core::ValorNumerico(text.toStdString());
         fresh.demandedSet[j] = !text.trimmed().isEmpty();
     }
     for (int i = 0; i < fresh.origins; ++i)
         for (int j = 0; j < fresh.destinations; ++j) {
             const std::string text = costBoxes_[cellIndex(i, j)]->text().toStdString();
-            fresh.cost[i][j] = shell::ValorNumerico(text);
+            fresh.cost[i][j] = core::ValorNumerico(text);
             fresh.costSet[i][j] = costTextPresent(text);
         }
     case_ = fresh;

@@ -1,6 +1,6 @@
 #include "transport/TransportCase.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,13 +28,13 @@ double TransportCase::totalCost() const {
 
 std::int64_t wholeTotalAvailable(const TransportCase& c) {
     std::int64_t total = 0;
-    for (int i = 0; i < c.origins; ++i) total += shell::roundHalfEven(c.available[i]);
+    for (int i = 0; i < c.origins; ++i) total += core::roundHalfEven(c.available[i]);
     return total;
 }
 
 std::int64_t wholeTotalDemanded(const TransportCase& c) {
     std::int64_t total = 0;
-    for (int j = 0; j < c.destinations; ++j) total += shell::roundHalfEven(c.demanded[j]);
+    for (int j = 0; j < c.destinations; ++j) total += core::roundHalfEven(c.demanded[j]);
     return total;
 }
 
@@ -62,9 +62,9 @@ TransportCase demonstrationCase() {
 }
 
 std::string balanceMessage(double totalDemanded, double totalAvailable) {
-    const shell::NumberSeparators plain = shell::NumberSeparators::c();
-    return "La cantidad demandada (" + shell::plainNumber(totalDemanded, plain) + ") no coincide con la ofrecida (" +
-           shell::plainNumber(totalAvailable, plain) + ")";
+    const core::NumberSeparators plain = core::NumberSeparators::c();
+    return "La cantidad demandada (" + core::plainNumber(totalDemanded, plain) + ") no coincide con la ofrecida (" +
+           core::plainNumber(totalAvailable, plain) + ")";
 }
 
 std::optional<std::string> balanceRefusal(const TransportCase& transportCase) {

@@ -1,8 +1,8 @@
 #include "transport/TransportFile.h"
 
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
-#include "shell/ValueReader.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
+#include "core/ValueReader.h"
 
 namespace vendora::transport {
 namespace {
@@ -11,21 +11,21 @@ std::string cellName(int i, int j) {
     return std::to_string(i + 1) + ":" + std::to_string(j + 1);
 }
 
-void readValue(shell::ValueReader& reader, const std::string& what, double& value, bool& set) {
+void readValue(core::ValueReader& reader, const std::string& what, double& value, bool& set) {
     const std::optional<double> number = reader.numberLine(what);
     value = number.value_or(0);
     set = number.has_value();
 }
 
-void writeValue(shell::TextLineWriter& writer, double value, bool set) {
-    writer.line(set ? shell::printNumber(value) : std::string());
+void writeValue(core::TextLineWriter& writer, double value, bool set) {
+    writer.line(set ? core::printNumber(value) : std::string());
 }
 
 }  // namespace
 
-shell::ReadResult<TransportFile> readTransportFile(std::istream& in) {
-    return shell::parse(in, [](std::istream& stream) {
-        shell::ValueReader reader(stream);
+core::ReadResult<TransportFile> readTransportFile(std::istream& in) {
+    return core::parse(in, [](std::istream& stream) {
+        core::ValueReader reader(stream);
         const auto m = static_cast<int>(reader.wholeNumberLine("el número de orígenes", kMinOrigins, kMaxOrigins, -1));
         if (m < 0) reader.fail("falta el número de orígenes");
         const auto n =
@@ -39,7 +39,7 @@ shell::ReadResult<TransportFile> readTransportFile(std::istream& in) {
         for (int j = 0; j < n; ++j)
             readValue(reader, "la cantidad demandada del destino " + std::to_string(j + 1), c.demanded[j],
                       c.demandedSet[j]);
-        file.totalAvailable = shell::roundHalfEven(reader.numberLine("el total disponible").value_or(0));
+        file.totalAvailable = core::roundHalfEven(reader.numberLine("el total disponible").value_or(0));
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < n; ++j)
                 readValue(reader, "la asignación de la casilla " + cellName(i, j), c.allocation[i][j],
@@ -52,12 +52,12 @@ shell::ReadResult<TransportFile> readTransportFile(std::istream& in) {
 }
 
 void writeTransportFile(std::ostream& out, const TransportCase& c) {
-    shell::TextLineWriter writer(out);
-    writer.line(shell::printNumber(c.origins));
-    writer.line(shell::printNumber(c.destinations));
+    core::TextLineWriter writer(out);
+    writer.line(core::printNumber(c.origins));
+    writer.line(core::printNumber(c.destinations));
     for (int i = 0; i < c.origins; ++i) writeValue(writer, c.available[i], c.availableSet[i]);
     for (int j = 0; j < c.destinations; ++j) writeValue(writer, c.demanded[j], c.demandedSet[j]);
-    writer.line(shell::printNumber(static_cast<double>(wholeTotalAvailable(c))));
+    writer.line(core::printNumber(static_cast<double>(wholeTotalAvailable(c))));
     for (int i = 0; i < c.origins; ++i)
         for (int j = 0; j < c.destinations; ++j) writeValue(writer, c.allocation[i][j], c.allocationSet[i][j]);
     for (int i = 0; i < c.origins; ++i)

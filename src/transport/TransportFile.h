@@ -12,7 +12,7 @@
 //
 // 3 + m + n + 2·m·n lines in all. Code page 1252, CR LF line ends, "." as the decimal point.
 
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 #include "transport/TransportCase.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct TransportFile {
 
 // Reads the whole file; a count out of range, a missing line or a value that is not a number is
 // refused naming its line.
-shell::ReadResult<TransportFile> readTransportFile(std::istream& in);
+core::ReadResult<TransportFile> readTransportFile(std::istream& in);
 
 void writeTransportFile(std::ostream& out, const TransportCase& transportCase);
 

@@ -12,7 +12,7 @@ void WindowRegistry::add(QWidget* window) {
     windows_.insert(window->objectName(), window);
 }
 
-shell::NumberSeparators systemSeparators() {
+core::NumberSeparators systemSeparators() {
     const QLocale locale;
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }

@@ -2,8 +2,8 @@
 // What every window of the program is given: the services, where the data files are, the
 // user's number separators, the menu restore and the registry of open windows.
 
-#include "shell/DataFiles.h"
-#include "shell/NumberText.h"
+#include "core/DataFiles.h"
+#include "core/NumberText.h"
 #include "ui/Services.h"
 
 #include <QHash>
@@ -41,8 +41,8 @@ private:
 
 struct AppContext {
     Services& services;
-    shell::DataLocations locations;
-    shell::NumberSeparators separators;
+    core::DataLocations locations;
+    core::NumberSeparators separators;
     // RestaurarMenu: the exercise menu back in its choosing state (the browser's variant leaves
     // the upper caption line hidden). Every module calls it on its way out.
     std::function<void(bool fromBrowser)> restaurarMenu = [](bool) {};
@@ -52,6 +52,6 @@ struct AppContext {
 };
 
 // The separators of the user's locale (Spanish: "," decimal point, "." grouping).
-shell::NumberSeparators systemSeparators();
+core::NumberSeparators systemSeparators();
 
 }  // namespace vendora::ui

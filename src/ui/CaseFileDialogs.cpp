@@ -1,6 +1,6 @@
 #include "ui/CaseFileDialogs.h"
 
-#include "shell/TextFile.h"
+#include "core/TextFile.h"
 
 #include <QFileInfo>
 
@@ -13,9 +13,9 @@ QString withDefaultSuffix(const QString& path, const QString& suffix) {
     return path + QLatin1Char('.') + suffix;
 }
 
-QString refusedFileMessage(const QString& path, const shell::FileProblem& problem) {
+QString refusedFileMessage(const QString& path, const core::FileProblem& problem) {
     QString text = QStringLiteral("No se puede leer el fichero «%1»")
-                       .arg(QString::fromStdString(shell::quoteExcerpt(path.toStdString(), 200)));
+                       .arg(QString::fromStdString(core::quoteExcerpt(path.toStdString(), 200)));
     if (problem.line > 0) text += QStringLiteral(", línea %1").arg(problem.line);
     text += QStringLiteral(": ") + QString::fromStdString(problem.message);
     text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -27,10 +27,10 @@ std::optional<QString> saveCaseFile(QWidget* parent, Services& services, const C
     const std::optional<QString> typed = services.saveFileName(parent, type.filter, proposed);
     if (!typed) return std::nullopt;
     const QString path = withDefaultSuffix(*typed, type.suffix);
-    const std::string error = shell::writeFileAtomically(path.toStdString(), writer);
+    const std::string error = core::writeFileAtomically(path.toStdString(), writer);
     if (!error.empty()) {
         services.message(parent, QStringLiteral("No se ha podido guardar el fichero: %1")
-                                     .arg(QString::fromStdString(shell::quoteExcerpt(error, 200))));
+                                     .arg(QString::fromStdString(core::quoteExcerpt(error, 200))));
         return std::nullopt;
     }
     return path;

@@ -8,7 +8,7 @@
 //    reported (never a "saved" for a file that was not).
 // The dialogs start in the folder last used (QtServices remembers it).
 
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 #include "ui/Services.h"
 
 #include <QString>
@@ -26,23 +26,23 @@ namespace vendora::ui {
 struct CaseFileType {
     QString filter;  // the classic filter: "Datos de demanda (*.dda)|*.dda"
     QString suffix;  // the suffix added to a name typed without one: "dda"
-    shell::FileLimits limits;
+    core::FileLimits limits;
 };
 
 // `path` with ".suffix" added when its file name has no suffix of its own.
 QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // The message of a refused file: "No se puede leer el fichero «/ruta/caso.dda», línea 3: …".
-QString refusedFileMessage(const QString& path, const shell::FileProblem& problem);
+QString refusedFileMessage(const QString& path, const core::FileProblem& problem);
 
 // Asks for a file to open and reads it; nothing when the dialog was cancelled or the file was
 // refused (the refusal has been shown).
 template <typename T>
 std::optional<T> openCaseFile(QWidget* parent, Services& services, const CaseFileType& type,
-                              const std::function<shell::ReadResult<T>(std::istream&)>& reader) {
+                              const std::function<core::ReadResult<T>(std::istream&)>& reader) {
     const std::optional<QString> path = services.openFileName(parent, type.filter);
     if (!path) return std::nullopt;
-    shell::ReadResult<T> read = shell::readFile<T>(path->toStdString(), reader, type.limits);
+    core::ReadResult<T> read = core::readFile<T>(path->toStdString(), reader, type.limits);
     if (!read) {
         services.message(parent, refusedFileMessage(*path, read.problem()));
         return std::nullopt;

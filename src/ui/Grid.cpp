@@ -1,6 +1,6 @@
 #include "ui/Grid.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 #include "ui/GridDelegate.h"
 #include "ui/GridFrozenView.h"
 #include "ui/GridLook.h"
@@ -453,7 +453,7 @@ void Grid::pasteThroughHook(QWidget* editor) {
     const QString pasted = QApplication::clipboard()->text();
     for (const QChar character : pasted) {
         if (!guard || editor_ != guard || editIndex_ != cell) return;
-        const auto code = shell::utf8ToCp1252(QString(character).toStdString());
+        const auto code = core::utf8ToCp1252(QString(character).toStdString());
         if (!code || code->size() != 1) continue;
         int key = static_cast<unsigned char>((*code)[0]);
         if (key < 32 || key == 127) continue;  // line breaks and tabs of the clipboard are not keys

@@ -1,6 +1,6 @@
 #include "ui/KeyRuleFilter.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,14 +19,14 @@ int keyCode(const QKeyEvent* event) {
     }
     const QString text = event->text();
     if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return -1;
-    const auto bytes = shell::utf8ToCp1252(text.toStdString());
+    const auto bytes = core::utf8ToCp1252(text.toStdString());
     if (!bytes || bytes->size() != 1) return -1;
     return static_cast<unsigned char>((*bytes)[0]);
 }
 
 void typeCharacter(QWidget* target, int code) {
     const std::string byte(1, static_cast<char>(code));
-    const QString text = QString::fromStdString(shell::cp1252ToUtf8(byte));
+    const QString text = QString::fromStdString(core::cp1252ToUtf8(byte));
     int key = Qt::Key_unknown;
     if (code == 8)
         key = Qt::Key_Backspace;
@@ -78,7 +78,7 @@ private:
 };
 }  // namespace
 
-KeyRuleFilter::KeyRuleFilter(shell::KeyRule rule, QObject* parent) : QObject(parent), rule_(rule) {}
+KeyRuleFilter::KeyRuleFilter(core::KeyRule rule, QObject* parent) : QObject(parent), rule_(rule) {}
 
 bool KeyRuleFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -87,9 +87,9 @@ bool KeyRuleFilter::eventFilter(QObject* watched, QEvent* event) {
     const int code = keyCode(keyEvent);
     if (!field || code < 0 || code == 9) {
         // Keys that type nothing (arrows, Delete) pass, except under the read-only rule.
-        return rule_ == shell::KeyRule::K6 && code < 0 && keyEvent->matches(QKeySequence::Delete);
+        return rule_ == core::KeyRule::K6 && code < 0 && keyEvent->matches(QKeySequence::Delete);
     }
-    const shell::KeyDecision decision = shell::applyKeyRule(rule_, code);
+    const core::KeyDecision decision = core::applyKeyRule(rule_, code);
     if (decision.sendTab) {
         sendTab(field);
         return true;
@@ -97,7 +97,7 @@ bool KeyRuleFilter::eventFilter(QObject* watched, QEvent* event) {
     if (decision.key == code) return false;
     if (decision.key != 0) {
         const std::string byte(1, static_cast<char>(decision.key));
-        const QString text = QString::fromStdString(shell::cp1252ToUtf8(byte));
+        const QString text = QString::fromStdString(core::cp1252ToUtf8(byte));
         QKeyEvent replaced(QEvent::KeyPress, text.at(0).toUpper().unicode(), Qt::NoModifier, text);
         field->removeEventFilter(this);
         QApplication::sendEvent(field, &replaced);
@@ -106,7 +106,7 @@ bool KeyRuleFilter::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void applyKeyRule(shell::KeyRule rule, std::initializer_list<QWidget*> fields) {
+void applyKeyRule(core::KeyRule rule, std::initializer_list<QWidget*> fields) {
     for (QWidget* field : fields) field->installEventFilter(new KeyRuleFilter(rule, field));
 }
 

@@ -2,7 +2,7 @@
 // Applies a key rule to entry fields: each typed character passes the rule before the field sees
 // it; Enter under K1, K4 and K5 moves the focus on as Tab would.
 
-#include "shell/KeyRules.h"
+#include "core/KeyRules.h"
 
 #include <QObject>
 
@@ -29,14 +29,14 @@ using KeyHook = std::function<void(QWidget* field, int& key)>;
 
 class KeyRuleFilter : public QObject {
 public:
-    KeyRuleFilter(shell::KeyRule rule, QObject* parent);
+    KeyRuleFilter(core::KeyRule rule, QObject* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    shell::KeyRule rule_;
+    core::KeyRule rule_;
 };
 
-void applyKeyRule(shell::KeyRule rule, std::initializer_list<QWidget*> fields);
+void applyKeyRule(core::KeyRule rule, std::initializer_list<QWidget*> fields);
 
 // Installs a key hook of a window's own (the quiz keys, a grid's key filter).
 void installKeyHook(QWidget* field, KeyHook hook);

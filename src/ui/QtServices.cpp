@@ -33,7 +33,7 @@ QString qtFileFilter(const QString& classicFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QtServices::QtServices(shell::DataLocations locations)
+QtServices::QtServices(core::DataLocations locations)
     : locations_(std::move(locations)), sound_(std::make_unique<SoundPlayer>(locations_)) {}
 
 QtServices::~QtServices() = default;

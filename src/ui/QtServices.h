@@ -2,7 +2,7 @@
 // The services as the program uses them: Qt's dialogs, clipboard, printer and screen, sound
 // through the sound plugin, and the program's own help viewer.
 
-#include "shell/DataFiles.h"
+#include "core/DataFiles.h"
 #include "ui/Services.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ class HelpViewer;
 
 class QtServices : public Services {
 public:
-    explicit QtServices(shell::DataLocations locations);
+    explicit QtServices(core::DataLocations locations);
     ~QtServices() override;
 
     void message(QWidget* parent, const QString& text, const QString& title = {}) override;
@@ -38,7 +38,7 @@ private:
     QString startingPath(const QString& proposed) const;
     void remember(const QString& chosen);
 
-    shell::DataLocations locations_;
+    core::DataLocations locations_;
     QString lastFolder_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<HelpViewer> help_;

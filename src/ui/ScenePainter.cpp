@@ -13,20 +13,20 @@ namespace {
 constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerClassicPixel = 15;
 
-QColor qtColour(const shell::SceneColour& colour) {
+QColor qtColour(const core::SceneColour& colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
 // User coordinates onto the target; twips of the area (fonts, pens, sample lines) likewise.
 class Mapping {
 public:
-    Mapping(const QRectF& target, const shell::GraphScene& scene)
+    Mapping(const QRectF& target, const core::GraphScene& scene)
         : target_(target),
           scene_(scene),
           kx_(target.width() / scene.areaWidth()),
           ky_(target.height() / scene.areaHeight()) {}
 
-    QPointF operator()(const shell::ScenePoint& p) const {
+    QPointF operator()(const core::ScenePoint& p) const {
         const double fx = (p.x - scene_.userLeft()) / (scene_.userRight() - scene_.userLeft());
         const double fy = (p.y - scene_.userTop()) / (scene_.userBottom() - scene_.userTop());
         return {target_.left() + fx * target_.width(), target_.top() + fy * target_.height()};
@@ -34,7 +34,7 @@ public:
     double twipsX(double twips) const { return twips * kx_; }
     double twipsY(double twips) const { return twips * ky_; }
 
-    QPen pen(const shell::ScenePen& pen) const {
+    QPen pen(const core::ScenePen& pen) const {
         QPen result(qtColour(pen.colour));
         result.setWidthF(std::max(0.5, pen.width * kTwipsPerClassicPixel * std::min(kx_, ky_)));
         result.setStyle(pen.dashed ? Qt::DashLine : Qt::SolidLine);
@@ -42,7 +42,7 @@ public:
         result.setJoinStyle(pen.roundEnds ? Qt::RoundJoin : Qt::MiterJoin);
         return result;
     }
-    QFont font(const shell::SceneFont& font) const {
+    QFont font(const core::SceneFont& font) const {
         QFont result(QString::fromStdString(font.family));
         result.setPixelSize(std::max(1, qRound(font.points * kTwipsPerPoint * std::min(kx_, ky_))));
         result.setBold(font.bold);
@@ -52,7 +52,7 @@ public:
 
 private:
     QRectF target_;
-    const shell::GraphScene& scene_;
+    const core::GraphScene& scene_;
     double kx_;
     double ky_;
 };
@@ -61,21 +61,21 @@ class ItemPainter {
 public:
     ItemPainter(QPainter& painter, const Mapping& map) : painter_(painter), map_(map) {}
 
-    void operator()(const shell::SceneLine& line) const {
+    void operator()(const core::SceneLine& line) const {
         painter_.setPen(map_.pen(line.pen));
         painter_.drawLine(map_(line.from), map_(line.to));
     }
-    void operator()(const shell::ScenePolyline& line) const {
+    void operator()(const core::ScenePolyline& line) const {
         QPolygonF points;
-        for (const shell::ScenePoint& p : line.points) points << map_(p);
+        for (const core::ScenePoint& p : line.points) points << map_(p);
         painter_.setPen(map_.pen(line.pen));
         painter_.drawPolyline(points);
     }
-    void operator()(const shell::SceneDot& dot) const {
+    void operator()(const core::SceneDot& dot) const {
         painter_.setPen(map_.pen(dot.pen));
         painter_.drawPoint(map_(dot.at));
     }
-    void operator()(const shell::SceneRect& rect) const {
+    void operator()(const core::SceneRect& rect) const {
         const QRectF box = QRectF(map_(rect.corner1), map_(rect.corner2)).normalized();
         if (rect.fill) painter_.fillRect(box, qtColour(*rect.fill));
         if (rect.outline) {
@@ -84,7 +84,7 @@ public:
             painter_.drawRect(box);
         }
     }
-    void operator()(const shell::SceneText& text) const {
+    void operator()(const core::SceneText& text) const {
         if (text.text.empty()) return;
         const QFont font = map_.font(text.font);
         const QFontMetricsF metrics(font, painter_.device());
@@ -92,10 +92,10 @@ public:
         const double width = metrics.horizontalAdvance(string);
         // The text's top left corner, relative to its anchor.
         QPointF offset(0, 0);
-        if (text.halign == shell::HAlign::Centre) offset.rx() = -width / 2;
-        if (text.halign == shell::HAlign::Right) offset.rx() = -width;
-        if (text.valign == shell::VAlign::Centre) offset.ry() = -metrics.height() / 2;
-        if (text.valign == shell::VAlign::Bottom) offset.ry() = -metrics.height();
+        if (text.halign == core::HAlign::Centre) offset.rx() = -width / 2;
+        if (text.halign == core::HAlign::Right) offset.rx() = -width;
+        if (text.valign == core::VAlign::Centre) offset.ry() = -metrics.height() / 2;
+        if (text.valign == core::VAlign::Bottom) offset.ry() = -metrics.height();
 
         const QPointF anchor = map_(text.at);
         painter_.save();
@@ -122,7 +122,7 @@ private:
 
 }  // namespace
 
-void paintScene(QPainter& painter, const QRectF& target, const shell::GraphScene& scene) {
+void paintScene(QPainter& painter, const QRectF& target, const core::GraphScene& scene) {
     if (scene.empty() || target.isEmpty()) return;
     const Mapping map(target, scene);
     painter.save();
@@ -132,7 +132,7 @@ void paintScene(QPainter& painter, const QRectF& target, const shell::GraphScene
     painter.setBrush(Qt::NoBrush);
     if (scene.background()) painter.fillRect(target, qtColour(*scene.background()));
     const ItemPainter paint(painter, map);
-    for (const shell::SceneItem& item : scene.items()) std::visit(paint, item);
+    for (const core::SceneItem& item : scene.items()) std::visit(paint, item);
     painter.restore();
 }
 
@@ -153,8 +153,8 @@ void SceneView::clear() {
     update();
 }
 
-shell::GraphScene SceneView::scene() const {
-    return layout_ ? layout_(areaTwips_) : shell::GraphScene{};
+core::GraphScene SceneView::scene() const {
+    return layout_ ? layout_(areaTwips_) : core::GraphScene{};
 }
 
 void SceneView::paintEvent(QPaintEvent*) {

@@ -5,7 +5,7 @@
 
 namespace vendora::ui {
 
-SoundPlayer::SoundPlayer(shell::DataLocations locations) : locations_(std::move(locations)) {}
+SoundPlayer::SoundPlayer(core::DataLocations locations) : locations_(std::move(locations)) {}
 
 void SoundPlayer::play(const QString& bareName, SoundDevice device) {
     stop();

@@ -3,7 +3,7 @@
 // Playback runs on while the program goes on; without the plugin, a sound device, a file or a
 // soundfont nothing is played and nothing is said.
 
-#include "shell/DataFiles.h"
+#include "core/DataFiles.h"
 #include "ui/Services.h"
 
 #include <QString>
@@ -14,14 +14,14 @@ class SoundBackend;
 
 class SoundPlayer {
 public:
-    explicit SoundPlayer(shell::DataLocations locations);
+    explicit SoundPlayer(core::DataLocations locations);
     ~SoundPlayer() { stop(); }
 
     void play(const QString& bareName, SoundDevice device);
     void stop();
 
 private:
-    shell::DataLocations locations_;
+    core::DataLocations locations_;
     SoundBackend* backend_ = nullptr;
     bool triedLoading_ = false;
 };

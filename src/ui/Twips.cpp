@@ -1,6 +1,6 @@
 #include "ui/Twips.h"
 
-#include "shell/ValueReader.h"
+#include "core/ValueReader.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +16,7 @@ double g_scale = 1.0;
 
 std::optional<double> Twips::scaleFromText(const char* text) {
     if (!text) return std::nullopt;
-    const std::optional<double> value = shell::strictNumber(text);
+    const std::optional<double> value = core::strictNumber(text);
     if (!value || *value < 0.5 || *value > 8) return std::nullopt;
     return value;
 }

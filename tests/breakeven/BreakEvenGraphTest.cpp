@@ -45,22 +45,22 @@ struct Recorder {
     }
 };
 
-QColor qtColour(const shell::SceneColour& c) {
+QColor qtColour(const core::SceneColour& c) {
     return {c.red, c.green, c.blue};
 }
 
-Recorder record(const shell::GraphScene& scene) {
+Recorder record(const core::GraphScene& scene) {
     Recorder recorder;
     if (scene.background()) ++recorder.clears;
-    const auto pen = [](const shell::ScenePen& p) { return Recorder::Pen{qtColour(p.colour), p.width, p.dashed}; };
-    for (const auto& line : scene.itemsOf<shell::SceneLine>())
+    const auto pen = [](const core::ScenePen& p) { return Recorder::Pen{qtColour(p.colour), p.width, p.dashed}; };
+    for (const auto& line : scene.itemsOf<core::SceneLine>())
         recorder.lines.push_back({{line.from.x, line.from.y}, {line.to.x, line.to.y}, pen(line.pen)});
-    for (const auto& polyline : scene.itemsOf<shell::ScenePolyline>()) {
+    for (const auto& polyline : scene.itemsOf<core::ScenePolyline>()) {
         QPolygonF points;
-        for (const shell::ScenePoint& p : polyline.points) points << QPointF(p.x, p.y);
+        for (const core::ScenePoint& p : polyline.points) points << QPointF(p.x, p.y);
         recorder.polylines.emplace_back(points, pen(polyline.pen));
     }
-    for (const auto& text : scene.itemsOf<shell::SceneText>())
+    for (const auto& text : scene.itemsOf<core::SceneText>())
         recorder.texts.push_back({{text.at.x, text.at.y}, QString::fromStdString(text.text), qtColour(text.colour)});
     return recorder;
 }
@@ -76,13 +76,13 @@ double xOf(double q) {
     return L + (R - L) * q / 500;
 }
 
-Recorder drawWorkedCase(const shell::NumberSeparators& separators) {
+Recorder drawWorkedCase(const core::NumberSeparators& separators) {
     const BreakEvenResult result = CalcularPuntoMuerto({10, 6, 1000});
     return record(breakEvenGraph(kArea.width(), kArea.height(), &result, separators));
 }
 
 TEST(BreakEvenGrafica, LeftValueLabelsStandAtTheirLevels) {
-    const Recorder drawn = drawWorkedCase(shell::NumberSeparators::c());
+    const Recorder drawn = drawWorkedCase(core::NumberSeparators::c());
     struct Case {
         const char* name;
         QString text;  // " #,###,##0" right-aligned in 10 characters
@@ -114,13 +114,13 @@ TEST(BreakEvenGrafica, LeftValueLabelsStandAtTheirLevels) {
 }
 
 TEST(BreakEvenGrafica, LabelsFollowTheUsersSeparators) {
-    const Recorder drawn = drawWorkedCase(shell::NumberSeparators::spanish());
+    const Recorder drawn = drawWorkedCase(core::NumberSeparators::spanish());
     EXPECT_NE(drawn.findText(QStringLiteral("     5.000")), nullptr);
     EXPECT_NE(drawn.findText(QStringLiteral("    -1.000")), nullptr);
 }
 
 TEST(BreakEvenGrafica, QuantitiesStandUnderTheirTicks) {
-    const Recorder drawn = drawWorkedCase(shell::NumberSeparators::c());
+    const Recorder drawn = drawWorkedCase(core::NumberSeparators::c());
     const char* quantities[] = {"0", "63", "125", "188", "250", "313", "375", "438", "500"};
     for (int k = 0; k < 9; ++k) {
         const QString text = QString(QLatin1String(quantities[k])).rightJustified(10, QLatin1Char(' '));
@@ -139,7 +139,7 @@ TEST(BreakEvenGrafica, QuantitiesStandUnderTheirTicks) {
 }
 
 TEST(BreakEvenGrafica, FrameLegendAndTheFourLines) {
-    const Recorder drawn = drawWorkedCase(shell::NumberSeparators::c());
+    const Recorder drawn = drawWorkedCase(core::NumberSeparators::c());
     EXPECT_EQ(drawn.clears, 1);
     ASSERT_EQ(drawn.polylines.size(), 1u);
     const QPolygonF frame{{L, B}, {R, B}, {R, T}, {L, T}, {L, B}};
@@ -183,7 +183,7 @@ TEST(BreakEvenGrafica, FrameLegendAndTheFourLines) {
 }
 
 TEST(BreakEvenGrafica, WithoutAResultOnlyTheLightGreyFrame) {
-    const Recorder drawn = record(breakEvenGraph(kArea.width(), kArea.height(), nullptr, shell::NumberSeparators::c()));
+    const Recorder drawn = record(breakEvenGraph(kArea.width(), kArea.height(), nullptr, core::NumberSeparators::c()));
     EXPECT_EQ(drawn.clears, 1);
     ASSERT_EQ(drawn.polylines.size(), 1u);
     EXPECT_EQ(drawn.polylines[0].second.colour, QColor(192, 192, 192));
@@ -199,7 +199,7 @@ TEST(BreakEvenGrafica, PaintsOntoAnImageScaledFromTwips) {
     {
         QPainter painter(&image);
         ui::paintScene(painter, QRectF(0, 0, 455, 313),
-                       breakEvenGraph(kArea.width(), kArea.height(), &result, shell::NumberSeparators::c()));
+                       breakEvenGraph(kArea.width(), kArea.height(), &result, core::NumberSeparators::c()));
     }
     EXPECT_EQ(QColor(image.pixel(440, 300)), qtColour(kGraphBackground));
     const int x = qRound(xOf(125) / 15);

@@ -270,7 +270,7 @@ TEST(BreakEvenTour, ShowsTheWorkedCaseAndTheSensitivityPanel) {
     const double scale = ui::Twips::scale();
     if (!directory.isEmpty()) ui::Twips::initialise(nullptr);
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::spanish(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
     const std::vector<ui::TourShot> shots = breakevenTourShots();
     ASSERT_EQ(shots.size(), 2u);
     for (std::size_t i = 0; i < shots.size(); ++i) {

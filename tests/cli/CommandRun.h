@@ -17,7 +17,7 @@ struct CommandRun {
 };
 
 inline CommandRun runCli(const std::string& name, std::vector<std::string> args, bool json,
-                         shell::DataLocations locations = {}) {
+                         core::DataLocations locations = {}) {
     CommandRun run;
     const Command* command = findCommand(name);
     EXPECT_NE(command, nullptr) << name;

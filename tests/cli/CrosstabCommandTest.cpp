@@ -49,7 +49,7 @@ TEST_F(CrosstabCommand, CountsAndReportAsJson) {
     const std::string report = result["report"];
     const auto base = crosstab::readTabFile(std::filesystem::path(dir / "e.tab"));
     ASSERT_TRUE(base.ok());
-    EXPECT_EQ(report, crosstab::informeTabulacion(crosstab::tabular(*base, 1, 2, shell::NumberSeparators::c())));
+    EXPECT_EQ(report, crosstab::informeTabulacion(crosstab::tabular(*base, 1, 2, core::NumberSeparators::c())));
     EXPECT_TRUE(report.starts_with("TABULACIÓN CRUZADA DE DATOS\r\n")) << report;
     EXPECT_NE(report.find("Hombre                    2  50.0      1  33.3     1 100.0 \r\n"), std::string::npos)
         << report;

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 CommandRun glossary(std::vector<std::string> args, const fs::path& dataDir, bool json = false) {
-    shell::DataLocations locations;
+    core::DataLocations locations;
     locations.installedDataDir = dataDir;
     return runCli("glossary", std::move(args), json, locations);
 }

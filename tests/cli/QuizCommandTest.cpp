@@ -40,7 +40,7 @@ protected:
     }
 
     CommandRun quiz(std::vector<std::string> args, bool json = false) {
-        shell::DataLocations locations;
+        core::DataLocations locations;
         locations.installedDataDir = dir;
         return runCli("quiz", std::move(args), json, locations);
     }

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 CommandRun segment(std::vector<std::string> args, bool json = true) {
-    shell::DataLocations locations;
+    core::DataLocations locations;
     locations.installedDataDir = test::builtDataDir();
     return runCli("segment", std::move(args), json, locations);
 }

@@ -156,7 +156,7 @@ TEST(SimulateCommand, StateFileAndReport) {
     EXPECT_EQ(lines[3], "AÑO: 1 - TRIMESTRE: 1");
     EXPECT_EQ(lines[11], "COMPRAS (unidades)      - Ordenadores tipo A:        250          160          315    ");
 
-    const shell::ReadResult<simulator::EstadoSimulacion> read = simulator::loadState(state);
+    const core::ReadResult<simulator::EstadoSimulacion> read = simulator::loadState(state);
     ASSERT_TRUE(read.ok()) << read.problem().message;
     EXPECT_EQ(read->t, 2);
     const nlohmann::json result = nlohmann::json::parse(simulate({script}).out);

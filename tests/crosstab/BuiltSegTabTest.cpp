@@ -9,14 +9,14 @@ namespace vendora::crosstab {
 namespace {
 
 TEST(BuiltSegTabTest, ReadsTheSampleAndTabulatesSocialClassByEducation) {
-    const shell::ReadResult<BaseDatos> read = readTabFile(test::builtDataDir() / "SEG.TAB");
+    const core::ReadResult<BaseDatos> read = readTabFile(test::builtDataDir() / "SEG.TAB");
     ASSERT_TRUE(read.ok()) << read.problem().message;
     ASSERT_EQ(read->numeroVariables(), 8);
     EXPECT_EQ(read->numeroCasos(), 2000);
     EXPECT_EQ(read->variables[3].texto, "Clase Social");
     EXPECT_EQ(read->variables[4].texto, "Estudios");
 
-    const Tabulacion table = tabular(*read, 4, 5, shell::NumberSeparators::c());
+    const Tabulacion table = tabular(*read, 4, 5, core::NumberSeparators::c());
     // Every person of the sample answered both questions.
     EXPECT_EQ(table.total, 2000);
     const std::string report = informeTabulacion(table);

@@ -21,7 +21,7 @@ std::string written(const BaseDatos& base) {
     return out.str();
 }
 
-shell::ReadResult<BaseDatos> readText(const std::string& text) {
+core::ReadResult<BaseDatos> readText(const std::string& text) {
     std::istringstream in(text);
     return readTabFile(in);
 }
@@ -52,7 +52,7 @@ TEST(TabFileTest, WritesTheFormatAndReadsItBack) {
                                  " 3\r\n12\r\n  \r\n";
     EXPECT_EQ(written(base), expected);
 
-    const shell::ReadResult<BaseDatos> read = readText(written(base));
+    const core::ReadResult<BaseDatos> read = readText(written(base));
     ASSERT_TRUE(read.ok()) << read.problem().message;
     ASSERT_EQ(read->numeroVariables(), 2);
     EXPECT_EQ(read->variables[1].texto, "Región, zona");
@@ -66,7 +66,7 @@ TEST(TabFileTest, WritesTheFormatAndReadsItBack) {
 TEST(TabFileTest, ADoubleQuoteInATextIsSavedAsASingleQuote) {
     BaseDatos base;
     base.variables = {variable("Marca \"A\"", {"S\"i", "No"})};
-    const shell::ReadResult<BaseDatos> read = readText(written(base));
+    const core::ReadResult<BaseDatos> read = readText(written(base));
     ASSERT_TRUE(read.ok()) << read.problem().message;
     EXPECT_EQ(read->variables[0].texto, "Marca 'A'");
     EXPECT_EQ(read->variables[0].etiquetas[0], "S'i");
@@ -101,7 +101,7 @@ TEST(TabFileTest, RefusesMalformedFilesNamingTheLine) {
         {"not a number", "dos 3\r\n", 1, "el número de variables («dos») no es un número"},
     };
     for (const Case& c : cases) {
-        const shell::ReadResult<BaseDatos> read = readText(c.text);
+        const core::ReadResult<BaseDatos> read = readText(c.text);
         ASSERT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.problem().line, c.line) << c.name;
         EXPECT_EQ(read.problem().message, c.message) << c.name;

@@ -70,7 +70,7 @@ protected:
 
     QTemporaryDir dir;
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     std::vector<bool> restored;
     QPointer<Tabula> window;
 };
@@ -176,7 +176,7 @@ TEST_F(TabulaWindow, TabulationRefusesInOrderThenShowsTransposesAndPrints) {
     click(QStringLiteral("Command12"));  // "&Imprimir tabla"
     auto* impres = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
     ASSERT_NE(impres, nullptr);
-    const std::string expected = informeTabulacion(tabular(window->database(), 2, 1, shell::NumberSeparators::c()));
+    const std::string expected = informeTabulacion(tabular(window->database(), 2, 1, core::NumberSeparators::c()));
     EXPECT_EQ(impres->report().toStdString(), expected);
 
     click(QStringLiteral("Command10"));  // "Nueva tabulación"

@@ -41,7 +41,7 @@ std::string blanks(std::size_t n) {
 }
 
 TEST(TabulationTest, CountsLeaveOutEmptyAndOutOfRangeCodes) {
-    const Tabulacion t = tabular(survey(), 1, 2, shell::NumberSeparators::c());
+    const Tabulacion t = tabular(survey(), 1, 2, core::NumberSeparators::c());
     EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{1, 1, 0}, {0, 2, 1}}));
     EXPECT_EQ(t.totalesFila, (std::vector<int>{2, 3}));
     EXPECT_EQ(t.totalesColumna, (std::vector<int>{1, 3, 1}));
@@ -58,7 +58,7 @@ TEST(TabulationTest, CountsLeaveOutEmptyAndOutOfRangeCodes) {
 }
 
 TEST(TabulationTest, DiagonalTableOfAVariableWithItself) {
-    const Tabulacion t = tabular(survey(), 2, 2, shell::NumberSeparators::c());
+    const Tabulacion t = tabular(survey(), 2, 2, core::NumberSeparators::c());
     // Codes 1, 2, 2, 2, 3, 1 of education (the fifth case's blank and the last case's 5 left out).
     EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{2, 0, 0}, {0, 3, 0}, {0, 0, 1}}));
 }
@@ -66,7 +66,7 @@ TEST(TabulationTest, DiagonalTableOfAVariableWithItself) {
 TEST(TabulationTest, AnEmptyColumnCategoryGivesZeroPercentages) {
     BaseDatos base = survey();
     base.variables[1] = variable("Estudios", {"Primarios", "Secundarios", "Superiores", "Doctorado"});
-    for (const auto& separators : {shell::NumberSeparators::c(), shell::NumberSeparators::spanish()}) {
+    for (const auto& separators : {core::NumberSeparators::c(), core::NumberSeparators::spanish()}) {
         const Tabulacion t = tabular(base, 1, 2, separators);
         const std::string zero = separators.decimal == "," ? "0,0" : "0.0";
         const std::string hundred = separators.decimal == "," ? "100,0" : "100.0";
@@ -79,7 +79,7 @@ TEST(TabulationTest, AnEmptyColumnCategoryGivesZeroPercentages) {
 }
 
 TEST(TabulationTest, TransposedTableHasTransposedCountsAndItsOwnColumnPercentages) {
-    const Tabulacion t = tabular(survey(), 2, 1, shell::NumberSeparators::c());
+    const Tabulacion t = tabular(survey(), 2, 1, core::NumberSeparators::c());
     EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{1, 0}, {1, 2}, {0, 1}}));
     // Column "Hombre": 2 cases, one of them with primary studies.
     EXPECT_EQ(t.celdas[3][4], "50.0");
@@ -91,7 +91,7 @@ TEST(TabulationTest, PercentagesOfLargeCountsDoNotOverflow) {
     base.variables = {variable("A", {"x", "y"}), variable("B", {"u", "v"})};
     base.casos.assign(350, "11");
     base.casos.insert(base.casos.end(), 50, "21");
-    const Tabulacion t = tabular(base, 1, 2, shell::NumberSeparators::c());
+    const Tabulacion t = tabular(base, 1, 2, core::NumberSeparators::c());
     EXPECT_EQ(t.celdas[3][3], "350");
     EXPECT_EQ(t.celdas[3][4], "87.5");
     EXPECT_EQ(t.celdas[4][4], "12.5");
@@ -107,7 +107,7 @@ TEST(TabulationTest, RefusalsInTheirOrder) {
 }
 
 TEST(TabulationTest, ReportLineByLineInBothLocales) {
-    for (const auto& separators : {shell::NumberSeparators::c(), shell::NumberSeparators::spanish()}) {
+    for (const auto& separators : {core::NumberSeparators::c(), core::NumberSeparators::spanish()}) {
         const std::string d = separators.decimal;
         const std::vector<std::string> expected = {
             "TABULACIÓN CRUZADA DE DATOS",

@@ -69,7 +69,7 @@ protected:
     }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     std::vector<bool> restored;
     QPointer<Analdem2> window;
 };
@@ -266,7 +266,7 @@ TEST_F(DemandWindow, RevenueGraphNeedsACostAndForAnInstrumentAPrice) {
 }
 
 TEST_F(DemandWindow, SpanishSeparatorsInTheFigures) {
-    context.separators = shell::NumberSeparators::spanish();
+    context.separators = core::NumberSeparators::spanish();
     fill({"2.5", "1"}, {"3", "4"});
     click(QStringLiteral("Option2(1)"));
     EXPECT_EQ(table()->text(1, 3), QStringLiteral("7,5"));
@@ -412,7 +412,7 @@ TEST_F(DemandWindow, ClosingByTheFrameLeavesTheMenuAsItIs) {
 
 TEST(AnaldemTitle, AKeyGoesOnToTheWorkWindow) {
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     openAnaldem(context);
     QPointer<QWidget> title = context.windows.find(QStringLiteral("ANALDEM"));
     ASSERT_NE(title, nullptr);

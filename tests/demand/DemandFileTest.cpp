@@ -21,7 +21,7 @@ std::string written(const DemandCase& demandCase) {
     return out.str();
 }
 
-shell::ReadResult<DemandCase> read(const std::string& text) {
+core::ReadResult<DemandCase> read(const std::string& text) {
     std::istringstream in(text);
     return readDemandFile(in);
 }
@@ -61,7 +61,7 @@ TEST(DemandFile, RoundTripKeepsTheCase) {
     c.instrument = true;
     c.name = "Promoción, ventas";
     c.rows = {{"1", "10"}, {"2.5", "8.25"}, {"100000000000000000000", "0.00001"}, {"", "3"}, {"4", ""}, {"", ""}};
-    const shell::ReadResult<DemandCase> back = read(written(c));
+    const core::ReadResult<DemandCase> back = read(written(c));
     ASSERT_TRUE(back) << back.problem().message;
     EXPECT_TRUE(back->instrument);
     EXPECT_EQ(back->name, c.name);
@@ -72,14 +72,14 @@ TEST(DemandFile, RoundTripKeepsTheCase) {
     }
 
     DemandCase empty;
-    const shell::ReadResult<DemandCase> none = read(written(empty));
+    const core::ReadResult<DemandCase> none = read(written(empty));
     ASSERT_TRUE(none) << none.problem().message;
     EXPECT_FALSE(none->instrument);
     EXPECT_TRUE(none->rows.empty());
 }
 
 TEST(DemandFile, ReadsValuesAsASequenceWhateverTheLines) {
-    const shell::ReadResult<DemandCase> r = read(" 0\n 2\n1.50\n10, 2 ,  20\n");
+    const core::ReadResult<DemandCase> r = read(" 0\n 2\n1.50\n10, 2 ,  20\n");
     ASSERT_TRUE(r) << r.problem().message;
     ASSERT_EQ(r->rows.size(), 2u);
     EXPECT_EQ(r->rows[0].x, "1.5");
@@ -88,7 +88,7 @@ TEST(DemandFile, ReadsValuesAsASequenceWhateverTheLines) {
     EXPECT_EQ(r->rows[1].q, "20");
 
     // Any kind other than 0 is an instrument.
-    const shell::ReadResult<DemandCase> other = read(" 2 \r\nPrecio de la competencia\r\n 0 \r\n");
+    const core::ReadResult<DemandCase> other = read(" 2 \r\nPrecio de la competencia\r\n 0 \r\n");
     ASSERT_TRUE(other) << other.problem().message;
     EXPECT_TRUE(other->instrument);
     EXPECT_EQ(other->name, "Precio de la competencia");
@@ -114,7 +114,7 @@ TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
         {"more than two values on a row of a short file", " 0 \r\n 2 \r\n1 2 3\r\n\r\n", 3},
     };
     for (const Malformed& c : cases) {
-        const shell::ReadResult<DemandCase> r = read(c.text);
+        const core::ReadResult<DemandCase> r = read(c.text);
         EXPECT_FALSE(r) << c.name;
         EXPECT_FALSE(r.problem().message.empty()) << c.name;
         EXPECT_EQ(r.problem().line, c.line) << c.name << ": " << r.problem().message;
@@ -123,7 +123,7 @@ TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
 
 TEST(DemandFile, AMessageQuotesAShortPrintableExcerptOfTheFile) {
     const std::string hostile = " 0 \r\n\x1b]0;titulo\x07" + std::string(100000, '9') + "\r\n";
-    const shell::ReadResult<DemandCase> r = read(hostile);
+    const core::ReadResult<DemandCase> r = read(hostile);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.problem().line, 2);
     EXPECT_EQ(r.problem().message.find('\x1b'), std::string::npos) << r.problem().message;
@@ -154,7 +154,7 @@ TEST(DemandFile, OnlyARegularFileWithinTheFormatsSizeIsRead) {
         {"no file", (dir / "no.dda").string(), "no existe"},
     };
     for (const Case& c : cases) {
-        const shell::ReadResult<DemandCase> r = readDemandFile(std::filesystem::path(c.path));
+        const core::ReadResult<DemandCase> r = readDemandFile(std::filesystem::path(c.path));
         ASSERT_FALSE(r) << c.name;
         EXPECT_NE(r.problem().message.find(c.message), std::string::npos) << c.name << ": " << r.problem().message;
     }
@@ -168,7 +168,7 @@ TEST(DemandFile, WritesAndReadsTheSameUnderASpanishLocale) {
     c.rows = {{"2.50", "10"}, {"1e3", "0.25"}, {"3,5", "7"}};
     const std::string text = written(c);
     EXPECT_NE(text.find("2.50"), std::string::npos) << text;
-    const shell::ReadResult<DemandCase> back = read(text);
+    const core::ReadResult<DemandCase> back = read(text);
     ASSERT_TRUE(back) << back.problem().message;
     EXPECT_EQ(back->rows[0].x, "2.5");
     EXPECT_EQ(back->rows[0].q, "10");

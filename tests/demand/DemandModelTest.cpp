@@ -9,8 +9,8 @@
 namespace vendora::demand {
 namespace {
 
-const shell::NumberSeparators C = shell::NumberSeparators::c();
-const shell::NumberSeparators ES = shell::NumberSeparators::spanish();
+const core::NumberSeparators C = core::NumberSeparators::c();
+const core::NumberSeparators ES = core::NumberSeparators::spanish();
 
 std::vector<Observacion> pairs(std::vector<double> x, std::vector<double> q) {
     std::vector<Observacion> out;

@@ -17,8 +17,8 @@ constexpr int W = 5325, H = 3315;
 constexpr double B = 2815;                  // H − 500
 constexpr double s = (400.0 - 2815.0) / 4;  // a quarter of the plot's height, negative
 
-const shell::NumberSeparators C = shell::NumberSeparators::c();
-const shell::NumberSeparators ES = shell::NumberSeparators::spanish();
+const core::NumberSeparators C = core::NumberSeparators::c();
+const core::NumberSeparators ES = core::NumberSeparators::spanish();
 
 std::vector<Observacion> rows(std::vector<double> x, std::vector<double> q) {
     std::vector<Observacion> out;
@@ -53,7 +53,7 @@ struct Label {
 struct LabelCase {
     const char* name;
     std::vector<Observacion> observations;
-    shell::NumberSeparators separators;
+    core::NumberSeparators separators;
     std::vector<Label> labels;
     std::vector<const char*> absent;
 };

@@ -27,7 +27,7 @@ protected:
         locations_.workingDirectory = dir_;
         locations_.userDataDir = dir_;
         context_ = std::make_unique<ui::AppContext>(
-            ui::AppContext{services_, locations_, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+            ui::AppContext{services_, locations_, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
     }
     void TearDown() override {
         if (QWidget* window = context_->windows.find(QStringLiteral("Glosario"))) delete window;
@@ -63,7 +63,7 @@ protected:
 
     fs::path dir_;
     ui::RecordingServices services_;
-    shell::DataLocations locations_;
+    core::DataLocations locations_;
     std::unique_ptr<ui::AppContext> context_;
 };
 

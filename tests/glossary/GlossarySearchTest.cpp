@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "glossary/GlossarySearch.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <sstream>
 #include <string>
@@ -17,7 +17,7 @@ public:
     int count() const override { return static_cast<int>(terms_.size()); }
     GlossaryRecord record(int k) override {
         reads.push_back(k);
-        std::string term = *shell::utf8ToCp1252(terms_.at(static_cast<std::size_t>(k - 1)));
+        std::string term = *core::utf8ToCp1252(terms_.at(static_cast<std::size_t>(k - 1)));
         term.resize(kTermSize, ' ');
         return {term, std::string(kDefinitionSize, ' ')};
     }

@@ -70,7 +70,7 @@ protected:
     }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::spanish(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
     int restored = 0;
     std::filesystem::path dir;
 };

@@ -30,7 +30,7 @@ TEST(MediaPlanChecks, RefuseInTheirOrderWithTheExactMessages) {
         {"minimums before audience", {1000, {{0, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
         {"audience 0", {1000, {{10, 100, 0, 0}, {0, 100, 0, 0}}}, kFaltaAudiencia},
         {"a figure of 400 digits",
-         {shell::ValorNumerico(std::string(400, '9')), {{10, 100, 0, 0}, {10, 100, 0, 0}}},
+         {core::ValorNumerico(std::string(400, '9')), {{10, 100, 0, 0}, {10, 100, 0, 0}}},
          kDemasiadoGrande},
     };
     for (const Case& c : cases) {
@@ -152,19 +152,19 @@ TEST(MediaPlanTexts, SolutionColumnsInTheirPatterns) {
     result.impacts = {98765.4, 0};
     result.totalInvestment = 1234567890123.0;
     result.totalImpacts = 98765.4;
-    const SolutionTexts spanish = solutionTexts(result, shell::NumberSeparators::spanish());
+    const SolutionTexts spanish = solutionTexts(result, core::NumberSeparators::spanish());
     EXPECT_EQ(spanish.insertions, (std::vector<std::string>{"1.234", "0"}));
     EXPECT_EQ(spanish.investment, (std::vector<std::string>{"1.234.567.890.123", "0"}));
     EXPECT_EQ(spanish.impacts, (std::vector<std::string>{"98.765", "0"}));
     EXPECT_EQ(spanish.totalInvestment, "1.234.567.890.123");
     EXPECT_EQ(spanish.totalImpacts, "98.765");
-    EXPECT_EQ(solutionTexts(result, shell::NumberSeparators::c()).insertions[0], "1,234");
+    EXPECT_EQ(solutionTexts(result, core::NumberSeparators::c()).insertions[0], "1,234");
 }
 
 TEST(MediaPlanTexts, CostPerThousandImpacts) {
-    const shell::NumberSeparators es = shell::NumberSeparators::spanish();
+    const core::NumberSeparators es = core::NumberSeparators::spanish();
     EXPECT_EQ(costPerThousandText("3", "1000", es), "333,3333");
-    EXPECT_EQ(costPerThousandText("1", "1234567", shell::NumberSeparators::c()), "1,234,567.0000");
+    EXPECT_EQ(costPerThousandText("1", "1234567", core::NumberSeparators::c()), "1,234,567.0000");
     EXPECT_EQ(costPerThousandText("", "1000", es), "");
     EXPECT_EQ(costPerThousandText("3", "0", es), "");
 }

@@ -8,7 +8,7 @@
 namespace vendora::mediaplan {
 namespace {
 
-shell::ReadResult<PlanCase> read(const std::string& text) {
+core::ReadResult<PlanCase> read(const std::string& text) {
     std::istringstream in(text);
     return readPlanFile(in);
 }
@@ -31,7 +31,7 @@ TEST(PlanFile, ReadsBackWhatItWrote) {
     PlanCase plan{"90000", {}};
     for (int i = 1; i <= 10; ++i)
         plan.media.push_back({std::to_string(10 * i), std::to_string(100 + i), i % 3 ? "1" : "0", std::to_string(i)});
-    const shell::ReadResult<PlanCase> back = read(written(plan));
+    const core::ReadResult<PlanCase> back = read(written(plan));
     ASSERT_TRUE(back.ok()) << back.problem().message;
     EXPECT_EQ(back->budget, "90000");
     ASSERT_EQ(back->media.size(), 10u);
@@ -44,7 +44,7 @@ TEST(PlanFile, ReadsBackWhatItWrote) {
 }
 
 TEST(PlanFile, KeepsAValueThatIsNotANumberForItsBox) {
-    const shell::ReadResult<PlanCase> plan = read("2\n  1500.50 \n12abc\n300\n\n0\n7\n100\n0\n0\n");
+    const core::ReadResult<PlanCase> plan = read("2\n  1500.50 \n12abc\n300\n\n0\n7\n100\n0\n0\n");
     ASSERT_TRUE(plan.ok()) << plan.problem().message;
     EXPECT_EQ(plan->budget, "1500.5");
     EXPECT_EQ(plan->media[0].audience, "12abc");
@@ -73,7 +73,7 @@ TEST(PlanFile, RefusesACountItCannotUseAndAShortFile) {
          "falta el mínimo del medio 2 (el fichero termina antes)"},
     };
     for (const Case& c : cases) {
-        const shell::ReadResult<PlanCase> plan = read(c.text);
+        const core::ReadResult<PlanCase> plan = read(c.text);
         ASSERT_FALSE(plan.ok()) << c.name;
         EXPECT_EQ(plan.problem().line, c.line) << c.name;
         EXPECT_EQ(plan.problem().message, c.message) << c.name;

@@ -69,7 +69,7 @@ protected:
     }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     QPointer<Posici2> window;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("posici2_" + std::to_string(::getpid()));
 };

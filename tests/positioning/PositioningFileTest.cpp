@@ -13,7 +13,7 @@ std::string written(const CasoPosicionamiento& positioningCase) {
     return out.str();
 }
 
-shell::ReadResult<CasoPosicionamiento> read(const std::string& text) {
+core::ReadResult<CasoPosicionamiento> read(const std::string& text) {
     std::istringstream in(text);
     return readPositioningFile(in);
 }
@@ -42,7 +42,7 @@ TEST(PositioningFile, RoundTripKeepsNamesCommasAndEmptyCells) {
     original.marcas[1] = "HENO, DE PRAVIA";
     original.atributos[7] = "Económico, barato";
     original.valoraciones[2][3] = "";
-    const shell::ReadResult<CasoPosicionamiento> back = read(written(original));
+    const core::ReadResult<CasoPosicionamiento> back = read(written(original));
     ASSERT_TRUE(back.ok()) << back.problem().message;
     EXPECT_EQ(back->marcas, original.marcas);
     EXPECT_EQ(back->atributos, original.atributos);
@@ -52,14 +52,14 @@ TEST(PositioningFile, RoundTripKeepsNamesCommasAndEmptyCells) {
 TEST(PositioningFile, DoubleQuoteInANameIsWrittenAsASingleQuote) {
     CasoPosicionamiento original = casoDemostracion();
     original.marcas[0] = "EL \"IDEAL\"";
-    const shell::ReadResult<CasoPosicionamiento> back = read(written(original));
+    const core::ReadResult<CasoPosicionamiento> back = read(written(original));
     ASSERT_TRUE(back.ok()) << back.problem().message;
     EXPECT_EQ(back->marcas[0], "EL 'IDEAL'");
     EXPECT_EQ(back->valoraciones, original.valoraciones);
 }
 
 TEST(PositioningFile, ReadsBlanksAroundNumbersAndLfLineEnds) {
-    const shell::ReadResult<CasoPosicionamiento> back =
+    const core::ReadResult<CasoPosicionamiento> back =
         read(" 3 \n 3 \n\"A\"\n\"B\"\n\"C\"\n\"x\"\n 1\n2 \n3\n\"y\"\n4\n5\n6\n\"z\"\n7\n8\n9\n");
     ASSERT_TRUE(back.ok()) << back.problem().message;
     EXPECT_EQ(back->valoraciones,
@@ -91,7 +91,7 @@ TEST(PositioningFile, MalformedFilesAreRefusedNamingTheLine) {
         {"empty file", "", 1, "falta el número de marcas (el fichero termina antes)"},
     };
     for (const auto& c : cases) {
-        const shell::ReadResult<CasoPosicionamiento> result = read(c.text);
+        const core::ReadResult<CasoPosicionamiento> result = read(c.text);
         ASSERT_FALSE(result.ok()) << c.name;
         EXPECT_EQ(result.problem().line, c.line) << c.name;
         EXPECT_EQ(result.problem().message, c.message) << c.name;

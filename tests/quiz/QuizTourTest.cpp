@@ -19,10 +19,10 @@ namespace {
 TEST(QuizTour, EveryShotRendersItsWindow) {
     QTemporaryDir user;
     ui::RecordingServices services;
-    shell::DataLocations locations;
+    core::DataLocations locations;
     locations.installedDataDir = test::builtDataDir();
     locations.userDataDir = user.path().toStdString();
-    ui::AppContext context{services, locations, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
+    ui::AppContext context{services, locations, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
     const QString out = qEnvironmentVariable("VENDORA_TOUR_OUT");
     // Pictures to look at are made at the scale asked for (VENDORA_SCALE), as the program would.
     const double testScale = ui::Twips::scale();

@@ -131,8 +131,8 @@ protected:
 
     QTemporaryDir dir;
     ui::RecordingServices services;
-    shell::DataLocations locations;
-    ui::AppContext context{services, locations, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
+    core::DataLocations locations;
+    ui::AppContext context{services, locations, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
 };
 
 TEST_F(QuizWindows, IntroShowsItsLinesOnTimeAndContinuesAfterTwentySeconds) {

@@ -31,13 +31,13 @@ struct Shown {
     std::string p, q, infiniteError, infiniteSize, population, finiteError, finiteSize;
 };
 
-Shown texts(const SamplingState& state, const shell::NumberSeparators& separators) {
+Shown texts(const SamplingState& state, const core::NumberSeparators& separators) {
     const FigureTexts t = figureTexts(state.shown, separators);
     return {t.p, t.q, t.infiniteError, t.infiniteSize, t.population, t.finiteError, t.finiteSize};
 }
 
 void expectShown(const SamplingState& state, const Shown& expected, const std::string& name,
-                 const shell::NumberSeparators& separators = shell::NumberSeparators::c()) {
+                 const core::NumberSeparators& separators = core::NumberSeparators::c()) {
     const Shown shown = texts(state, separators);
     EXPECT_EQ(shown.p, expected.p) << name;
     EXPECT_EQ(shown.q, expected.q) << name;
@@ -53,7 +53,7 @@ TEST(SampleSizeWindow, FiguresAfterLoading) {
     EXPECT_EQ(state.k, 2);
     expectShown(state, {"0.5", "0.5", "10.00", "100", "1,000", "9.49", "100"}, "C locale");
     expectShown(state, {"0,5", "0,5", "10,00", "100", "1.000", "9,49", "100"}, "Spanish locale",
-                shell::NumberSeparators::spanish());
+                core::NumberSeparators::spanish());
     const std::vector<int> bars = {50, 1000, 100, 100, 949, 100};
     for (int i = 0; i < kBarCount; ++i)
         EXPECT_EQ(state.bars[static_cast<std::size_t>(i)], bars[static_cast<std::size_t>(i)]) << i;
@@ -156,7 +156,7 @@ TEST(SampleSizeWindow, SizesOutsideTheBarsAreRefusedSilently) {
         ASSERT_TRUE(after.refusedSize) << c.name;
         EXPECT_NEAR(*after.refusedSize, c.refusedSize, 0.01) << c.name;
         EXPECT_EQ(after.state.bar(c.bar), c.value) << c.name << ": the bar keeps its new position";
-        const Shown was = texts(before, shell::NumberSeparators::c());
+        const Shown was = texts(before, core::NumberSeparators::c());
         expectShown(after.state, was, c.name);
         EXPECT_EQ(after.state.bar(Bar::InfiniteSize), before.bar(Bar::InfiniteSize)) << c.name;
         EXPECT_EQ(after.state.bar(Bar::FiniteSize), before.bar(Bar::FiniteSize)) << c.name;
@@ -171,7 +171,7 @@ TEST(SampleSizeWindow, FiniteSampleBarFollowsThePopulation) {
     EXPECT_EQ(state.range(Bar::FiniteSize).maximum, 100);
     state = moveBar(state, Bar::Population, 30000).state;
     EXPECT_EQ(state.range(Bar::FiniteSize).maximum, 30000) << "N = 300,000, but the bar ends at 30000";
-    EXPECT_EQ(texts(state, shell::NumberSeparators::spanish()).population, "300.000");
+    EXPECT_EQ(texts(state, core::NumberSeparators::spanish()).population, "300.000");
 }
 
 TEST(SampleSizeWindow, ProportionKeepsTheSizesAndPAndQAddUpToOne) {

@@ -16,7 +16,7 @@ class TmuestraWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = std::make_unique<ui::AppContext>(
-            ui::AppContext{services_, {}, shell::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+            ui::AppContext{services_, {}, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
         context_->restaurarMenu = [this](bool fromBrowser) { restored_.push_back(fromBrowser); };
         openTmuestra(*context_);
         window_ = context_->windows.find(QStringLiteral("Tmuestra"));

@@ -1,8 +1,8 @@
 // The sample the build drew (SEG.DAT) and the example database written with it (SEG.TAB): the
 // shares of the published figures it was drawn from, the dependencies a real population has, and
 // the same people in both files.
+#include "core/ValueReader.h"
 #include "segmentation/SegmentSample.h"
-#include "shell/ValueReader.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST(BuiltSample, TheProductsDependOnClassAgeAndEducation) {
 TEST(BuiltSample, TheExampleDatabaseHoldsTheSamePeopleInTheSameOrder) {
     std::ifstream in(test::builtDataDir() / "SEG.TAB", std::ios::binary);
     ASSERT_TRUE(in);
-    shell::ValueReader tab(in);
+    core::ValueReader tab(in);
     EXPECT_EQ(tab.line("V y N"), " 8             2000 ");
     for (const SegmentVariable& variable : kVariables) EXPECT_EQ(tab.text("pregunta"), variable.name);
     for (const SegmentVariable& variable : kVariables)

@@ -5,7 +5,7 @@
 namespace vendora::segmentation {
 namespace {
 
-using shell::NumberSeparators;
+using core::NumberSeparators;
 
 CategoryCounts countsWith(int variable, int code, int count) {
     CategoryCounts counts{};

@@ -20,7 +20,7 @@ std::string sampleText(const std::vector<std::pair<int, std::string>>& replaced 
     return out;
 }
 
-shell::ReadResult<Sample> read(const std::string& text) {
+core::ReadResult<Sample> read(const std::string& text) {
     std::istringstream in(text);
     return readSample(in);
 }
@@ -83,7 +83,7 @@ TEST(SegmentSample, AMissingFileIsAProblemNamingIt) {
     const std::filesystem::path missing = std::filesystem::temp_directory_path() / "no-such-dir-vendora" / "SEG.DAT";
     const auto sample = loadSample(missing);
     ASSERT_FALSE(sample.ok());
-    EXPECT_EQ(shell::describeProblem(missing, sample.problem()), "«SEG.DAT»: el fichero no existe");
+    EXPECT_EQ(core::describeProblem(missing, sample.problem()), "«SEG.DAT»: el fichero no existe");
 }
 
 TEST(SegmentSample, LoadsFromAFileAndNamesTheLineAtFault) {
@@ -95,7 +95,7 @@ TEST(SegmentSample, LoadsFromAFileAndNamesTheLineAtFault) {
     const auto sample = loadSample(path);
     std::filesystem::remove(path);
     ASSERT_FALSE(sample.ok());
-    EXPECT_EQ(shell::describeProblem("SEG.DAT", sample.problem()),
+    EXPECT_EQ(core::describeProblem("SEG.DAT", sample.problem()),
               "«SEG.DAT», línea 1234: la línea tiene 4 caracteres y necesita 8, un código por variable");
 }
 

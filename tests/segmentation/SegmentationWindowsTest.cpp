@@ -81,7 +81,7 @@ protected:
     }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::spanish(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
     std::vector<bool> restored;
     QPointer<SegIni> title;
     QPointer<SegmentarWindow> work;

@@ -26,7 +26,7 @@ namespace {
 class ShellWindows : public ::testing::Test {
 protected:
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     QWidget owner;
 
     void SetUp() override { context.owner = &owner; }

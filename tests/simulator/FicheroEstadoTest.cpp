@@ -65,7 +65,7 @@ TEST(FicheroEstadoTest, WriteReadWriteGivesTheSameText) {
     for (int t : {1, 5, 20}) {
         const std::string text = stateText(playedQuarters(t));
         EXPECT_EQ(linesOf(text).size(), 1u + 104u * std::size_t(t + 1)) << t;
-        const shell::ReadResult<EstadoSimulacion> read = stateFromText(text);
+        const core::ReadResult<EstadoSimulacion> read = stateFromText(text);
         ASSERT_TRUE(read.ok()) << read.problem().message;
         EXPECT_EQ(read->t, t);
         EXPECT_EQ(stateText(*read), text) << t;
@@ -95,7 +95,7 @@ TEST(FicheroEstadoTest, ReaderAcceptsBlanksAndBareFractions) {
     lines[5] = " 12 ";
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    const shell::ReadResult<EstadoSimulacion> read = stateFromText(text);
+    const core::ReadResult<EstadoSimulacion> read = stateFromText(text);
     ASSERT_TRUE(read.ok()) << read.problem().message;
     EXPECT_EQ(read->IA[1], 0.5);
     EXPECT_EQ(read->DEC(kMiEmpresa, kComprasA, 0), 12);
@@ -126,7 +126,7 @@ TEST(FicheroEstadoTest, MalformedFilesAreRefusedAtTheirLine) {
             if (i == c.line && c.text == "<cut>") break;
             text += (i == c.line ? c.text : good[i]) + "\r\n";
         }
-        const shell::ReadResult<EstadoSimulacion> read = stateFromText(text);
+        const core::ReadResult<EstadoSimulacion> read = stateFromText(text);
         ASSERT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.problem().line, c.problemLine) << c.name;
         EXPECT_NE(read.problem().message.find(c.message), std::string::npos)
@@ -137,13 +137,13 @@ TEST(FicheroEstadoTest, MalformedFilesAreRefusedAtTheirLine) {
 TEST(FicheroEstadoTest, SaveReplacesTheFileAndLoadReadsIt) {
     const fs::path path = scratch(kStateFileName);
     fs::remove(path);
-    const shell::ReadResult<EstadoSimulacion> missing = loadState(path);
+    const core::ReadResult<EstadoSimulacion> missing = loadState(path);
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(shell::describeProblem(path, missing.problem()), "«SGC-03.DAT»: el fichero no existe");
+    EXPECT_EQ(core::describeProblem(path, missing.problem()), "«SGC-03.DAT»: el fichero no existe");
 
     EXPECT_EQ(saveState(path, playedQuarters(3)), "");
     EXPECT_EQ(saveState(path, playedQuarters(2)), "");
-    const shell::ReadResult<EstadoSimulacion> read = loadState(path);
+    const core::ReadResult<EstadoSimulacion> read = loadState(path);
     ASSERT_TRUE(read.ok()) << read.problem().message;
     EXPECT_EQ(read->t, 2);
     EXPECT_EQ(fs::file_size(path), stateText(playedQuarters(2)).size());

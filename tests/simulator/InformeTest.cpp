@@ -102,13 +102,13 @@ TEST(InformeTest, QuarterReportLineByLineInSpanish) {
         "VENTAS x BENEFICIOS (en miles)               5.894         195.043          -3.447  ",
         "___________________________________________________________________________________",
     };
-    const std::vector<std::string> lines = informeLineas(handMadeQuarter(), 1, shell::NumberSeparators::spanish());
+    const std::vector<std::string> lines = informeLineas(handMadeQuarter(), 1, core::NumberSeparators::spanish());
     ASSERT_EQ(lines.size(), 70u);
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
 TEST(InformeTest, CLocaleSwapsTheSeparators) {
-    const std::vector<std::string> lines = informeLineas(handMadeQuarter(), 1, shell::NumberSeparators::c());
+    const std::vector<std::string> lines = informeLineas(handMadeQuarter(), 1, core::NumberSeparators::c());
     EXPECT_EQ(lines[4], "INDICE DE ACTIVIDAD DEL MERCADO  Real:  104.20 - Estimado:  101.50");
     EXPECT_EQ(lines[43], "Ingresos por ventas:                       369,000         570,300         465,300  ");
 }
@@ -122,7 +122,7 @@ TEST(InformeTest, EarlierCostsAndSmallEfficiencyIndices) {
     s.RES(kMiEmpresa, kBeneficio, 2) = 50000;  // 300 euros: 600 × 300 / 10^6 = 0.18
     s.RES(kMiEmpresa, kIngresosAcumulados, 2) = 100000;
     s.RES(kMiEmpresa, kBeneficioAcumulado, 2) = 50000;
-    const std::vector<std::string> lines = informeLineas(s, 2, shell::NumberSeparators::spanish());
+    const std::vector<std::string> lines = informeLineas(s, 2, core::NumberSeparators::spanish());
     EXPECT_EQ(lines[3], "AÑO: 1 - TRIMESTRE: 2");
     EXPECT_EQ(lines[37], "Coste medio anterior:      720       540        726       540        720       540  ");
     // Line 54 has no digit for an index under 0.5, line 69 a 0.
@@ -131,7 +131,7 @@ TEST(InformeTest, EarlierCostsAndSmallEfficiencyIndices) {
 }
 
 TEST(InformeTest, TextEndsEveryLineWithCrLfAndListEntries) {
-    const std::string text = informeTexto(handMadeQuarter(), 1, shell::NumberSeparators::spanish());
+    const std::string text = informeTexto(handMadeQuarter(), 1, core::NumberSeparators::spanish());
     EXPECT_EQ(text.substr(text.size() - 4), "__\r\n");
     std::size_t count = 0;
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++count;

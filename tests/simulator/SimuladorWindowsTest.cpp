@@ -113,7 +113,7 @@ protected:
     QString lastMessage() const { return services.messages.empty() ? QString() : services.messages.back().text; }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::spanish(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
     std::shared_ptr<SimuladorSetup> setup = std::make_shared<SimuladorSetup>();
     fs::path folder;
     int restored = 0;
@@ -146,8 +146,8 @@ TEST_F(SimulatorWindows, ScriptedGameGivesTheFiguresOfTheWindows) {
     for (int f = 0; f < 3; ++f) {
         const std::string shown =
             ui::control<QLineEdit>(results, QStringLiteral("Text1(%1)").arg(f))->text().toStdString();
-        EXPECT_EQ(shown, shell::formatNumber(result["efficiency"][std::size_t(f)].get<double>(), "##,###,###,##0 ",
-                                             shell::NumberSeparators::spanish()));
+        EXPECT_EQ(shown, core::formatNumber(result["efficiency"][std::size_t(f)].get<double>(), "##,###,###,##0 ",
+                                            core::NumberSeparators::spanish()));
         EXPECT_EQ(ui::control<QLabel>(results, QStringLiteral("Label5(%1)").arg(f))->isVisibleTo(results),
                   result["winner"] == f + 1);
     }
@@ -189,7 +189,7 @@ TEST_F(SimulatorWindows, FirstQuarterChecksKeepTheFileUntouched) {
     type("Text3", "12884901");
     click("SGC03_2", "Command1(0)");
     ASSERT_NE(window("SGC03_3"), nullptr);
-    const shell::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
+    const core::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
     ASSERT_TRUE(stored.ok());
     EXPECT_EQ(stored->DEC(kMiEmpresa, kPublicidad, 1), 2147483500);
 }
@@ -212,7 +212,7 @@ TEST_F(SimulatorWindows, PurchasePriceTextsAndForecast) {
     control<QRadioButton>("SGC03_2", "Option1(0)")->click();
     EXPECT_FALSE(control<QRadioButton>("SGC03_2", "Option1(1)")->isEnabled());
     EXPECT_EQ(control<QLineEdit>("SGC03_2", "Text4")->text().toStdString(),
-              shell::formatNumber(decisions->state().IE[1], "#,##0.00", shell::NumberSeparators::spanish()));
+              core::formatNumber(decisions->state().IE[1], "#,##0.00", core::NumberSeparators::spanish()));
     EXPECT_EQ(control<QLineEdit>("SGC03_2", "Text5")->text(), QStringLiteral("6.000 "));
 
     click("SGC03_2", "Command1(2)");  // "&Salir" discards the quarter
@@ -264,7 +264,7 @@ TEST_F(SimulatorWindows, ReportsOfEarlierQuartersAndContinuing) {
     click("SGC03_3", "Command2");  // "&Conforme"
     auto* impres = qobject_cast<shell::Impres*>(window("Impres"));
     ASSERT_NE(impres, nullptr);
-    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 2, shell::NumberSeparators::spanish()));
+    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 2, core::NumberSeparators::spanish()));
     EXPECT_EQ(control<QLabel>("SGC03_3", "Label1")->text(), QStringLiteral(" AÑO: 2 - TRIMESTRE: 1"));
 
     // Leaving through the efficiency panel, then continuing: the stored quarter again, unchanged.
@@ -284,8 +284,8 @@ TEST_F(SimulatorWindows, ReportsOfEarlierQuartersAndContinuing) {
     const int winner = EmpresaGanadora(again->state());
     for (int f = 1; f <= kFirms; ++f) {
         EXPECT_EQ(ui::control<QLineEdit>(again, QStringLiteral("Text1(%1)").arg(f - 1))->text().toStdString(),
-                  shell::formatNumber(eficaciaAcumulada(again->state(), f, 5), "##,###,###,##0 ",
-                                      shell::NumberSeparators::spanish()));
+                  core::formatNumber(eficaciaAcumulada(again->state(), f, 5), "##,###,###,##0 ",
+                                     core::NumberSeparators::spanish()));
         EXPECT_EQ(ui::control<QLabel>(again, QStringLiteral("Label5(%1)").arg(f - 1))->isVisibleTo(again), f == winner);
     }
     QTest::keyClick(again, Qt::Key_Escape);

@@ -61,7 +61,7 @@ protected:
     }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     std::vector<bool> restored;  // each RestaurarMenu call: true for the browser's variant
     QPointer<ui::Form> opened;
 };

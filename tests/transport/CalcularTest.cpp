@@ -8,7 +8,7 @@
 namespace vendora::transport {
 namespace {
 
-const shell::NumberSeparators kC = shell::NumberSeparators::c();
+const core::NumberSeparators kC = core::NumberSeparators::c();
 
 std::vector<Cell> cells(std::initializer_list<std::pair<int, int>> list) {
     std::vector<Cell> result;
@@ -192,7 +192,7 @@ TEST(TransportCalcular, OptimalStepCanBePressedAgain) {
 }
 
 TEST(TransportCalcular, MessageWritesTheLocaleDecimalSeparator) {
-    EXPECT_EQ(improvementMessage(2.5, {2, 3}, shell::NumberSeparators::spanish()),
+    EXPECT_EQ(improvementMessage(2.5, {2, 3}, core::NumberSeparators::spanish()),
               "Mejora posible: pasar 2,5 unidades por la casilla 2:3");
     EXPECT_EQ(improvementMessage(2.5, {2, 3}, kC), "Mejora posible: pasar 2.5 unidades por la casilla 2:3");
 }

@@ -40,7 +40,7 @@ TEST(TransportFile, DemonstrationBeforeAnyStepWritesEmptyAllocations) {
 
 TEST(TransportFile, AfterTheFirstStepWritesTheMovedSolution) {
     TransportCase demo = demonstrationCase();
-    Calcular(demo, shell::NumberSeparators::c());
+    Calcular(demo, core::NumberSeparators::c());
     const std::vector<std::string> lines = linesOf(written(demo));
     // Solución nº 2: 1:1=400, 1:5=600, 2:1=1200, 2:2=800, 3:3=1300, 3:4=200, 4:4=1600, 4:5=400.
     const std::vector<std::string> expected = {" 400 ", " 0 ", " 0 ", " 0 ", " 600 ",  " 1200 ", " 800 ",
@@ -61,7 +61,7 @@ TEST(TransportFile, RoundTripKeepsValuesAndUnsetOnes) {
     c.allocation[1][2] = 30;
     c.allocationSet[1][2] = true;
     std::istringstream in(written(c));
-    const shell::ReadResult<TransportFile> read = readTransportFile(in);
+    const core::ReadResult<TransportFile> read = readTransportFile(in);
     ASSERT_TRUE(read.ok()) << read.problem().message;
     const TransportCase& back = read->transportCase;
     EXPECT_EQ(back.origins, 3);
@@ -83,7 +83,7 @@ TEST(TransportFile, ReadsBlanksAroundNumbersAndAnyLineEnd) {
     for (int k = 0; k < 6; ++k) text += "\n";
     for (int k = 1; k <= 6; ++k) text += "  " + std::to_string(k) + "\n";
     std::istringstream in(text);
-    const shell::ReadResult<TransportFile> read = readTransportFile(in);
+    const core::ReadResult<TransportFile> read = readTransportFile(in);
     ASSERT_TRUE(read.ok()) << read.problem().message;
     EXPECT_EQ(read->transportCase.origins, 3);
     EXPECT_EQ(read->transportCase.destinations, 2);
@@ -110,7 +110,7 @@ TEST(TransportFile, RefusesMalformedFilesNamingTheLine) {
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);
-        const shell::ReadResult<TransportFile> read = readTransportFile(in);
+        const core::ReadResult<TransportFile> read = readTransportFile(in);
         ASSERT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.problem().line, c.line) << c.name;
         EXPECT_EQ(read.problem().message, c.message) << c.name;
@@ -121,7 +121,7 @@ TEST(TransportFile, RefusesAShortFile) {
     std::string text = written(demonstrationCase());
     text.resize(text.rfind("\r\n", text.size() - 3) + 2);  // the last cost line is missing
     std::istringstream in(text);
-    const shell::ReadResult<TransportFile> read = readTransportFile(in);
+    const core::ReadResult<TransportFile> read = readTransportFile(in);
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.problem().message.find("el coste de la casilla 4:5"), std::string::npos) << read.problem().message;
 }

@@ -164,7 +164,7 @@ TEST(TransportOptimum, GeneratedCasesReachTheLinearProgrammingOptimum) {
         for (;;) {
             ++presses;
             ASSERT_LE(presses, kMaxPresses) << name;
-            const StepResult step = Calcular(c, shell::NumberSeparators::c());
+            const StepResult step = Calcular(c, core::NumberSeparators::c());
             ASSERT_FALSE(step.refusal) << name;
             int allocatedCount = 0;
             for (const auto& row : step.allocation)

@@ -83,7 +83,7 @@ protected:
     }
 
     ui::RecordingServices services;
-    ui::AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     std::vector<bool> restored;
     Transp2* window = nullptr;
 };

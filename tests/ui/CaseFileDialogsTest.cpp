@@ -2,7 +2,7 @@
 // reported in one line, failed saves never reported as saved.
 #include "ui/CaseFileDialogs.h"
 
-#include "shell/ValueReader.h"
+#include "core/ValueReader.h"
 #include "ui/RecordingServices.h"
 
 #include <QFile>
@@ -17,8 +17,8 @@ namespace {
 
 const CaseFileType kPairs{QStringLiteral("Pares (*.par)|*.par"), QStringLiteral("par"), {64}};
 
-shell::ReadResult<std::pair<int, int>> readPair(std::istream& in) {
-    shell::ValueReader values(in);
+core::ReadResult<std::pair<int, int>> readPair(std::istream& in) {
+    core::ValueReader values(in);
     const auto first = int(values.wholeNumber("el primer valor", 0, 9));
     const auto second = int(values.wholeNumber("el segundo valor", 0, 9));
     return std::pair{first, second};

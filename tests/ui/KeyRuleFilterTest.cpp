@@ -12,7 +12,7 @@
 namespace vendora::ui {
 namespace {
 
-using shell::KeyRule;
+using core::KeyRule;
 
 struct Window {
     QWidget widget;

@@ -20,7 +20,7 @@ int inkRows(const QImage& page) {
 }
 
 TEST(ReportPrinter, ALongReportContinuesOnTheNextPage) {
-    shell::StyledReport report;
+    core::StyledReport report;
     for (int i = 1; i <= 120; ++i) report.print("Línea " + std::to_string(i)).endLine();
     RecordingServices services;
     ASSERT_TRUE(services.print(nullptr, styledReportJob(report, QStringLiteral("Informe"))));
@@ -29,7 +29,7 @@ TEST(ReportPrinter, ALongReportContinuesOnTheNextPage) {
 }
 
 TEST(ReportPrinter, RunsAtAColumnStartThatManyCharacterWidthsFromTheMargin) {
-    shell::StyledReport report;
+    core::StyledReport report;
     report.printAt(11, "X").endLine();
     RecordingServices services;
     ASSERT_TRUE(services.print(nullptr, styledReportJob(report, QStringLiteral("Informe"))));

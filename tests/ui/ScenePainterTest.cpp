@@ -17,7 +17,7 @@ using test::RecordingDevice;
 
 TEST(ScenePainter, UserCoordinatesWithYUpwardsMapOntoTheTarget) {
     // The positioning map's coordinates: 0..201 both ways, y growing upwards.
-    shell::GraphScene scene(3000, 3000);
+    core::GraphScene scene(3000, 3000);
     scene.setUserCoordinates(0, 201, 201, 0);
     scene.line({0, 0}, {201, 201}, {{255, 255, 255}, 1});
     scene.text({100.5, 100.5}, "A", {"MS Sans Serif", 9.75, true}, {255, 255, 255});
@@ -39,17 +39,17 @@ TEST(ScenePainter, UserCoordinatesWithYUpwardsMapOntoTheTarget) {
 }
 
 TEST(ScenePainter, AlignmentsAndTurnedText) {
-    shell::GraphScene scene(1000, 1000);
-    shell::SceneText right;
+    core::GraphScene scene(1000, 1000);
+    core::SceneText right;
     right.at = {800, 500};
     right.text = "derecha";
-    right.halign = shell::HAlign::Right;
+    right.halign = core::HAlign::Right;
     scene.text(right);
-    shell::SceneText upwards;
+    core::SceneText upwards;
     upwards.at = {200, 500};
     upwards.text = "DEMANDA";
-    upwards.halign = shell::HAlign::Centre;
-    upwards.valign = shell::VAlign::Centre;
+    upwards.halign = core::HAlign::Centre;
+    upwards.valign = core::VAlign::Centre;
     upwards.angle = 90;
     scene.text(upwards);
     RecordingDevice device(1000, 1000);
@@ -67,9 +67,9 @@ TEST(ScenePainter, AlignmentsAndTurnedText) {
 }
 
 TEST(ScenePainter, BackgroundRectanglesAndDashedLinesOnAnImage) {
-    shell::GraphScene scene(1500, 1500);
+    core::GraphScene scene(1500, 1500);
     scene.setBackground({255, 255, 192});
-    scene.rect({0, 0}, {750, 750}, shell::SceneColour{255, 0, 0});
+    scene.rect({0, 0}, {750, 750}, core::SceneColour{255, 0, 0});
     scene.line({0, 1207.5}, {1500, 1207.5}, {{0, 0, 255}, 1, true});  // row 80 of the image
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::black);

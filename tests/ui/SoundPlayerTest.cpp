@@ -11,7 +11,7 @@ namespace vendora::ui {
 namespace {
 
 TEST(SoundPlayerTest, PlaysAndStopsEveryKindOfSoundWithoutADevice) {
-    const auto locations = shell::DataLocations::fromEnvironment(test::builtDataDir());
+    const auto locations = core::DataLocations::fromEnvironment(test::builtDataDir());
     SoundPlayer player(locations);
     player.play(QStringLiteral("funebre.mid"), SoundDevice::Sequencer);
     player.stop();

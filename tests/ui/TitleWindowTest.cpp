@@ -25,7 +25,7 @@ protected:
         return window;
     }
     RecordingServices services;
-    AppContext context{services, {}, shell::NumberSeparators::c(), {}, {}, {}};
+    AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
 };
 
 TEST_F(TitleWindows, ContinuarIsTheDefaultWithTheFocusAndSalirRestoresTheMenu) {

@@ -4,9 +4,9 @@
 //
 //   glossary-build OUTPUT SOURCE...
 
+#include "core/TextFile.h"
 #include "glossary/GlossaryFile.h"
 #include "glossary/GlossarySource.h"
-#include "shell/TextFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::size_t count = entries.size();
-    const std::string error = vendora::shell::writeFileAtomically(
+    const std::string error = vendora::core::writeFileAtomically(
         output, [&](std::ostream& out) { vendora::glossary::writeGlossary(out, std::move(entries)); });
     if (!error.empty()) {
         std::cerr << error << '\n';

@@ -1,9 +1,9 @@
 // Writes the question bank KUESTA.DAT from the readable question sources, one per chapter,
 // given in chapter order:  build-kuesta OUTPUT capitulo-01.txt ... capitulo-22.txt
 // A fault in a source stops the build with a message naming the file and the line.
+#include "core/TextFile.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuestionSource.h"
-#include "shell/TextFile.h"
 
 #include <fstream>
 #include <iostream>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::string failure =
-        shell::writeFileAtomically(argv[1], [&](std::ostream& out) { quiz::writeQuestionBank(out, chapters); });
+        core::writeFileAtomically(argv[1], [&](std::ostream& out) { quiz::writeQuestionBank(out, chapters); });
     if (!failure.empty()) {
         std::cerr << argv[1] << ": " << failure << '\n';
         return 1;

@@ -6,9 +6,9 @@
 // so every build writes the same two files.
 
 #include "PopulationModel.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 #include "segmentation/SegmentVariables.h"
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +30,7 @@ std::string codesOf(const Person& person) {
 }
 
 void writeSample(std::ostream& out, const std::vector<Person>& people) {
-    vendora::shell::TextLineWriter writer(out);
+    vendora::core::TextLineWriter writer(out);
     for (const Person& person : people) writer.line(codesOf(person));
 }
 
@@ -41,8 +41,8 @@ std::string quoted(std::string_view text) {
 // The .tab layout: V and N (V printed and padded to 14 characters, then N printed), the question
 // texts, the answer counts, the answer texts question by question, then one line per case.
 void writeDatabase(std::ostream& out, const std::vector<Person>& people) {
-    using vendora::shell::printNumber;
-    vendora::shell::TextLineWriter writer(out);
+    using vendora::core::printNumber;
+    vendora::core::TextLineWriter writer(out);
     std::string counts = printNumber(seg::kVariableCount);
     counts.resize(14, ' ');
     writer.line(counts + printNumber(static_cast<double>(people.size())));
@@ -54,7 +54,7 @@ void writeDatabase(std::ostream& out, const std::vector<Person>& people) {
 }
 
 bool write(const char* path, const std::function<void(std::ostream&)>& writer) {
-    const std::string failure = vendora::shell::writeFileAtomically(path, writer);
+    const std::string failure = vendora::core::writeFileAtomically(path, writer);
     if (failure.empty()) return true;
     std::cerr << path << ": " << failure << '\n';
     return false;

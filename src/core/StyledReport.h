@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 struct ReportStyle {
     std::string family = "Courier New";
@@ -61,4 +61,4 @@ private:
     std::vector<ReportLine> lines_;
 };
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -1,11 +1,11 @@
-#include "shell/ValueReader.h"
+#include "core/ValueReader.h"
 
-#include "shell/NumberText.h"
-#include "shell/TextFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 
 #include <cmath>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 bool isBlank(char c) {
@@ -162,4 +162,4 @@ std::int64_t ValueReader::wholeNumberLine(const std::string& what, std::int64_t 
     return static_cast<std::int64_t>(*value);
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

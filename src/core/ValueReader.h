@@ -9,7 +9,7 @@
 // malformed file. Every failure throws FileFormatError naming the line, so a format's reader is
 // a straight list of fields run under parse() or readFile().
 
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 
 #include <cstdint>
 #include <istream>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 class ValueReader {
 public:
@@ -61,4 +61,4 @@ private:
 // ".", at least one digit. Nothing for anything else.
 std::optional<double> strictNumber(std::string_view text);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -1,13 +1,13 @@
-#include "shell/TextFile.h"
+#include "core/TextFile.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <fstream>
 #include <system_error>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 // Removes the temporary file unless it has been renamed over the target, also when the
@@ -87,4 +87,4 @@ std::string writeFileAtomically(const std::filesystem::path& target, const std::
     return {};
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

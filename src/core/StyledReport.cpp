@@ -1,6 +1,6 @@
-#include "shell/StyledReport.h"
+#include "core/StyledReport.h"
 
-namespace vendora::shell {
+namespace vendora::core {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string StyledReport::plainText() {
     return text;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -3,7 +3,7 @@
 // before the field does, and lets it pass, replaces it or discards it; some rules turn Enter into
 // a move to the next control.
 
-namespace vendora::shell {
+namespace vendora::core {
 
 enum class KeyRule {
     K1,  // whole number, Enter moves on
@@ -21,4 +21,4 @@ struct KeyDecision {
 
 KeyDecision applyKeyRule(KeyRule rule, int key);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

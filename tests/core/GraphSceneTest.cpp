@@ -1,9 +1,9 @@
 // The scene's items as its readers see them.
-#include "shell/GraphScene.h"
+#include "core/GraphScene.h"
 
 #include <gtest/gtest.h>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 TEST(GraphScene, KeepsItsItemsInDrawingOrderAndFindsThemByKind) {
@@ -27,4 +27,4 @@ TEST(GraphScene, KeepsItsItemsInDrawingOrderAndFindsThemByKind) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -1,9 +1,9 @@
-#include "shell/CaseFile.h"
+#include "core/CaseFile.h"
 
 #include <cstdio>
 #include <system_error>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 std::optional<FileProblem> checkReadable(const std::filesystem::path& path, const FileLimits& limits) {
     std::error_code error;
@@ -57,4 +57,4 @@ std::string describeProblem(const std::filesystem::path& path, const FileProblem
     return text;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

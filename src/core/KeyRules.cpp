@@ -1,6 +1,6 @@
-#include "shell/KeyRules.h"
+#include "core/KeyRules.h"
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
@@ -38,4 +38,4 @@ KeyDecision applyKeyRule(KeyRule rule, int key) {
     return {};
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

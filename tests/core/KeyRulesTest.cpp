@@ -1,8 +1,8 @@
-#include "shell/KeyRules.h"
+#include "core/KeyRules.h"
 
 #include <gtest/gtest.h>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 constexpr int kEnter = 13;
@@ -53,4 +53,4 @@ TEST(KeyRules, Table) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

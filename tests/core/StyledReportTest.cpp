@@ -1,9 +1,9 @@
 // The styled report: runs at their print columns, styles carried from run to run, empty lines.
-#include "shell/StyledReport.h"
+#include "core/StyledReport.h"
 
 #include <gtest/gtest.h>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 TEST(StyledReport, RunsStandAtTheirColumnsAndKeepTheStyleTheyWerePrintedIn) {
@@ -37,4 +37,4 @@ TEST(StyledReport, RunsStandAtTheirColumnsAndKeepTheStyleTheyWerePrintedIn) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

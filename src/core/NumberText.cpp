@@ -1,6 +1,6 @@
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 bool isDigit(char c) {
@@ -321,4 +321,4 @@ double roundHalfAwayFromZero(double value, int decimals) {
     return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

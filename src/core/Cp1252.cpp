@@ -1,8 +1,8 @@
-#include "shell/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <array>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 // Code page 1252 is Latin-1 except for bytes 0x80 to 0x9F, which hold typographic characters.
@@ -116,4 +116,4 @@ std::size_t utf8Length(std::string_view utf8) {
     return count;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

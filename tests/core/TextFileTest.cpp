@@ -1,5 +1,5 @@
-#include "shell/Cp1252.h"
-#include "shell/TextFile.h"
+#include "core/Cp1252.h"
+#include "core/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -221,4 +221,4 @@ TEST_F(WriteFileAtomically, AReplacedFileKeepsItsPermissions) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -1,6 +1,6 @@
-#include "shell/GraphScene.h"
+#include "core/GraphScene.h"
 
-namespace vendora::shell {
+namespace vendora::core {
 
 GraphScene::GraphScene(double width, double height)
     : areaWidth_(width), areaHeight_(height), userRight_(width), userBottom_(height) {}
@@ -48,4 +48,4 @@ const SceneText* GraphScene::findText(const std::string& text) const {
     return nullptr;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -1,9 +1,9 @@
-#include "shell/DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <cstdlib>
 #include <system_error>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,4 +49,4 @@ fs::path DataLocations::userFile(const std::string& bareName) const {
     return userDataDir / bareName;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

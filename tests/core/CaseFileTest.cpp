@@ -1,12 +1,12 @@
-#include "shell/CaseFile.h"
-#include "shell/ValueReader.h"
+#include "core/CaseFile.h"
+#include "core/ValueReader.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 struct Sample {
@@ -78,4 +78,4 @@ TEST(CaseFileTest, DescribesAProblemOnOneShortLine) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

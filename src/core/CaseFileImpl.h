@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 template <typename T>
 ReadResult<T> readFile(const std::filesystem::path& path, const std::function<ReadResult<T>(std::istream&)>& reader,
@@ -20,4 +20,4 @@ ReadResult<T> readFile(const std::filesystem::path& path, const std::function<Re
     }
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

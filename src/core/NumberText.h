@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 // The decimal point and digit grouping of the user's locale. Windows pass these in explicitly,
 // so the same figure can be written in a Spanish and in the C locale.
@@ -60,4 +60,4 @@ std::int64_t roundHalfEven(double value);
 // back unchanged; a negative value that rounds to zero gives 0, not -0.
 double roundHalfAwayFromZero(double value, int decimals);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 // Reads lines from a stream of code page 1252 text; a line ends at LF, CR LF or the end of the
 // stream, and comes back as UTF-8 without its line end.
@@ -48,4 +48,4 @@ private:
 // goes on to the caller). A replaced file keeps its permissions.
 std::string writeFileAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& writer);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

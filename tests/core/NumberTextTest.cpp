@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 const NumberSeparators C = NumberSeparators::c();
@@ -385,4 +385,4 @@ TEST(NumberText, RoundHalfAwayFromZeroWorksOnTheWrittenDigits) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 struct DataLocations {
     std::filesystem::path workingDirectory;  // searched first
@@ -28,4 +28,4 @@ struct DataLocations {
     std::filesystem::path userFile(const std::string& bareName) const;
 };
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

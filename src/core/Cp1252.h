@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 // Every byte of code page 1252 has a character, except 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which are
 // read as the C1 control of the same number so that no byte is lost.
@@ -21,4 +21,4 @@ std::string utf8ToCp1252Lossy(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t utf8Length(std::string_view utf8);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 struct SceneColour {
     int red = 0, green = 0, blue = 0;
@@ -141,4 +141,4 @@ private:
     std::vector<SceneItem> items_;
 };
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -1,12 +1,12 @@
 // Where installed data files are found: the working directory first, then the data directory.
-#include "shell/DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,4 +41,4 @@ TEST(DataLocations, TheWorkingDirectoryComesBeforeTheDataDirectoryAndUserFilesGo
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 // Why a file was refused: a short Spanish message and the 1-based line at fault (0: none applies).
 struct FileProblem {
@@ -91,6 +91,6 @@ std::string describeProblem(const std::filesystem::path& path, const FileProblem
 // UTF-8, control characters shown as \xNN, longer texts cut with "…".
 std::string quoteExcerpt(std::string_view text, std::size_t maxCharacters = 40);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core
 
-#include "shell/CaseFileImpl.h"
+#include "core/CaseFileImpl.h"
