@@ -1,11 +1,21 @@
 #include "breakeven/BreakEvenGraph.h"
 
+#include <algorithm>
+
 namespace vendora::breakeven {
 namespace {
 
 constexpr double kTick = 90;  // tick length, and the lift of a value label over its level
 const core::SceneFont kGraphFont{"Arial", 8.25};
 constexpr core::SceneColour kBlack{0, 0, 0};
+constexpr std::size_t kLabelField = 10;  // characters of a value label
+constexpr double kLabelGap = 90;         // twips kept between two quantity labels
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 }  // namespace
 
@@ -14,7 +24,9 @@ PlotFrame plotFrame(double width, double height) {
 }
 
 std::string graphLabel(double value, const core::NumberSeparators& separators) {
-    return core::formatText(core::formatNumber(value, " #,###,##0", separators), "@@@@@@@@@@");
+    // A figure too long for the field takes the short form, which never runs into the frame.
+    const std::string patterned = core::formatNumber(value, " #,###,##0", separators);
+    return core::formatText(core::fittedNumber(patterned, value, kLabelField, separators.decimal), "@@@@@@@@@@");
 }
 
 core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
@@ -50,8 +62,16 @@ core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResu
     label(labelLeft, B - kTick, graphLabel(r.yMin, separators));
     label(labelLeft, ym - kTick, graphLabel(r.yMin + ySpan / 2, separators));
     label(labelLeft, y(0) - kTick, graphLabel(0, separators));
+    // The quantities under every tick, or under every second or fourth one when they would touch.
+    double widest = 0;
     for (const FilaPuntoMuerto& row : r.rows)
-        label(x(row.quantity) - 450, B + 30, graphLabel(row.quantity, separators));
+        widest = std::max(widest,
+                          core::estimatedTextWidth(trimmed(graphLabel(row.quantity, separators)), kGraphFont.points));
+    const double tickSpacing = (R - L) / 8;
+    std::size_t every = 1;
+    while (every < 8 && every * tickSpacing < widest + kLabelGap) every *= 2;
+    for (std::size_t i = 0; i < r.rows.size(); i += every)
+        label(x(r.rows[i].quantity) - 450, B + 30, graphLabel(r.rows[i].quantity, separators));
 
     label(2000, 30, "Ingresos:");
     label(4200, 30, "Costes totales:");

@@ -23,7 +23,8 @@ struct PlotFrame {
 };
 PlotFrame plotFrame(double width, double height);
 
-// A value label: the pattern " #,###,##0", then right-aligned in a field of 10 characters.
+// A value label: the pattern " #,###,##0", then right-aligned in a field of 10 characters; a
+// figure longer than the field in the short form "4,29E+09".
 std::string graphLabel(double value, const core::NumberSeparators& separators);
 
 // The graph of `result` on an area of `width` × `height` twips; without an accepted result, the

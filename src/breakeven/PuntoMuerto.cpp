@@ -29,6 +29,8 @@ namespace vendora::breakeven {
 
 namespace {
 
+const ui::FontSpec kBreakEvenFont{QStringLiteral("MS Sans Serif"), 13.5, true};
+
 constexpr double kWidth = 9480;
 constexpr double kHeight = 6795;
 constexpr double kGraphWidth = 6825;
@@ -138,7 +140,7 @@ void PuntoMuerto::buildResult() {
     breakEvenLabel_ = new QLabel(result);
     ui::nameControl(breakEvenLabel_, QStringLiteral("Label2"), -1, QStringLiteral("Punto muerto"));
     place(breakEvenLabel_, 330, 330, 1665, 405);
-    setControlFont(breakEvenLabel_, {QStringLiteral("MS Sans Serif"), 13.5, true});
+    setControlFont(breakEvenLabel_, kBreakEvenFont);
     breakEvenLabel_->setAlignment(Qt::AlignCenter);
     breakEvenLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(breakEvenLabel_, QColor(255, 0, 0), kYellow);
@@ -336,12 +338,28 @@ void PuntoMuerto::showResult() {
     const BreakEvenResult& result = *session_.shown();
     const BreakEvenTexts texts = breakEvenTexts(result, context_.separators);
     breakEvenLabel_->setText(QString::fromStdString(texts.breakEven));
+    fitBreakEvenLabel();
     table_->setCellBackground(kBreakEvenRow + 1, 0, kBreakEvenRow + 1, 4, QColor(0, 255, 255));
     for (std::size_t k = 0; k < texts.rows.size(); ++k)
         for (std::size_t col = 0; col < 5; ++col)
             table_->setText(int(k) + 1, int(col), QString::fromStdString(texts.rows[k][col]));
     drawGraph(&result);
     sensitivityButton_->setEnabled(true);
+}
+
+void PuntoMuerto::fitBreakEvenLabel() {
+    // A long quantity (2.147.483.647) is written smaller rather than cut at both ends.
+    constexpr double kSmallest = 6;
+    constexpr double kStep = 0.75;
+    ui::FontSpec spec = kBreakEvenFont;
+    for (;;) {
+        setControlFont(breakEvenLabel_, spec);
+        const int room = breakEvenLabel_->contentsRect().width() - 2 * breakEvenLabel_->margin();
+        if (breakEvenLabel_->fontMetrics().horizontalAdvance(breakEvenLabel_->text()) <= room ||
+            spec.points - kStep < kSmallest)
+            return;
+        spec.points -= kStep;
+    }
 }
 
 void PuntoMuerto::abrirSensibilidad() {

@@ -50,6 +50,7 @@ private:
     void showMessage(const std::string& text, Field field);
     // Fills the break-even label, the table and the graph from the result on screen.
     void showResult();
+    void fitBreakEvenLabel();
     // The graph of a result; without one, the empty frame.
     void drawGraph(const BreakEvenResult* result);
     void showBars(std::size_t input, int percent);

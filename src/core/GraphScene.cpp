@@ -1,6 +1,33 @@
 #include "core/GraphScene.h"
 
+#include "core/Cp1252.h"
+
+#include <charconv>
+#include <cmath>
+
 namespace vendora::core {
+
+double estimatedTextWidth(const std::string& utf8, double points) {
+    constexpr double kDigitWidth = 0.556;  // of the font's size, in Arial
+    constexpr double kTwipsPerPoint = 20;
+    return static_cast<double>(utf8Length(utf8)) * points * kTwipsPerPoint * kDigitWidth;
+}
+
+std::string fittedNumber(const std::string& patterned, double value, std::size_t maxCharacters,
+                         const std::string& decimalSeparator) {
+    if (utf8Length(patterned) <= maxCharacters || !std::isfinite(value)) return patterned;
+    // to_chars, unlike printf, ignores the process locale: the separator is the user's choice.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 2);
+    std::string shortForm;
+    for (const char* c = text; c != written.ptr; ++c) {
+        if (*c == '.')
+            shortForm += decimalSeparator;
+        else
+            shortForm += *c == 'e' ? 'E' : *c;
+    }
+    return shortForm;
+}
 
 GraphScene::GraphScene(double width, double height)
     : areaWidth_(width), areaHeight_(height), userRight_(width), userBottom_(height) {}

@@ -9,6 +9,7 @@
 // in points and pen widths in classic screen pixels (15 twips) of the area as designed
 // (`areaTwips`): drawn larger or smaller, texts and pens scale with the drawing.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -89,6 +90,16 @@ struct SceneText {
 };
 
 using SceneItem = std::variant<SceneLine, ScenePolyline, SceneDot, SceneRect, SceneText>;
+
+// Graph labels must fit the room a layout gives them. The engines know no font metrics, so a
+// label's width is estimated from its characters at Arial's digit width (0.556 of the size), an
+// upper bound for figures, separators and signs.
+double estimatedTextWidth(const std::string& utf8, double points);
+
+// A number that the graph's pattern would write longer than `maxCharacters`, in the short form
+// "4,29E+09" (three significant digits, the locale's decimal separator); `patterned` otherwise.
+std::string fittedNumber(const std::string& patterned, double value, std::size_t maxCharacters,
+                         const std::string& decimalSeparator);
 
 class GraphScene {
 public:

@@ -5,6 +5,7 @@
 #include "crosstab/TabFile.h"
 #include "crosstab/TabulaLook.h"
 #include "shell/ModuleHelp.h"
+#include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/Spinner.h"
@@ -199,19 +200,12 @@ bool Tabula::openFile(const QString& path) {
 }
 
 void Tabula::guardar() {
-    const std::optional<QString> path = context_.services.saveFileName(this, kFilter);
-    if (!path) return;
     const BaseDatos base = database();
-    std::string error;
-    {
-        const BusyPointer busy;
-        error = core::writeFileAtomically(ss(*path), [&base](std::ostream& out) { writeTabFile(out, base); });
-    }
-    if (!error.empty()) {
-        context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: %1").arg(qs(error)));
-        return;
-    }
-    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + QFileInfo(*path).absoluteFilePath());
+    const std::optional<QString> path = ui::saveCaseFile(this, context_.services, {kFilter, QStringLiteral("tab"), {}},
+                                                         [&base](std::ostream& out) { writeTabFile(out, base); });
+    if (path)
+        context_.services.message(this,
+                                  QStringLiteral("Fichero guardado como: ") + QFileInfo(*path).absoluteFilePath());
 }
 
 void Tabula::salir() {

@@ -12,6 +12,7 @@
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/KeyboardScrollBar.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
@@ -61,10 +62,13 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A click or a key on a graph area toggles the enlarged view; Tab and Esc keep their meaning.
+// A click or a key on a graph area toggles the enlarged view. Tab keeps its meaning, and so does
+// Esc at the normal size; while the graph is enlarged, Esc returns it like any other key, so it
+// never closes the exercise with the student's table.
 class GraphToggleFilter : public QObject {
 public:
-    GraphToggleFilter(QWidget* graph, std::function<void()> toggle) : QObject(graph), toggle_(std::move(toggle)) {
+    GraphToggleFilter(QWidget* graph, std::function<void()> toggle, std::function<bool()> enlarged)
+        : QObject(graph), toggle_(std::move(toggle)), enlarged_(std::move(enlarged)) {
         graph->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -75,8 +79,9 @@ public:
         }
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Shift ||
-                key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr)
+            if (key == Qt::Key_Escape && !enlarged_()) return false;
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
+                key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr)
                 return false;
             toggle_();
             return true;
@@ -86,6 +91,7 @@ public:
 
 private:
     std::function<void()> toggle_;
+    std::function<bool()> enlarged_;
 };
 
 }  // namespace
@@ -177,8 +183,9 @@ void Analdem2::build() {
     revenueEnlarge_ = new ui::EnlargeToggle(this, revenueGraph_, {variableFrame_});
     // Installed after the toggles' own filters, so it sees the events first and the action
     // toggles both ways.
-    new GraphToggleFilter(demandGraph_, [this] { toggleEnlarged(); });
-    new GraphToggleFilter(revenueGraph_, [this] { toggleEnlarged(); });
+    for (GraphView* graph : {demandGraph_, revenueGraph_})
+        new GraphToggleFilter(
+            graph, [this] { toggleEnlarged(); }, [this] { return enlarged_; });
 
     auto* strip = new QLabel(this);
     ui::nameControl(strip, QStringLiteral("Label5"));
@@ -260,6 +267,7 @@ void Analdem2::buildVariableFrame() {
     countBar_->setRange(0, kRows);
     countBar_->setSingleStep(1);
     countBar_->setPageStep(10);
+    ui::makeKeyboardScrollBar(countBar_);
     connect(countBar_, &QScrollBar::valueChanged, this, [this](int v) { countChanged(v); });
     countLabel_ = new QLabel(QStringLiteral("0"), countFrame);
     ui::nameControl(countLabel_, QStringLiteral("Label3"), -1, QStringLiteral("Número de observaciones"));
@@ -655,6 +663,8 @@ void Analdem2::toggleEnlarged() {
         toggle->enlarge(area);
         graph->setAreaTwips(area.size());
         enlarged_ = true;
+        // Every key now reaches the enlarged graph and brings it back.
+        graph->setFocus();
     } else {
         toggle->restore();
         graph->setAreaTwips({kGraphWidth, kGraphHeight});
@@ -662,6 +672,15 @@ void Analdem2::toggleEnlarged() {
         enlarged_ = false;
     }
     redrawVisibleGraph();
+}
+
+void Analdem2::keyPressEvent(QKeyEvent* event) {
+    // The window's Esc (its exit button) waits until the graph is back at its normal size.
+    if (enlarged_ && event->key() == Qt::Key_Escape) {
+        toggleEnlarged();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void Analdem2::abrir() {

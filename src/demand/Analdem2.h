@@ -44,6 +44,9 @@ public:
     void actualizarGrafica();
     void toggleEnlarged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
     void buildVariableFrame();

@@ -12,6 +12,8 @@ namespace {
 
 // Estimates far outside the scale still draw the part of their line that crosses the area.
 constexpr double kCoordinateLimit = 1e6;
+constexpr double kLabelGap = 90;        // twips kept between two X labels
+constexpr std::size_t kYLabelRoom = 9;  // characters left of the frame for a Y label
 
 struct Range {
     double min = 0;
@@ -89,27 +91,38 @@ void drawAxes(DemandGraphLayout& scene, const Plot& plot, bool instrument, const
         scene.ticks.push_back({{x, b - 50}, {x, b}});
     }
 
+    // The three X labels stand at the left end, the middle and the right end: each keeps within a
+    // third of the frame's width, so they never touch; a longer figure takes the short form.
+    const std::size_t xRoom = static_cast<std::size_t>(
+        std::max(1.0, ((r - l) / 3 - kLabelGap) / core::estimatedTextWidth("0", kGraphTextPoints)));
     const auto xLabel = [&](double value) {
         const bool fractional = value != std::floor(value);
-        return core::formatNumber(value, fractional ? "###,##0.0#" : "###,###", separators);
+        const std::string patterned = core::formatNumber(value, fractional ? "###,##0.0#" : "###,###", separators);
+        return core::fittedNumber(patterned, value, xRoom, separators.decimal);
     };
-    const auto width = [&](double value) {
-        return static_cast<double>(characters(core::plainNumber(value, separators)));
+    // The characters a label is placed by: the plain figure's, or the short form's own.
+    const auto width = [&](double value, const std::string& label) {
+        const std::string plain = core::plainNumber(value, separators);
+        const std::string& placedBy =
+            characters(label) < characters(plain) && label.find('E') != std::string::npos ? label : plain;
+        return static_cast<double>(characters(placedBy));
     };
     const double xmin = plot.x().min;
     const double xmax = plot.x().max;
     const double xmid = xmin + (xmax - xmin) / 2;
+    const std::string midLabel = xLabel(xmid), maxLabel = xLabel(xmax);
     scene.xLabels.push_back({l, b + 40, xLabel(xmin)});
-    scene.xLabels.push_back({m - 90 * (width(xmid) / 2 - 1) - 60, b + 40, xLabel(xmid)});
-    scene.xLabels.push_back({r - 110 * width(xmax) + 90, b + 40, xLabel(xmax)});
+    scene.xLabels.push_back({m - 90 * (width(xmid, midLabel) / 2 - 1) - 60, b + 40, midLabel});
+    scene.xLabels.push_back({std::max(m, r - 110 * width(xmax, maxLabel) + 90), b + 40, maxLabel});
 
     const std::string title = axisTitle(instrument, name);
     scene.axisTitle = GraphText{m - 50 * static_cast<double>(characters(title)), b + 250, title, true};
 
     for (int i = 0; i <= 4; ++i) {
         const double v = std::floor(plot.y().min + i * (plot.y().max - plot.y().min) / 4 + 0.5);
-        scene.yLabels.push_back(
-            {l - 105 * width(v) + 15, b + i * s - 110, core::formatNumber(v, "###,###", separators)});
+        const std::string label =
+            core::fittedNumber(core::formatNumber(v, "###,###", separators), v, kYLabelRoom, separators.decimal);
+        scene.yLabels.push_back({std::max(0.0, l - 105 * width(v, label) + 15), b + i * s - 110, label});
     }
 }
 

@@ -51,7 +51,7 @@ const ui::FontSpec kSmall{QStringLiteral("MS Sans Serif"), 7.5};
 const ui::FontSpec kGroup{QStringLiteral("Arial"), 8.25, true};
 
 // ".plm" files as typed: no suffix is added to a name.
-const ui::CaseFileType kPlanFile{QStringLiteral("Plan de medios  (*.plm) |*.plm"), QString(), {}};
+const ui::CaseFileType kPlanFile{QStringLiteral("Plan de medios  (*.plm) |*.plm"), QStringLiteral("plm"), {}};
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);

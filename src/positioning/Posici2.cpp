@@ -10,6 +10,7 @@
 #include "positioning/PositioningReport.h"
 #include "positioning/ReportPrinting.h"
 #include "shell/ModuleHelp.h"
+#include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
@@ -463,16 +464,11 @@ void Posici2::abrir() {
 }
 
 void Posici2::guardar() {
-    const std::optional<QString> path = context_.services.saveFileName(this, kFilter);
-    if (!path) return;
     const CasoPosicionamiento positioningCase = currentCase();
-    const std::string error = core::writeFileAtomically(
-        path->toStdString(), [&positioningCase](std::ostream& out) { writePositioningFile(out, positioningCase); });
-    if (!error.empty()) {
-        context_.services.message(this, QStringLiteral("No se ha podido guardar el fichero: %1").arg(qs(error)));
-        return;
-    }
-    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    const std::optional<QString> path =
+        ui::saveCaseFile(this, context_.services, {kFilter, QStringLiteral("pos"), {}},
+                         [&positioningCase](std::ostream& out) { writePositioningFile(out, positioningCase); });
+    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
 }
 
 void Posici2::imprimir() {

@@ -1,5 +1,6 @@
 #include "sampling/Tmuestra.h"
 
+#include "ui/KeyboardScrollBar.h"
 #include "ui/WindowRoutines.h"
 
 #include <QGroupBox>
@@ -59,6 +60,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
         scroll->setRange(range.minimum, range.maximum);
         scroll->setSingleStep(1);
         scroll->setPageStep(which == Bar::Proportion ? 1 : 10);
+        ui::makeKeyboardScrollBar(scroll);
         place(scroll, left, top, width, height);
         bars_[static_cast<std::size_t>(which)] = scroll;
         connect(scroll, &QScrollBar::valueChanged, this, [this, which](int value) { moved(which, value); });

@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "shell/ResultsReport.h"
+#include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/Twips.h"
 
@@ -125,8 +126,9 @@ void Impres::sendToPrinter() {
 }
 
 void Impres::sendToFile() {
-    const auto chosen = context_.services.saveFileName(this, QStringLiteral("Texto (*.TXT)|*.TXT"), lastFile_);
-    if (!chosen) return;
+    const auto typed = context_.services.saveFileName(this, QStringLiteral("Texto (*.TXT)|*.TXT"), lastFile_);
+    if (!typed) return;
+    const std::optional<QString> chosen = ui::withDefaultSuffix(*typed, QStringLiteral("TXT"));
     lastFile_ = *chosen;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string text = report().toStdString();

@@ -1,5 +1,5 @@
 #pragma once
-// The open/save pair every exercise with case files uses, around shell/CaseFile.h:
+// The open/save pair every exercise with case files uses, around core/CaseFile.h:
 //  - open: the file dialog, the whole file read and checked (regular file, size limit, format),
 //    and only then applied to the window; a refused file is reported in one short line naming the
 //    file and the line at fault, and the window keeps its case;

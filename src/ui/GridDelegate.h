@@ -112,6 +112,11 @@ protected:
         option->fontMetrics = QFontMetrics(option->font);
         option->displayAlignment = grid_->cellAlignment(row, col);
         option->text = shownText(index.data(Qt::DisplayRole).toString());
+        // The text's room: the cell less its lines and the style's margins on either side.
+        const int margin =
+            QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        option->font = fontToFit(option->font, option->text, option->rect.width() - 3 - 2 * margin);
+        option->fontMetrics = QFontMetrics(option->font);
         option->features |= QStyleOptionViewItem::WrapText;
         option->textElideMode = Qt::ElideNone;
         option->backgroundBrush = grid_->cellBackgroundColour(row, col);

@@ -3,8 +3,12 @@
 // texts, the classic colours and the text helpers the grid, its delegate and its frozen views share.
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QString>
+
+#include <algorithm>
 
 namespace vendora::ui {
 
@@ -28,6 +32,19 @@ inline QString shownText(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
+}
+
+// A one-line figure wider than its cell is written smaller, rather than cut: the font for `text`
+// in a cell `width` pixels wide (down to 5 points; the font as it is when it fits).
+inline QFont fontToFit(QFont font, const QString& text, int width) {
+    if (text.contains(QChar::LineSeparator) || width <= 0) return font;
+    constexpr double kSmallest = 5;
+    double points = font.pointSizeF();
+    while (QFontMetrics(font).horizontalAdvance(text) > width && points > kSmallest) {
+        points = std::max(kSmallest, points - 0.5);
+        font.setPointSizeF(points);
+    }
+    return font;
 }
 
 inline bool looksLikeNumber(const QString& text) {

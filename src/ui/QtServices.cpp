@@ -1,5 +1,7 @@
 #include "ui/QtServices.h"
 
+#include "ui/CaseFileDialogs.h"
+
 #include "ui/HelpViewer.h"
 #include "ui/SoundPlayer.h"
 
@@ -112,14 +114,17 @@ QImage QtServices::captureScreen() {
 bool QtServices::print(QWidget* parent, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.title.isEmpty() ? applicationTitle() : job.title);
+    // Set when the document goes to a PDF file in place of a printer.
+    QString pdfFile;
     if (QPrinterInfo::defaultPrinter().isNull()) {
         if (!question(parent, QStringLiteral("No hay ninguna impresora instalada. ¿Desea guardar el documento como "
                                              "fichero PDF?")))
             return false;
-        const auto file = saveFileName(parent, QStringLiteral("PDF (*.pdf)|*.pdf"));
-        if (!file) return false;
+        const auto typed = saveFileName(parent, QStringLiteral("PDF (*.pdf)|*.pdf"));
+        if (!typed) return false;
+        pdfFile = withDefaultSuffix(*typed, QStringLiteral("pdf"));
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(*file);
+        printer.setOutputFileName(pdfFile);
     }
     printer.setPageOrientation(job.orientation);
     QPainter painter;
@@ -138,7 +143,10 @@ bool QtServices::print(QWidget* parent, const PrintJob& job) {
         if (!more) break;
         printer.newPage();
     }
-    return painter.end();
+    if (!painter.end()) return false;
+    // A document saved in place of printing is confirmed as any saved file is.
+    if (!pdfFile.isEmpty()) message(parent, QStringLiteral("Fichero guardado como: ") + pdfFile);
+    return true;
 }
 
 void QtServices::playSound(const QString& bareName, SoundDevice device) {

@@ -21,8 +21,14 @@ std::optional<double> Twips::scaleFromText(const char* text) {
     return value;
 }
 
-double Twips::scaleForScreen(QSize screenPixels) {
-    const double fit = std::min(screenPixels.width() / 1024.0, screenPixels.height() / 768.0);
+double Twips::scaleForScreen(QSize availablePixels) {
+    // The largest exercise window, 9600 × 7200 twips, is 640 × 480 pixels at scale 1: it is given
+    // about four fifths of the height left by the desktop's panels, and never more than the width.
+    constexpr double kLargestWidth = 9600 / twipsPerClassicPixel;
+    constexpr double kLargestHeight = 7200 / twipsPerClassicPixel;
+    constexpr double kHeightShare = 0.8;
+    const double fit =
+        std::min(availablePixels.width() / kLargestWidth, kHeightShare * availablePixels.height() / kLargestHeight);
     return std::max(1.0, std::floor(fit * 4) / 4);
 }
 
@@ -31,7 +37,7 @@ void Twips::initialise(const QScreen* screen) {
         g_scale = *chosen;
         return;
     }
-    if (screen) g_scale = scaleForScreen(screen->geometry().size());
+    if (screen) g_scale = scaleForScreen(screen->availableGeometry().size());
 }
 
 void Twips::setScale(double scale) {

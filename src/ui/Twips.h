@@ -18,16 +18,17 @@ class Twips {
 public:
     static constexpr double twipsPerClassicPixel = 15.0;
 
-    // Chooses the scale factor for a screen: the largest quarter step that fits the classic
-    // 1024 × 768 screen on it, at least 1. Called once at start; VENDORA_SCALE wins when set.
+    // Chooses the scale factor for a screen (scaleForScreen of its available area). Called once
+    // at start; VENDORA_SCALE wins when set.
     static void initialise(const QScreen* screen);
     static void setScale(double scale);
     // VENDORA_SCALE's text as a scale: a plain decimal number with "." as its point whatever the
     // process locale (the program runs under the user's), from 0.5 to 8; nothing otherwise.
     static std::optional<double> scaleFromText(const char* text);
-    // The scale a screen of that size gets: the largest quarter step that fits the classic
-    // 1024 × 768 screen on it, at least 1.
-    static double scaleForScreen(QSize screenPixels);
+    // The scale for a screen whose area left by the desktop's panels is `availablePixels`: the
+    // largest quarter step at which the largest exercise window (9600 × 7200 twips) takes no more
+    // than four fifths of that height and fits its width; at least 1.
+    static double scaleForScreen(QSize availablePixels);
     static double scale();
 
     static int toPixels(double twips);

@@ -119,6 +119,32 @@ TEST(BreakEvenGrafica, LabelsFollowTheUsersSeparators) {
     EXPECT_NE(drawn.findText(QStringLiteral("    -1.000")), nullptr);
 }
 
+TEST(BreakEvenGrafica, LargeFiguresKeepToTheirFieldAndQuantityLabelsNeverTouch) {
+    const BreakEvenResult result = CalcularPuntoMuerto({2, 1, 2147483647});
+    ASSERT_TRUE(result.accepted());
+    const core::GraphScene scene =
+        breakEvenGraph(kArea.width(), kArea.height(), &result, core::NumberSeparators::spanish());
+    struct Extent {
+        double left, right;
+    };
+    std::vector<Extent> quantities;
+    for (const core::SceneText& text : scene.itemsOf<core::SceneText>()) {
+        const std::size_t blanks = text.text.find_first_not_of(' ');
+        if (blanks == std::string::npos || text.text.find(':') != std::string::npos) continue;
+        // Every value label keeps to its field of 10 characters: the left ones end before the frame.
+        EXPECT_LE(text.text.size(), 10u) << text.text;
+        const double left = text.at.x + blanks * 46;  // a blank is about half a digit
+        const double right = left + core::estimatedTextWidth(text.text.substr(blanks), 8.25);
+        EXPECT_GE(left, 0) << text.text;
+        EXPECT_LE(right, kArea.width()) << text.text;
+        if (text.at.y == B + 30) quantities.push_back({left, right});
+    }
+    EXPECT_NE(scene.findText("  8,59E+09"), nullptr) << "the top revenue in the short form";
+    ASSERT_GE(quantities.size(), 3u);
+    for (std::size_t i = 1; i < quantities.size(); ++i)
+        EXPECT_LT(quantities[i - 1].right, quantities[i].left) << "quantity labels " << i - 1 << " and " << i;
+}
+
 TEST(BreakEvenGrafica, QuantitiesStandUnderTheirTicks) {
     const Recorder drawn = drawWorkedCase(core::NumberSeparators::c());
     const char* quantities[] = {"0", "63", "125", "188", "250", "313", "375", "438", "500"};

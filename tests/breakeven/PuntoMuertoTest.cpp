@@ -110,6 +110,18 @@ TEST_F(BreakEvenWindow, WorkedCaseFillsLabelTableAndEnablesSensitivity) {
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("Command2"))->isEnabled());
 }
 
+TEST_F(BreakEvenWindow, ALongBreakEvenQuantityIsWrittenSmallerNotCut) {
+    window->show();
+    auto* label = find<QLabel>(QStringLiteral("Label2"));
+    enter(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2147483647"));
+    ASSERT_EQ(breakEven(), QStringLiteral("2,147,483,647"));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    const double smaller = label->font().pointSizeF();
+    // A short one gets the designed size back.
+    enter(QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000"));
+    EXPECT_GT(label->font().pointSizeF(), smaller);
+}
+
 TEST_F(BreakEvenWindow, BoxesTakeDigitsOnlyAndEnterMovesOnToCalcular) {
     showActive();
     box(0)->setFocus();

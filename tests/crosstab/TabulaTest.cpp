@@ -187,8 +187,9 @@ TEST_F(TabulaWindow, TabulationRefusesInOrderThenShowsTransposesAndPrints) {
 TEST_F(TabulaWindow, SavesAndReopensTheWholeDatabase) {
     const QString original = file(QStringLiteral("e.tab"), kSurvey);
     ASSERT_TRUE(window->openFile(original));
-    const QString copy = dir.filePath(QStringLiteral("copia"));
-    services.fileAnswers.push_back(copy);
+    // Typed without its suffix: the survey's ".tab" is added.
+    const QString copy = dir.filePath(QStringLiteral("copia.tab"));
+    services.fileAnswers.push_back(dir.filePath(QStringLiteral("copia")));
     click(QStringLiteral("Command3"));  // "&Guardar"
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Fichero guardado como: ") + copy});
     std::ifstream saved(copy.toStdString(), std::ios::binary);

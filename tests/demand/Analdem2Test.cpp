@@ -299,6 +299,52 @@ TEST_F(DemandWindow, EnlargeToggleByButtonClickAndKey) {
     EXPECT_TRUE(services.messages.empty()) << messages().join('|').toStdString();
 }
 
+TEST_F(DemandWindow, EscWhileEnlargedReturnsTheGraphAndKeepsTheTable) {
+    window->show();
+    fill({"1", "2", "3"}, {"3", "2", "1"});
+    QPushButton* enlarge = find<QPushButton>(QStringLiteral("Command7"));
+    // From the button that enlarged it, from the window, and from the graph itself.
+    for (QWidget* target : std::vector<QWidget*>{enlarge, window.data(), graph(1)}) {
+        enlarge->setFocus();
+        enlarge->click();
+        ASSERT_TRUE(window->enlarged());
+        QTest::keyClick(target, Qt::Key_Escape);
+        ASSERT_TRUE(window) << "Esc closed the exercise";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->enlarged());
+        EXPECT_EQ(window->designGeometry(graph(1)), QRectF(4110, 420, 5325, 3315));
+        EXPECT_EQ(window->designGeometry(find<QLabel>(QStringLiteral("Label4"))), QRectF(4110, 120, 5325, 315));
+        EXPECT_TRUE(find<QGroupBox>(QStringLiteral("Frame1"))->isVisible());
+    }
+    EXPECT_TRUE(restored.empty());
+    EXPECT_EQ(column(1, 3), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    // Back at the normal size, Esc leaves the exercise as before.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(restored, std::vector<bool>{false});
+}
+
+TEST_F(DemandWindow, TheCountBarIsInTheTabOrderAndMovesWithTheKeys) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    auto* count = find<QScrollBar>(QStringLiteral("HScroll1"));
+    bool reached = false;
+    find<QRadioButton>(QStringLiteral("Option1(0)"))->setFocus();
+    for (int i = 0; i < 10 && !reached; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = QApplication::focusWidget() == count;
+    }
+    ASSERT_TRUE(reached);
+    QTest::keyClick(count, Qt::Key_Right);
+    QTest::keyClick(count, Qt::Key_Right);
+    EXPECT_EQ(window->observations(), 2);
+    QTest::keyClick(count, Qt::Key_PageDown);
+    EXPECT_EQ(window->observations(), 12);
+    QTest::keyClick(count, Qt::Key_Left);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("11"));
+    QTest::keyClick(count, Qt::Key_PageUp);
+    EXPECT_EQ(window->observations(), 1);
+}
+
 TEST_F(DemandWindow, SaveThenOpenRestoresTheCase) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("caso.dda"));

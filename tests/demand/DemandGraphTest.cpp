@@ -119,6 +119,27 @@ TEST(DemandGraph, EqualValuesDrawWithoutDividingByZero) {
     EXPECT_EQ(q.yLabels[4].text, "12");
 }
 
+TEST(DemandGraph, HugeFiguresTakeTheShortFormAndTheirLabelsNeverTouch) {
+    DemandGraphInput input;
+    input.observations = rows({1e29, 3e29}, {1e12, 2e29});
+    input.separators = core::NumberSeparators::spanish();
+    const DemandGraphLayout scene = buildDemandGraph(input, W, H);
+    ASSERT_EQ(scene.xLabels.size(), 3u);
+    EXPECT_EQ(scene.xLabels[0].text, "1,00E+29");
+    EXPECT_EQ(scene.xLabels[2].text, "3,00E+29");
+    double previousRight = 0;
+    for (const GraphText& label : scene.xLabels) {
+        const double right = label.left + core::estimatedTextWidth(label.text, kGraphTextPoints);
+        EXPECT_GT(label.left, previousRight) << label.text;
+        EXPECT_LE(right, W) << label.text;
+        previousRight = right;
+    }
+    for (const GraphText& label : scene.yLabels) {
+        EXPECT_GE(label.left, 0) << label.text;
+        EXPECT_LE(label.left + core::estimatedTextWidth(label.text, kGraphTextPoints), L + 100) << label.text;
+    }
+}
+
 TEST(DemandGraph, InstrumentNameInCapitals) {
     DemandGraphInput input;
     input.observations = rows({1, 2}, {3, 4});

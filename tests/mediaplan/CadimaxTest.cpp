@@ -157,8 +157,9 @@ TEST_F(MediaPlanWindows, SaveThenOpenAndARefusedFileKeepsThePlan) {
     Cadimax2* work = openWork(2);
     fillTwoMedia(work);
     work->procesar();
-    const QString path = QString::fromStdString((dir / "dos").string());
-    services.fileAnswers.push_back(path);
+    // Typed without its suffix: the plan's ".plm" is added.
+    const QString path = QString::fromStdString((dir / "dos.plm").string());
+    services.fileAnswers.push_back(QString::fromStdString((dir / "dos").string()));
     work->guardar();
     EXPECT_EQ(services.lastMessage(), QStringLiteral("Fichero guardado como: ") + path);
     std::ifstream in(path.toStdString(), std::ios::binary);

@@ -174,9 +174,10 @@ TEST_F(PositioningWindow, CoordinatesButtonAlternates) {
 
 TEST_F(PositioningWindow, SaveThenOpenAndAMalformedFileKeepsTheCase) {
     open(true);
+    // Typed without its suffix: the case's ".pos" is added.
     const std::string saved = (dir / "demo.pos").string();
     std::filesystem::create_directories(dir);
-    services.fileAnswers.push_back(QString::fromStdString(saved));
+    services.fileAnswers.push_back(QString::fromStdString((dir / "demo").string()));
     click(QStringLiteral("Command7"));
     EXPECT_EQ(services.lastMessage(), QStringLiteral("Fichero guardado como: ") + QString::fromStdString(saved));
     std::ifstream in(saved, std::ios::binary);

@@ -3,10 +3,12 @@
 
 #include "ui/RecordingServices.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 namespace vendora::sampling {
@@ -70,6 +72,39 @@ TEST_F(TmuestraWindow, BarsAndOptionsRecomputeTheFigures) {
     bar("HScroll2(1)")->setValue(500);
     EXPECT_EQ(text("Text5(0)"), "0,00");
     EXPECT_EQ(bar("HScroll2(0)")->value(), 0);
+}
+
+TEST_F(TmuestraWindow, EveryBarIsInTheTabOrderAndMovesWithTheKeys) {
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
+    const QStringList names{"VScroll1", "HScroll1(0)", "HScroll1(1)", "HScroll3", "HScroll2(0)", "HScroll2(1)"};
+    QSet<QString> reached;
+    window_->findChild<QWidget*>("Command1")->setFocus();
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QWidget* focused = QApplication::focusWidget()) reached.insert(focused->objectName());
+    }
+    for (const QString& name : names) EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+
+    QScrollBar* population = bar("HScroll3");
+    population->setFocus();
+    ASSERT_TRUE(population->hasFocus());
+    const int start = population->value();
+    QTest::keyClick(population, Qt::Key_Right);
+    EXPECT_EQ(population->value(), start + 1);
+    QTest::keyClick(population, Qt::Key_PageDown);
+    EXPECT_EQ(population->value(), start + 11);
+    QTest::keyClick(population, Qt::Key_Left);
+    QTest::keyClick(population, Qt::Key_PageUp);
+    EXPECT_EQ(population->value(), start);
+    QTest::keyClick(population, Qt::Key_Right);
+    EXPECT_EQ(text("Text4"), "1.010");
+
+    // The proportion bar has "+" at its top: Up raises p.
+    QScrollBar* proportion = bar("VScroll1");
+    proportion->setFocus();
+    QTest::keyClick(proportion, Qt::Key_Up);
+    EXPECT_EQ(text("Text1"), "0,51");
 }
 
 TEST_F(TmuestraWindow, SalirEscapeAndTheFrameRestoreTheMenu) {

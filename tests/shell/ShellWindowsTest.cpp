@@ -58,9 +58,10 @@ TEST_F(ShellWindows, ImpresCopiesTheEditedTextAndConfirms) {
 
 TEST_F(ShellWindows, ImpresSavesCodePage1252WithCrLfAndConfirmsWithThePath) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("informe"));  // no extension is added
+    const QString typed = dir.filePath(QStringLiteral("informe"));  // the format's suffix is added
+    const QString path = typed + QStringLiteral(".TXT");
     Impres* window = showImpres(context, QStringLiteral("Año\r\n  10,5 €"));
-    services.fileAnswers.push_back(path);
+    services.fileAnswers.push_back(typed);
     child<QPushButton>(window, "Command1(2)")->click();
     EXPECT_EQ(fileBytes(path), std::string("A\xF1o\r\n  10,5 \x80\r\n"));
     EXPECT_EQ(services.lastMessage(), QStringLiteral("Fichero guardado como: ") + path);

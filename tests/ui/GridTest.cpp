@@ -1,6 +1,7 @@
 // The grid as the exercises use it: typing through a key filter, Enter moving on, edits ending,
 // merged headers, resizing, fixed cells, the read-only table and the classic look.
 #include "ui/Grid.h"
+#include "ui/GridLook.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -510,3 +511,22 @@ TEST(GridTest, PaintsTheClassicLookAndKeepsHeadersInPlaceWhenScrolled) {
     EXPECT_TRUE(grid.verticalScrollBar()->value() == 0 ||
                 grid.visualRect(grid.model()->index(1, 7)).top() >= headerHeight);
 }
+
+namespace vendora::ui {
+namespace {
+
+TEST(GridLookTest, AFigureWiderThanItsCellIsWrittenSmallerNotCut) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    const QString figure = QStringLiteral("8.589.934.588");
+    const int room = QFontMetrics(font).horizontalAdvance(figure) * 2 / 3;
+    const QFont fitted = fontToFit(font, figure, room);
+    EXPECT_LT(fitted.pointSizeF(), font.pointSizeF());
+    EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(figure), room);
+    // What fits keeps its font, and so does a header of several lines.
+    EXPECT_EQ(fontToFit(font, QStringLiteral("250"), room).pointSizeF(), 8.25);
+    EXPECT_EQ(fontToFit(font, figure + QChar::LineSeparator + figure, room).pointSizeF(), 8.25);
+}
+
+}  // namespace
+}  // namespace vendora::ui

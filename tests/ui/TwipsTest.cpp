@@ -30,12 +30,15 @@ TEST(Twips, TheScaleSettingIsReadTheSameUnderASpanishLocale) {
     EXPECT_EQ(std::atof("1.5"), 1.0) << "the C library's reading, which the setting must not use";
 }
 
-TEST(Twips, TheScreenChoosesTheLargestQuarterStepThatFitsTheClassicScreen) {
-    EXPECT_EQ(Twips::scaleForScreen({1024, 768}), 1);
-    EXPECT_EQ(Twips::scaleForScreen({800, 600}), 1);
-    EXPECT_EQ(Twips::scaleForScreen({1280, 800}), 1);
-    EXPECT_EQ(Twips::scaleForScreen({1920, 1080}), 1.25);
-    EXPECT_EQ(Twips::scaleForScreen({3840, 2160}), 2.75);
+TEST(Twips, TheLargestWindowTakesAboutFourFifthsOfTheAvailableHeightAndFitsTheWidth) {
+    // Screens as a desktop leaves them, less a panel of 30 pixels.
+    EXPECT_EQ(Twips::scaleForScreen({1024, 738}), 1);
+    EXPECT_EQ(Twips::scaleForScreen({1280, 770}), 1.25);
+    EXPECT_EQ(Twips::scaleForScreen({1920, 1050}), 1.75);
+    EXPECT_EQ(Twips::scaleForScreen({3840, 2130}), 3.5);
+    // Never below the design size, and never wider than the screen.
+    EXPECT_EQ(Twips::scaleForScreen({800, 570}), 1);
+    EXPECT_EQ(Twips::scaleForScreen({1000, 2000}), 1.5);
 }
 
 }  // namespace
