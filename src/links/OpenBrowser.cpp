@@ -60,6 +60,9 @@ void openFrmBrowser(ui::AppContext& context, const QString& startingAddress, con
 }
 
 std::vector<ui::TourShot> linksTourShots() {
+#ifdef VENDORA_SANITIZED
+    return {};  // the web engine does not run under the sanitizers
+#endif
     return {{QStringLiteral("02-frmbrowser.png"), [](ui::AppContext& context) -> QWidget* {
                  // A page of our own on disk stands for the sites.
                  static QTemporaryDir folder;

@@ -27,6 +27,12 @@ bool waitFor(Condition done, int ms = 15000) {
 
 class FrmBrowserTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+#ifdef VENDORA_SANITIZED
+        GTEST_SKIP() << "Qt WebEngine does not run under the sanitizers; covered by the normal build";
+#endif
+    }
+
     FrmBrowserTest() {
         server.addPage(QStringLiteral("/a.html"), QStringLiteral("Página A"));
         server.addPage(QStringLiteral("/b.html"), QStringLiteral("Página B"));
