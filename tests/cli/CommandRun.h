@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace vendora::cli {
@@ -30,5 +34,26 @@ inline CommandRun runCli(const std::string& name, std::vector<std::string> args,
     run.err = err.str();
     return run;
 }
+
+// A test with a folder of its own for the files it hands to a command.
+class CommandFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              (std::string(test->test_suite_name()) + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Writes `text` as the file `name` of the folder and returns its path.
+    std::string file(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    std::filesystem::path dir;
+};
 
 }  // namespace vendora::cli

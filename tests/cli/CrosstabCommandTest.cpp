@@ -15,22 +15,7 @@ CommandRun crosstab(std::vector<std::string> args, bool json = false) {
     return runCli("crosstab", std::move(args), json);
 }
 
-class CrosstabCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("crosstab_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    std::filesystem::path dir;
-};
+using CrosstabCommand = CommandFilesTest;
 
 // Sex (2 answers) and a yes/no question over five cases; the last has no answer to the second.
 const char* const kSurvey =

@@ -14,22 +14,7 @@ CommandRun demand(std::vector<std::string> args, bool json = false) {
     return runCli("demand", std::move(args), json);
 }
 
-class DemandCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("demand_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    std::filesystem::path dir;
-};
+using DemandCommand = CommandFilesTest;
 
 // The linear worked example, in table order 3, 1, 2, 4, 5.
 const char* const kLinear =

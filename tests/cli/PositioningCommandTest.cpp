@@ -14,22 +14,7 @@ CommandRun positioning(std::vector<std::string> args, bool json = false) {
     return runCli("positioning", std::move(args), json);
 }
 
-class PositioningCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("positioning_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    std::filesystem::path dir;
-};
+using PositioningCommand = CommandFilesTest;
 
 // The demonstration case as the window saves it.
 std::string demonstration() {
