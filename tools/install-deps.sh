@@ -14,7 +14,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev libglpk-dev libeigen3-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-svg-dev
   ccache
   xvfb xauth
 )

@@ -22,6 +22,10 @@ QString refusedFileMessage(const QString& path, const core::FileProblem& problem
     return text;
 }
 
+void tellSaved(QWidget* parent, Services& services, const QString& path) {
+    services.message(parent, QStringLiteral("Fichero guardado como: ") + QFileInfo(path).absoluteFilePath());
+}
+
 std::optional<QString> saveCaseFile(QWidget* parent, Services& services, const CaseFileType& type,
                                     const std::function<void(std::ostream&)>& writer, const QString& proposed) {
     const std::optional<QString> typed = services.saveFileName(parent, type.filter, proposed);

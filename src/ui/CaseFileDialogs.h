@@ -35,6 +35,9 @@ QString withDefaultSuffix(const QString& path, const QString& suffix);
 // The message of a refused file: "No se puede leer el fichero «/ruta/caso.dda», línea 3: …".
 QString refusedFileMessage(const QString& path, const core::FileProblem& problem);
 
+// Tells the user where a file was saved: "Fichero guardado como: /ruta/caso.dda".
+void tellSaved(QWidget* parent, Services& services, const QString& path);
+
 // Asks for a file to open and reads it; nothing when the dialog was cancelled or the file was
 // refused (the refusal has been shown).
 template <typename T>

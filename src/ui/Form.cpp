@@ -33,6 +33,17 @@ QRectF Form::designGeometry(QWidget* control) const {
     return placed_.value(control).twips;
 }
 
+Form::CountMarks Form::addCountMarks(QWidget* holder, const QString& minusName, int minusIndex,
+                                     const QRectF& minusTwips, const QString& plusName, int plusIndex,
+                                     const QRectF& plusTwips, const FontSpec& font, Qt::Alignment alignment) {
+    CountMarks marks;
+    marks.minus = add<QLabel>(holder, minusName, minusIndex, QStringLiteral("-"), minusTwips, font);
+    marks.plus = add<QLabel>(holder, plusName, plusIndex, QStringLiteral("+"), plusTwips, font);
+    marks.minus->setAlignment(alignment);
+    marks.plus->setAlignment(alignment);
+    return marks;
+}
+
 void Form::setControlFont(QWidget* control, const FontSpec& spec) {
     QFont font(spec.family);
     font.setBold(spec.bold);

@@ -15,15 +15,12 @@
 
 #include <QAbstractButton>
 
+#include "ui/FontSpec.h"
+
+class QLabel;
+
 namespace vendora::ui {
 
-struct FontSpec {
-    QString family = QStringLiteral("MS Sans Serif");
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
 
 // Gives a control its name (a control array's element as "Command1(3)") and an accessible name
 // from its caption, so that tests, screen readers and automation find it.
@@ -58,6 +55,17 @@ public:
         if (font) setControlFont(created, *font);
         return created;
     }
+
+    // The "-" and "+" marks the windows put beside or under a count control (a spinner's arrows,
+    // a scroll bar): two labels named `minusName`/`plusName` (with their indexes, -1 for none),
+    // placed in twips, in `font` and `alignment`.
+    struct CountMarks {
+        QLabel* minus = nullptr;
+        QLabel* plus = nullptr;
+    };
+    CountMarks addCountMarks(QWidget* holder, const QString& minusName, int minusIndex, const QRectF& minusTwips,
+                             const QString& plusName, int plusIndex, const QRectF& plusTwips, const FontSpec& font,
+                             Qt::Alignment alignment = Qt::AlignCenter);
 
     // With rescaling off, controls keep their design size in twips whatever the window's size.
     void setRescaling(bool on);

@@ -45,15 +45,16 @@ void QtServices::message(QWidget* parent, const QString& text, const QString& ti
     box.exec();
 }
 
-std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, const QString& title) {
+std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, const QString& title,
+                                         Services::Answer preselected) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title.isEmpty() ? applicationTitle() : title, text,
                                              QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(QMessageBox::Yes);
+    box->setDefaultButton(preselected == Services::Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box;
 }
 
-bool QtServices::question(QWidget* parent, const QString& text, const QString& title) {
-    return questionBox(parent, text, title)->exec() == QMessageBox::Yes;
+bool QtServices::question(QWidget* parent, const QString& text, const QString& title, Answer preselected) {
+    return questionBox(parent, text, title, preselected)->exec() == QMessageBox::Yes;
 }
 
 QString QtServices::startingPath(const QString& proposed) const {

@@ -20,7 +20,8 @@ public:
     ~QtServices() override;
 
     void message(QWidget* parent, const QString& text, const QString& title = {}) override;
-    bool question(QWidget* parent, const QString& text, const QString& title = {}) override;
+    bool question(QWidget* parent, const QString& text, const QString& title = {},
+                  Answer preselected = Answer::Yes) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& filter, const QString& proposed = {}) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& filter, const QString& proposed = {}) override;
     void setClipboardText(const QString& text) override;
@@ -51,6 +52,7 @@ QString qtFileFilter(const QString& classicFilter);
 QString applicationTitle();
 
 // The Yes/No question box, not yet shown ("Sí"/"No" with the Spanish translations installed).
-std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, const QString& title = {});
+std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, const QString& title = {},
+                                         Services::Answer preselected = Services::Answer::Yes);
 
 }  // namespace vendora::ui

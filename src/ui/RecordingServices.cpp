@@ -8,8 +8,9 @@ void RecordingServices::message(QWidget*, const QString& text, const QString& ti
     messages.push_back({text, title});
 }
 
-bool RecordingServices::question(QWidget*, const QString& text, const QString& title) {
+bool RecordingServices::question(QWidget*, const QString& text, const QString& title, Answer preselected) {
     messages.push_back({text, title});
+    questionDefaults.push_back(preselected);
     if (questionAnswers.empty()) return false;
     const bool answer = questionAnswers.front();
     questionAnswers.pop_front();

@@ -32,6 +32,8 @@ public:
     std::deque<bool> questionAnswers;
 
     std::vector<Message> messages;
+    // The answer each question preselected, in the order asked.
+    std::vector<Answer> questionDefaults;
     std::vector<QString> fileDialogFilters;
     std::vector<QString> fileDialogProposals;
     QString clipboardText;
@@ -45,7 +47,8 @@ public:
     bool printerWorks = true;
 
     void message(QWidget* parent, const QString& text, const QString& title = {}) override;
-    bool question(QWidget* parent, const QString& text, const QString& title = {}) override;
+    bool question(QWidget* parent, const QString& text, const QString& title = {},
+                  Answer preselected = Answer::Yes) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& filter, const QString& proposed = {}) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& filter, const QString& proposed = {}) override;
     void setClipboardText(const QString& text) override;

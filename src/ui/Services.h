@@ -42,8 +42,11 @@ public:
 
     // A modal message box with an OK button. An empty title means the program's title.
     virtual void message(QWidget* parent, const QString& text, const QString& title = {}) = 0;
-    // Yes/No question; true for Yes.
-    virtual bool question(QWidget* parent, const QString& text, const QString& title = {}) = 0;
+    // Yes/No question; true for Yes. Enter answers `preselected` (Yes unless the question guards
+    // against losing something, where a hasty Enter must keep it).
+    enum class Answer { Yes, No };
+    virtual bool question(QWidget* parent, const QString& text, const QString& title = {},
+                          Answer preselected = Answer::Yes) = 0;
 
     // File dialogs with a filter in the classic form "Texto (*.TXT)|*.TXT". Empty when cancelled.
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& filter,
