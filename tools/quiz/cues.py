@@ -153,7 +153,9 @@ def main():
     parser.add_argument("sources", nargs="+")
     parser.add_argument("--max-longest", type=float, help="highest share of worded questions whose right answer is the longest")
     parser.add_argument("--max-absolute-gap", type=int, help="highest difference between absolute words in wrong and right answers")
-    parser.add_argument("--max-strategy-chapters", type=int, help="most chapters any key-position strategy may pass")
+    parser.add_argument("--max-strategy-chapters", type=int,
+                        help="most chapters any strategy may pass: the longest or shortest answer, the longest "
+                             "without an absolute word, or any guess on the keys' positions")
     parser.add_argument("--repeats-within-chance", action="store_true",
                         help="fail when consecutive keys repeat their position more or less often than chance gives")
     parser.add_argument("--quiet", action="store_true", help="print only the totals")
@@ -191,8 +193,26 @@ def main():
           f"la respuesta correcta repite la posición de la anterior en {same} de {pairs} pares "
           f"(el azar da de {low} a {high})")
 
+    form_guesses = {
+        "la más larga sin palabra absoluta": naive_guess,
+        "la más larga": lambda answers: max(range(len(answers)), key=lambda i: len(answers[i])) + 1,
+        "la más corta": lambda answers: min(range(len(answers)), key=lambda i: len(answers[i])) + 1,
+    }
+    form_passes = {}
+    for name, guess in form_guesses.items():
+        scores = [(sum(guess(a) == r for _, a, r in read_questions(path)), len(list(read_questions(path))))
+                  for path in args.sources]
+        form_passes[name] = sum(1 for score, total in scores if score * 2 >= total)
+
+    print("FORMA: " + "; ".join(f"elegir «{name}» aprueba {passed_chapters} capítulos"
+                                for name, passed_chapters in form_passes.items()))
+
     failed = False
     if args.max_strategy_chapters is not None:
+        for name, passed_chapters in form_passes.items():
+            if passed_chapters > args.max_strategy_chapters:
+                print(f"elegir «{name}» aprueba {passed_chapters} capítulos (límite {args.max_strategy_chapters})")
+                failed = True
         for name, (_, passed_chapters) in strategies.items():
             if passed_chapters > args.max_strategy_chapters:
                 print(f"la estrategia «{name}» aprueba {passed_chapters} capítulos (límite {args.max_strategy_chapters})")
