@@ -64,7 +64,9 @@ TEST_F(BuiltGlossary, AbbreviationsAndEnglishTermsAreFoundByTypingThem) {
         "GRP", "CPM", "R2", "DAFO", "SWOT", "BCG", "SERVQUAL", "ONG", "EXW", "CIF", "SIM", "INE", "CIS", "ROI", "CRM",
         "RSC", "stock", "leasing", "renting", "dumping", "merchandising", "mailing", "publicity", "piggyback",
         "stepping-stone", "cash and carry", "hard discount", "key account management", "post hoc", "gaps",
-        "marketing mix", "pull", "push", "remarketing", "compra comparada", "compra esporádica"};
+        "marketing mix", "pull", "push", "remarketing", "compra comparada", "compra esporádica",
+        // Used in the glossary's own definitions.
+        "C2C", "IVA", "LTV", "CLV", "CHAID", "FOB", "DDP", "overbooking", "fundraising", "branch and bound"};
     for (const char* text : typed) {
         std::string lower = text;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
