@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char* search : {"", "a", "MARKETING", "zzzz", "\xc3\xb1"}) {
         const int found = glossary::searchGlossary(records, search);
-        fuzz::require(found >= 0 && found <= records.count() + 1, "a search lands on a record");
+        // -1 only for a file without records, as the window and the CLI expect.
+        fuzz::require(records.count() == 0 ? found == -1 : found >= 0 && found < records.count(),
+                      "a search lands on a record");
     }
     return 0;
 }

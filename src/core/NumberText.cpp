@@ -13,6 +13,10 @@
 namespace vendora::core {
 namespace {
 
+// What a formatter writes in place of a figure that is not a number: visible, and never a
+// plausible value (the spreadsheets' sign for a failed figure).
+constexpr const char* kUnwritableNumber = "#¡NUM!";
+
 // Every engine refuses a case before it computes a NaN or an infinity, so one reaching a
 // formatter is a fault: a debug build stops at it, and a release build writes a text no one can
 // take for a figure (a silent "0" would look plausible).

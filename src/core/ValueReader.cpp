@@ -156,6 +156,10 @@ std::string ValueReader::text(const std::string& what) {
 }
 
 std::string ValueReader::line(const std::string& what) {
+    return withoutControlCharacters(rawLine(what));
+}
+
+std::string ValueReader::rawLine(const std::string& what) {
     if (pos_ != 0) {  // the rest of a line partly read counts as read
         ++line_;
         pos_ = 0;
@@ -165,11 +169,12 @@ std::string ValueReader::line(const std::string& what) {
         fail("falta " + what + " (el fichero termina antes)");
     }
     lastLine_ = static_cast<int>(line_) + 1;
-    return withoutControlCharacters(lines_[line_++]);
+    return lines_[line_++];
 }
 
 std::optional<double> ValueReader::numberLine(const std::string& what) {
-    const std::string text = trimmed(line(what));
+    // Read raw, so that a refusal shows a control character for what it is.
+    const std::string text = trimmed(rawLine(what));
     if (text.empty()) return std::nullopt;
     const std::optional<double> value = strictNumber(text);
     if (!value) fail(what + " («" + quoteExcerpt(text) + "») no es un número");

@@ -52,6 +52,7 @@ public:
 private:
     std::string nextToken(const std::string& what, bool& quoted);
     int missingLine() const;
+    std::string rawLine(const std::string& what);
     void skipSeparators();
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
