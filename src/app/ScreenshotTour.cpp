@@ -2,11 +2,13 @@
 
 #include "app/Application.h"
 #include "app/Exercises.h"
+#include "core/TextFile.h"
 #include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
 #include "ui/RecordingServices.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QPushButton>
 #include <QTextStream>
@@ -16,6 +18,17 @@
 
 namespace vendora::app {
 namespace {
+
+// A picture saved as every file of the program is: made in memory, then written atomically.
+bool savePicture(const QPixmap& picture, const QString& path) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return false;
+    const QByteArray bytes = buffer.data();
+    return core::writeFileAtomically(path.toStdString(), [&bytes](std::ostream& out) {
+               out.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
+           }).empty();
+}
 
 void settle() {
     for (int i = 0; i < 5; ++i) {
@@ -78,7 +91,7 @@ int runScreenshotTour(const QString& directory) {
         QWidget* window = shot.setUp(application.context());
         settle();
         const QString path = QDir(directory).filePath(shot.fileName);
-        if (!window || !window->grab().save(path)) {
+        if (!window || !savePicture(window->grab(), path)) {
             std::cerr << "vendora: no se pudo capturar " << shot.fileName.toStdString() << '\n';
             ++failures;
         } else {

@@ -152,7 +152,7 @@ Game play(const Script& script, const Uniforme& random) {
         CasillasDecision boxes = quarter.boxes;
         const double points = state.RES(kMiEmpresa, kPuntosVenta, t - 1);
         // The closing spinner never goes above the current points of sale.
-        boxes.cierres = std::min(boxes.cierres, static_cast<int>(std::max(points, 0.0)));
+        boxes.cierres = std::min(boxes.cierres, puntosVentaEnteros(points));
         const ComprobacionDecision check = comprobarDecisiones(boxes, points);
         if (!check.accepted()) {
             game.refusal = check.message;

@@ -1,8 +1,6 @@
 // vendora-cli: the exercises' engines from the command line.
-#include "cli/Command.h"
+#include "cli/Cli.h"
 
-#include <unistd.h>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -11,18 +9,6 @@
 #endif
 
 namespace {
-
-using vendora::cli::Command;
-
-void printUsage(std::ostream& out) {
-    out << "Uso: vendora-cli ORDEN [OPCIONES] [ARGUMENTOS]\n"
-           "     vendora-cli ORDEN --help\n\n"
-           "Calcula con los mismos motores que el programa MARKETING Vendora.\n"
-           "Con --json escribe un único objeto JSON en la salida estándar.\n"
-           "Estado de salida: 0 calculado, 1 caso rechazado, 2 error de uso o de fichero.\n\n"
-           "Órdenes:\n";
-    for (const Command& command : vendora::cli::commands()) out << "  " << command.synopsis << '\n';
-}
 
 // The installed data directory: beside the program, else the configured one.
 std::filesystem::path installedDataDir(const char* argv0) {
@@ -39,26 +25,6 @@ std::filesystem::path installedDataDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        printUsage(args.empty() ? std::cerr : std::cout);
-        return args.empty() ? vendora::cli::kUsage : vendora::cli::kComputed;
-    }
-    const std::string name = args[0];
-    args.erase(args.begin());
-    const Command* command = vendora::cli::findCommand(name);
-    if (!command) {
-        std::cerr << "vendora-cli: orden desconocida: " << name << " (vea vendora-cli --help)\n";
-        return vendora::cli::kUsage;
-    }
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << "Uso: vendora-cli " << command->synopsis << "\n\n" << command->help << '\n';
-            return vendora::cli::kComputed;
-        }
-    }
-    vendora::cli::Invocation call{args, false, std::cout, std::cerr,
-                                  vendora::core::DataLocations::fromEnvironment(installedDataDir(argv[0]))};
-    call.json = call.takeFlag("--json");
-    return vendora::cli::runCommand(*command, call);
+    return vendora::cli::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                                vendora::core::DataLocations::fromEnvironment(installedDataDir(argv[0])));
 }

@@ -69,19 +69,25 @@ auto parse(std::istream& in, Reader&& reader) -> typename ReadResultOf<decltype(
     }
 }
 
-// The limits a file is read under: anything but a regular file, or a file larger than
-// `maxBytes`, is refused before a byte is read (a FIFO or /dev/zero would never end).
+// The limits a file is read under: anything but a regular file is refused before a byte is read
+// (a FIFO or /dev/zero would never end), and no more than `maxBytes` bytes are ever read: the
+// bound is on the bytes actually read, so a file that grows while it is read, or a /proc file
+// that says it is empty, is refused when it passes the limit.
 struct FileLimits {
     std::uintmax_t maxBytes = 1 << 20;
 };
 
-// Opens `path` as a regular file within the limits and hands the stream to the reader.
+// The whole content of `path`, read under the limits, or the problem.
+ReadResult<std::string> readFileBytes(const std::filesystem::path& path, const FileLimits& limits);
+
+// Reads `path` under the limits (readFileBytes) and hands its content to the reader as a stream.
 // A reader returns ReadResult<T> (or a T, and may throw FileFormatError).
 template <typename T>
 ReadResult<T> readFile(const std::filesystem::path& path, const std::function<ReadResult<T>(std::istream&)>& reader,
                        FileLimits limits = {});
 
-// The problem of a file that cannot be opened for reading, or nothing when it can.
+// The problem of a file that cannot be opened for reading (missing, not a regular file, larger
+// than the limit by its size), or nothing when it can; nothing is read.
 std::optional<FileProblem> checkReadable(const std::filesystem::path& path, const FileLimits& limits);
 
 // One line that tells the user what went wrong: "«NAME», línea 3: el número de orígenes …".

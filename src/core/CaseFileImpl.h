@@ -1,20 +1,18 @@
 #pragma once
 // Template part of CaseFile.h.
 
-#include <fstream>
+#include <sstream>
 
 namespace vendora::core {
 
 template <typename T>
 ReadResult<T> readFile(const std::filesystem::path& path, const std::function<ReadResult<T>(std::istream&)>& reader,
                        FileLimits limits) {
-    if (std::optional<FileProblem> problem = checkReadable(path, limits)) return *problem;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileProblem{0, "no se puede abrir el fichero"};
+    ReadResult<std::string> bytes = readFileBytes(path, limits);
+    if (!bytes) return bytes.problem();
+    std::istringstream in(std::move(*bytes), std::ios::binary);
     try {
-        ReadResult<T> result = reader(in);
-        if (in.bad()) return FileProblem{0, "error de lectura del fichero"};
-        return result;
+        return reader(in);
     } catch (const FileFormatError& error) {
         return FileProblem{error.line, error.what()};
     }

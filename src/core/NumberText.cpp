@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 
 #include <charconv>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +12,19 @@
 
 namespace vendora::core {
 namespace {
+
+// What a formatter writes in place of a figure that is not a number: visible, and never a
+// plausible value (the spreadsheets' sign for a failed figure).
+constexpr const char* kUnwritableNumber = "#¡NUM!";
+
+// Every engine refuses a case before it computes a NaN or an infinity, so one reaching a
+// formatter is a fault: a debug build stops at it, and a release build writes a text no one can
+// take for a figure (a silent "0" would look plausible).
+std::string nonFiniteFigure() {
+    assert(!"a NaN or an infinity reached a number formatter");
+    return kUnwritableNumber;
+}
+
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -171,12 +185,10 @@ std::string formatNumber(double value, std::string_view pattern, const NumberSep
     const std::string_view number = pattern.substr(start, end - start);
     const std::string_view suffix = pattern.substr(end);
 
-    // A figure that is not a number (a failed computation) is written as zero would be, so a
-    // window never shows "nan" or "inf".
-    if (!std::isfinite(value)) value = 0.0;
+    if (!std::isfinite(value)) return nonFiniteFigure();
     if (prefix.find('%') != std::string_view::npos || suffix.find('%') != std::string_view::npos) {
         value *= 100.0;
-        if (!std::isfinite(value)) value = 0.0;
+        if (!std::isfinite(value)) return kUnwritableNumber;  // a finite figure too large for a percentage
     }
 
     const auto pointAt = number.find('.');
@@ -266,7 +278,8 @@ std::string formatText(std::string_view utf8Text, std::string_view pattern) {
 }
 
 std::string plainNumber(double value, const NumberSeparators& separators) {
-    if (!std::isfinite(value) || value == 0) return "0";
+    if (!std::isfinite(value)) return nonFiniteFigure();
+    if (value == 0) return "0";
     const SignificantDigits significant = significantDigits(std::fabs(value));
     std::string digits = significant.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();

@@ -41,11 +41,24 @@ private:
     std::ostream& out_;
 };
 
-// Writes a file so that the target is replaced only when the whole text has been written:
-// the writer fills a temporary file beside the target, which is then renamed over it.
-// Returns an empty string on success, else a description of the failure; the old target is then
-// untouched and no temporary file is left behind (also when the writer throws, whose exception
-// goes on to the caller). A replaced file keeps its permissions.
+// Writes a file so that the target is replaced only when the whole text is on the disk. The
+// writer fills memory first; the bytes then go to a new hidden file beside the target,
+// ".NAME.vendora-XXXXXX", created exclusively under a random name and never through a link, which
+// is synced and renamed over the target, and the folder is synced so that the new name survives a
+// power cut. A target that is a symbolic link is saved through it: the file it names is replaced
+// in its own folder and the link stays. A read-only target (no write permission for its user) is
+// refused and left as it is; a replaced file keeps its permissions (and its owner, where allowed).
+// A temporary left by a save that was killed half-way is removed by the next save of that file.
+// Returns an empty string on success, else a Spanish description of the failure; the old target
+// is then untouched and no temporary file is left behind (also when the writer throws, whose
+// exception goes on to the caller).
 std::string writeFileAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& writer);
+
+// The hidden temporary name a save of `fileName` uses before the random part: ".NAME.vendora-",
+// NAME shortened so that the whole name fits the file system's 255 bytes.
+std::string temporaryNamePrefix(const std::string& fileName);
+
+// What a failed system call means for the user, in Spanish, from its errno value.
+std::string systemErrorText(int errorNumber);
 
 }  // namespace vendora::core

@@ -50,9 +50,32 @@ std::optional<double> strictNumber(std::string_view text) {
     return value == 0 ? 0.0 : value;
 }
 
+std::string withoutControlCharacters(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0 &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
+            out += ' ';  // a C1 control character, U+0080 to U+009F
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 ValueReader::ValueReader(std::istream& in) : lines_(readLines(in)) {}
 
 ValueReader::ValueReader(std::vector<std::string> utf8Lines) : lines_(std::move(utf8Lines)) {}
+
+int ValueReader::missingLine() const {
+    // The value was due on the line after the last one the file holds.
+    return static_cast<int>(lines_.size()) + 1;
+}
 
 int ValueReader::lineNumber() const {
     return lastLine_;
@@ -80,7 +103,7 @@ bool ValueReader::atEnd() {
 std::string ValueReader::nextToken(const std::string& what, bool& quoted) {
     skipSeparators();
     if (line_ >= lines_.size()) {
-        lastLine_ = static_cast<int>(std::max<std::size_t>(lines_.size(), 1));
+        lastLine_ = missingLine();
         fail("falta " + what + " (el fichero termina antes)");
     }
     lastLine_ = static_cast<int>(line_) + 1;
@@ -124,21 +147,25 @@ std::string ValueReader::text(const std::string& what) {
         const std::string& text = lines_[line_];
         const std::size_t comma = text.find(',', pos_);
         const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        std::string value = trimmed(text.substr(pos_, end - pos_));
+        std::string value = trimmed(withoutControlCharacters(text.substr(pos_, end - pos_)));
         pos_ = comma == std::string::npos ? text.size() : comma + 1;
         return value;
     }
     bool quoted = false;
-    return nextToken(what, quoted);
+    return withoutControlCharacters(nextToken(what, quoted));
 }
 
 std::string ValueReader::line(const std::string& what) {
+    return withoutControlCharacters(rawLine(what));
+}
+
+std::string ValueReader::rawLine(const std::string& what) {
     if (pos_ != 0) {  // the rest of a line partly read counts as read
         ++line_;
         pos_ = 0;
     }
     if (line_ >= lines_.size()) {
-        lastLine_ = static_cast<int>(std::max<std::size_t>(lines_.size(), 1));
+        lastLine_ = missingLine();
         fail("falta " + what + " (el fichero termina antes)");
     }
     lastLine_ = static_cast<int>(line_) + 1;
@@ -146,7 +173,8 @@ std::string ValueReader::line(const std::string& what) {
 }
 
 std::optional<double> ValueReader::numberLine(const std::string& what) {
-    const std::string text = trimmed(line(what));
+    // Read raw, so that a refusal shows a control character for what it is.
+    const std::string text = trimmed(rawLine(what));
     if (text.empty()) return std::nullopt;
     const std::optional<double> value = strictNumber(text);
     if (!value) fail(what + " («" + quoteExcerpt(text) + "») no es un número");

@@ -4,10 +4,11 @@
 //  - by value: blanks, commas and line ends separate values; a text may stand in double quotes
 //    (the quotes are removed, commas inside kept);
 //  - by line: the whole next line is one value, an empty line meaning "unset".
-// Numbers are what ValorNumerico reads (an optional sign, digits with at most one "." as decimal
-// point, whatever the locale), but here the whole value must be a number: anything else is a
-// malformed file. Every failure throws FileFormatError naming the line, so a format's reader is
-// a straight list of fields run under parse() or readFile().
+// Numbers follow the one grammar of every case file, strictNumber below. Texts come back without
+// control characters (each becomes a blank), so a file's bytes never reach a window or a report as
+// anything but printable text. Every failure throws FileFormatError naming the line (for a file
+// that ends too early, the line where the missing value was due), so a format's reader is a
+// straight list of fields run under parse() or readFile().
 
 #include "core/CaseFile.h"
 
@@ -50,6 +51,8 @@ public:
 
 private:
     std::string nextToken(const std::string& what, bool& quoted);
+    int missingLine() const;
+    std::string rawLine(const std::string& what);
     void skipSeparators();
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
@@ -57,8 +60,15 @@ private:
     int lastLine_ = 1;
 };
 
-// A whole value as a number, strictly: blanks around, an optional sign, digits with at most one
-// ".", at least one digit. Nothing for anything else.
+// The number grammar of every case file (.dda, .tte, .plm, .pos, .tab, the simulator's state):
+// blanks around, an optional sign, digits with at most one "." as the decimal point, at least one
+// digit. No exponent, no grouping, no "inf" or "nan": the program writes every number in plain
+// positional form (core::plainNumber, core::printNumber), so an exponent never stands in a file
+// it wrote, and a value too large for a double is refused. Nothing for anything else.
 std::optional<double> strictNumber(std::string_view text);
+
+// The text with each control character (C0, DEL and the C1 range U+0080 to U+009F, tabs
+// included) replaced by a blank.
+std::string withoutControlCharacters(std::string_view utf8);
 
 }  // namespace vendora::core

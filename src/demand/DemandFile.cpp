@@ -3,8 +3,8 @@
 #include "core/Cp1252.h"
 #include "core/NumberText.h"
 #include "core/TextFile.h"
+#include "core/ValueReader.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace vendora::demand {
@@ -73,14 +73,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-std::optional<double> parseNumber(std::string text) {
-    if (!text.empty() && text.front() == '+') text.erase(0, 1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value == 0 ? 0.0 : value;
+// The case files' one number grammar.
+std::optional<double> parseNumber(const std::string& text) {
+    return core::strictNumber(text);
 }
 
 // A cell as typed, when it is a plain decimal number: an optional minus, digits with at most one
@@ -147,7 +142,7 @@ core::ReadResult<DemandCase> readDemandFile(std::istream& in) {
     if (result.instrument) {
         const std::optional<std::string> name = values.restOfLineOrNext();
         if (!name) return failure("falta el nombre del instrumento comercial", kind->line + 1);
-        result.name = *name;
+        result.name = core::withoutControlCharacters(*name);
     }
 
     const std::optional<Token> count = values.next();
@@ -186,11 +181,11 @@ core::ReadResult<DemandCase> readDemandFile(std::istream& in) {
     } else {
         // Saved with empty cells: one line per row, each value placed by its column.
         const std::size_t first = count->line + 1;
-        // The values end with the file: its last line is where more were due.
+        // The values end with the file: the line after its last is where more were due.
         if (first + n > lines.size())
             return failure("faltan valores de las observaciones: se esperaban " + std::to_string(2 * n) + " y hay " +
                                std::to_string(rest.size()),
-                           lines.size() - 1);
+                           lines.size());
         for (std::size_t i = 0; i < n; ++i) {
             const std::vector<std::string> one{lines[first + i]};
             Values lineValues(one);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace vendora::glossary {
@@ -56,11 +57,11 @@ std::string upperCp1252(std::string bytes) {
 }
 
 std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path) {
-    if (const std::optional<core::FileProblem> problem = core::checkReadable(path, kGlossaryLimits))
-        return problem->message;
+    core::ReadResult<std::string> bytes = core::readFileBytes(path, kGlossaryLimits);
+    if (!bytes) return bytes.problem().message;
     // Records hold blank-padded text: a control character (the NULs of a sparse file, binary
     // data) means the file is no glossary, and its bytes must never reach the definition box.
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(std::move(*bytes), std::ios::binary);
     std::string record(kRecordSize, ' ');
     for (int k = 1; in; ++k) {
         in.read(record.data(), static_cast<std::streamsize>(kRecordSize));
@@ -78,6 +79,8 @@ GlossaryFile::GlossaryFile(std::istream& in) : in_(in) {
     in_.seekg(0, std::ios::end);
     const std::streamoff length = in_.tellg();
     count_ = length > 0 ? recordCount(static_cast<std::uint64_t>(length)) : 0;
+    // A file that grew after it was checked is read no further than the limit.
+    count_ = std::min<int>(count_, static_cast<int>(kGlossaryLimits.maxBytes / kRecordSize));
 }
 
 GlossaryRecord GlossaryFile::record(int k) {

@@ -7,6 +7,7 @@
 #include "positioning/PerceptualMap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vendora::positioning {
 namespace {
@@ -37,7 +38,8 @@ core::ReadResult<CasoPosicionamiento> readPositioningFile(std::istream& in) {
                     continue;
                 }
                 const std::optional<double> value = core::strictNumber(text);
-                if (!value || *value != static_cast<int>(*value) || *value < 1 || *value > 9)
+                // The range first: a huge rating must never reach the conversion to int.
+                if (!value || *value < 1 || *value > 9 || *value != std::floor(*value))
                     reader.fail(what + " («" + core::quoteExcerpt(trimmedCell(text)) +
                                 "») debe ser un número entero de 1 a 9");
                 row.push_back(std::to_string(static_cast<int>(*value)));

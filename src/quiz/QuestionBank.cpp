@@ -4,6 +4,7 @@
 #include "core/Cp1252.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace vendora::quiz {
 
@@ -64,9 +65,9 @@ ChapterTest decodeRecord(std::string_view record) {
 }
 
 ChapterRead readChapterTest(const std::filesystem::path& bank, int chapter) {
-    if (core::checkReadable(bank, {kChapters * kRecordBytes})) return {std::nullopt, unreadableChapterMessage(chapter)};
-    std::ifstream in(bank, std::ios::binary);
-    if (!in) return {std::nullopt, unreadableChapterMessage(chapter)};
+    core::ReadResult<std::string> bytes = core::readFileBytes(bank, {kChapters * kRecordBytes});
+    if (!bytes) return {std::nullopt, unreadableChapterMessage(chapter)};
+    std::istringstream in(std::move(*bytes), std::ios::binary);
     return readChapterTest(in, chapter);
 }
 

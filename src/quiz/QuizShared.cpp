@@ -2,7 +2,6 @@
 
 #include "core/TextFile.h"
 
-#include <fstream>
 
 namespace vendora::quiz {
 
@@ -15,9 +14,7 @@ void QuizShared::stopSound() const {
 }
 
 void QuizShared::loadSoundSetting() {
-    std::ifstream in(context.locations.userFile(kSoundFileName), std::ios::binary);
-    const std::optional<int> stored = in ? readSoundSetting(in) : std::nullopt;
-    soundSetting = stored.value_or(kSoundOn);
+    soundSetting = quiz::loadSoundSetting(context.locations.userFile(kSoundFileName));
 }
 
 void QuizShared::storeSoundSetting(int setting) {

@@ -1,5 +1,6 @@
 #include "quiz/SoundSetting.h"
 
+#include "core/CaseFile.h"
 #include "core/NumberText.h"
 #include "core/TextFile.h"
 
@@ -23,6 +24,18 @@ std::optional<int> readSoundSetting(std::istream& in) {
     // Far outside a 16-bit integer it is certainly not 1, which is all that matters.
     if (value > 32767 || value < -32768) return 0;
     return static_cast<int>(core::roundHalfEven(value));
+}
+
+int loadSoundSetting(const std::filesystem::path& path) {
+    const core::ReadResult<int> read = core::readFile<int>(
+        path,
+        [](std::istream& in) -> core::ReadResult<int> {
+            const std::optional<int> setting = readSoundSetting(in);
+            if (!setting) return core::FileProblem{1, "no es un ajuste de sonido"};
+            return *setting;
+        },
+        core::FileLimits{kSoundFileMaxBytes});
+    return read ? (*read == kSoundOn ? kSoundOn : kSoundOff) : kSoundOn;
 }
 
 void writeSoundSetting(std::ostream& out, int setting) {

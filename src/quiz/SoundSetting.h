@@ -2,6 +2,8 @@
 // MUS.DAT, the sound setting of the review questions: one line with the number 1 (sound on) or
 // 0 (off) as a plain print writes it, " 1 " followed by CR LF. Any value other than 1 is off.
 
+#include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -16,5 +18,12 @@ inline constexpr int kSoundOff = 0;
 std::optional<int> readSoundSetting(std::istream& in);
 
 void writeSoundSetting(std::ostream& out, int setting);
+
+// MUS.DAT holds one short line: anything beyond a few bytes is not a sound setting.
+inline constexpr std::uintmax_t kSoundFileMaxBytes = 64;
+
+// The setting stored at `path`, read through the bounded case-file flow: a missing, special,
+// oversized or damaged file means sound on (the next change writes a sound one over it).
+int loadSoundSetting(const std::filesystem::path& path);
 
 }  // namespace vendora::quiz

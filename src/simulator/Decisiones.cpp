@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vendora::simulator {
@@ -24,6 +25,11 @@ std::string tooManyEuros(const std::string& what) {
 }
 
 }  // namespace
+
+int puntosVentaEnteros(double puntos) {
+    if (!(puntos > 0)) return 0;
+    return static_cast<int>(std::min(puntos, 32767.0));
+}
 
 ComprobacionDecision comprobarDecisiones(const CasillasDecision& boxes, double puntosAnteriores) {
     ComprobacionDecision check;

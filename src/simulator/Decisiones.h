@@ -54,6 +54,11 @@ inline constexpr std::int64_t kMaxEuros = 12884901;
 // A box's value is its leading number rounded half to even; money is divided by 0.006 first.
 ComprobacionDecision comprobarDecisiones(const CasillasDecision& boxes, double puntosAnteriores);
 
+// The points of sale of a period as a whole count for the closing spinner's top: the figure comes
+// from the state file, so it is bounded before the conversion (below 0 or not finite: 0; at most
+// 32,767, a 16-bit count).
+int puntosVentaEnteros(double puntos);
+
 // Stores the accepted decisions as DEC(1, ·, t).
 void guardarDecisiones(EstadoSimulacion& state, const DecisionesUsuario& decisions);
 

@@ -227,7 +227,7 @@ void Sgc03_2::build() {
     for (QLineEdit* box : purchases_) connect(box, &QLineEdit::textChanged, this, [this] { updatePurchasePrices(); });
     connect(ud2_, &QSpinBox::valueChanged, this, [this](int value) {
         // Never more closings than points of sale.
-        const int most = static_cast<int>(puntosAnteriores());
+        const int most = puntosVentaEnteros(puntosAnteriores());
         if (value > most) ud2_->setValue(most);
     });
     connect(buttons[0], &QPushButton::clicked, this, [this] { continuar(); });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vendora::transport {
 
@@ -26,15 +27,28 @@ double TransportCase::totalCost() const {
     return total;
 }
 
+namespace {
+
+// Quantities come from files and boxes as any double: their whole sum stops at the ends of the
+// 64-bit range instead of overflowing.
+std::int64_t saturatingSum(std::int64_t total, double value) {
+    std::int64_t sum = 0;
+    const std::int64_t whole = core::roundHalfEven(value);
+    if (!__builtin_add_overflow(total, whole, &sum)) return sum;
+    return whole > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+}  // namespace
+
 std::int64_t wholeTotalAvailable(const TransportCase& c) {
     std::int64_t total = 0;
-    for (int i = 0; i < c.origins; ++i) total += core::roundHalfEven(c.available[i]);
+    for (int i = 0; i < c.origins; ++i) total = saturatingSum(total, c.available[i]);
     return total;
 }
 
 std::int64_t wholeTotalDemanded(const TransportCase& c) {
     std::int64_t total = 0;
-    for (int j = 0; j < c.destinations; ++j) total += core::roundHalfEven(c.demanded[j]);
+    for (int j = 0; j < c.destinations; ++j) total = saturatingSum(total, c.demanded[j]);
     return total;
 }
 

@@ -1,12 +1,13 @@
 #include "ui/QtServices.h"
 
+#include "core/TextFile.h"
 #include "ui/CaseFileDialogs.h"
-
 #include "ui/HelpViewer.h"
 #include "ui/SoundPlayer.h"
 #include "ui/WindowRoutines.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -133,29 +135,15 @@ QImage QtServices::captureScreen() {
     return composed;
 }
 
-bool QtServices::print(QWidget* parent, const PrintJob& job) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(job.title.isEmpty() ? applicationTitle() : job.title);
-    // Set when the document goes to a PDF file in place of a printer.
-    QString pdfFile;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        if (!question(parent, QStringLiteral("No hay ninguna impresora instalada. ¿Desea guardar el documento como "
-                                             "fichero PDF?")))
-            return false;
-        const auto typed = saveFileName(parent, QStringLiteral("PDF (*.pdf)|*.pdf"));
-        if (!typed) return false;
-        pdfFile = withDefaultSuffix(*typed, QStringLiteral("pdf"));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    }
-    printer.setPageOrientation(job.orientation);
+namespace {
+
+// Draws the job's pages on a printer or a PDF writer, in twips.
+template <typename PagedDevice>
+bool paintPages(PagedDevice& device, const PrintJob& job) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        message(parent, QStringLiteral("No se ha podido imprimir."));
-        return false;
-    }
-    const double dotsPerTwip = printer.resolution() / 1440.0;
-    const QRectF pageDots = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (!painter.begin(&device)) return false;
+    const double dotsPerTwip = device.resolution() / 1440.0;
+    const QRectF pageDots = device.pageLayout().paintRectPixels(device.resolution());
     const QSizeF pageTwips(pageDots.width() / dotsPerTwip, pageDots.height() / dotsPerTwip);
     for (int index = 0;; ++index) {
         painter.save();
@@ -163,11 +151,57 @@ bool QtServices::print(QWidget* parent, const PrintJob& job) {
         const bool more = job.paint && job.paint(painter, pageTwips, index);
         painter.restore();
         if (!more) break;
-        printer.newPage();
+        device.newPage();
     }
-    if (!painter.end()) return false;
-    // A document saved in place of printing is confirmed as any saved file is.
-    if (!pdfFile.isEmpty()) message(parent, QStringLiteral("Fichero guardado como: ") + pdfFile);
+    return painter.end();
+}
+
+}  // namespace
+
+bool QtServices::print(QWidget* parent, const PrintJob& job) {
+    const QString title = job.title.isEmpty() ? applicationTitle() : job.title;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        if (!question(parent, QStringLiteral("No hay ninguna impresora instalada. ¿Desea guardar el documento como "
+                                             "fichero PDF?")))
+            return false;
+        const auto typed = saveFileName(parent, QStringLiteral("PDF (*.pdf)|*.pdf"));
+        if (!typed) return false;
+        const QString pdfFile = withDefaultSuffix(*typed, QStringLiteral("pdf"));
+        // The document is made in memory and saved as every file is, through a temporary file
+        // renamed over the target, so a failed print never leaves half a PDF.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            pdf.setTitle(title);
+            pdf.setResolution(1200);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(job.orientation);
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            if (!paintPages(pdf, job)) {
+                message(parent, QStringLiteral("No se ha podido imprimir."));
+                return false;
+            }
+        }
+        const QByteArray bytes = buffer.data();
+        const std::string error = core::writeFileAtomically(pdfFile.toStdString(), [&bytes](std::ostream& out) {
+            out.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
+        });
+        if (!error.empty()) {
+            message(parent, QStringLiteral("No se ha podido guardar el fichero: %1").arg(QString::fromStdString(error)));
+            return false;
+        }
+        // A document saved in place of printing is confirmed as any saved file is.
+        message(parent, QStringLiteral("Fichero guardado como: ") + pdfFile);
+        return true;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    printer.setPageOrientation(job.orientation);
+    if (!paintPages(printer, job)) {
+        message(parent, QStringLiteral("No se ha podido imprimir."));
+        return false;
+    }
     return true;
 }
 

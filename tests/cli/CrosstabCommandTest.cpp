@@ -88,7 +88,7 @@ TEST_F(CrosstabCommand, RefusalsAndBadFiles) {
     const CommandRun shortFile =
         crosstab({file("s.tab", " 1  2 \r\n\"A\"\r\n 2 \r\n\"x\"\r\n\"y\"\r\n1\r\n"), "1", "1"});
     EXPECT_EQ(shortFile.err,
-              "vendora-cli crosstab: " + (dir / "s.tab").string() + ":6: falta el caso 2 (el fichero termina antes)\n");
+              "vendora-cli crosstab: " + (dir / "s.tab").string() + ":7: falta el caso 2 (el fichero termina antes)\n");
 }
 
 }  // namespace

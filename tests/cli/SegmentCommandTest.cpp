@@ -91,7 +91,7 @@ TEST(SegmentCommand, RefusesBadTicksAndBadSamplesWithStatusTwo) {
          "vendora-cli segment: " + (dir / "nada.dat").string() + ": el fichero no existe\n"},
         {{"--sample", (dir / "corta.dat").string()},
          "vendora-cli segment: " + (dir / "corta.dat").string() +
-             ":1500: falta la persona 1501 de 2000 (el fichero termina antes)\n"},
+             ":1501: falta la persona 1501 de 2000 (el fichero termina antes)\n"},
         {{"--sample", (dir / "codigo.dat").string()},
          "vendora-cli segment: " + (dir / "codigo.dat").string() +
              ":42: el carácter 4 («9») no es un código de 1 a 6\n"},

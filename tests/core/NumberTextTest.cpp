@@ -199,10 +199,7 @@ const PatternCase kPatternCases[] = {
     {"beyond 15 digits rounds to 15 significant", 123456789012345678.0, "###,###,###,##0", C,
      "123,456,789,012,346,000"},
     {"tiny value", 1e-300, "##0.00", C, "0.00"},
-    {"not a number", kNaN, "#,##0.00", C, "0.00"},
-    {"infinity", kInfinity, "###,###", C, ""},
-    {"negative infinity", -kInfinity, "#,##0", C, "0"},
-    {"percent of a huge value", 1e308, "##0.00% ", C, "0.00% "},
+    {"percent of a huge value", 1e308, "##0.00% ", C, "#¡NUM!"},
     {"no placeholders", 5, "abc", C, "abc"},
 };
 
@@ -308,10 +305,24 @@ TEST(NumberText, PlainNumbersHaveFifteenDigitsAndNoGrouping) {
         {"beyond 15 digits", 123456789012345678.0, C, "123456789012346000"},
         {"small value without exponent", 1e-7, C, "0.0000001"},
         {"small negative", -1.5e-10, C, "-0.00000000015"},
-        {"not a number", kNaN, C, "0"},
-        {"infinity", kInfinity, C, "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(plainNumber(c.value, c.separators), c.expected) << c.name;
+}
+
+// A NaN or an infinity reaching a formatter is a fault of the engine that made it: a debug build
+// stops there, a release build writes a text no one can take for a figure.
+TEST(NumberText, ANonFiniteFigureIsNeverWrittenAsAPlausibleNumber) {
+    for (const double value : {kNaN, kInfinity, -kInfinity}) {
+#ifdef NDEBUG
+        EXPECT_EQ(formatNumber(value, "#,##0.00", C), "#¡NUM!") << value;
+        EXPECT_EQ(formatNumber(value, "###,###", C), "#¡NUM!") << value;
+        EXPECT_EQ(plainNumber(value, C), "#¡NUM!") << value;
+        EXPECT_EQ(printNumber(value), " #¡NUM! ") << value;
+#else
+        EXPECT_DEATH(formatNumber(value, "#,##0.00", C), "NaN or an infinity") << value;
+        EXPECT_DEATH(plainNumber(value, C), "NaN or an infinity") << value;
+#endif
+    }
 }
 
 TEST(NumberText, PrintStyleHasTheSignPlaceAndATrailingBlank) {

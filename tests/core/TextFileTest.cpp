@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -218,6 +219,110 @@ TEST_F(WriteFileAtomically, AReplacedFileKeepsItsPermissions) {
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(write(target, "new"), "");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+
+TEST_F(WriteFileAtomically, PlantedLinksAtTheNamesASaveUsesAreNeverFollowed) {
+    // A victim outside the folder, linked from the old predictable name and from a name of the
+    // temporary pattern: neither link may carry the save to it.
+    const fs::path victimDir = dir_ / "otra";
+    fs::create_directory(victimDir);
+    const fs::path victim = victimDir / "victima";
+    put(victim, "victim");
+    const fs::path target = dir_ / "caso.tte";
+    put(target, "old");
+    fs::create_symlink(victim, dir_ / ("caso.tte.tmp" + std::to_string(::getpid())));
+    fs::create_symlink(victim, dir_ / (temporaryNamePrefix("caso.tte") + "AAAAAA"));
+    EXPECT_EQ(write(target, "new"), "");
+    EXPECT_EQ(contents(victim), "victim");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ(contents(target), "new\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(victim)));
+}
+
+TEST_F(WriteFileAtomically, ALinkedTargetIsSavedThroughItsLink) {
+    const fs::path realDir = dir_ / "real";
+    fs::create_directory(realDir);
+    put(realDir / "caso.pos", "old");
+    fs::create_symlink(fs::path("real") / "caso.pos", dir_ / "enlace.pos");  // relative, as users make them
+    EXPECT_EQ(write(dir_ / "enlace.pos", "new"), "");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "enlace.pos"));
+    EXPECT_EQ(contents(realDir / "caso.pos"), "new\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"enlace.pos", "real"}));
+    EXPECT_EQ(fs::directory_iterator(realDir)->path().filename(), "caso.pos");
+
+    // A link to a file still to be made makes that file.
+    fs::create_symlink(realDir / "nuevo.pos", dir_ / "pendiente.pos");
+    EXPECT_EQ(write(dir_ / "pendiente.pos", "made"), "");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "pendiente.pos"));
+    EXPECT_EQ(contents(realDir / "nuevo.pos"), "made\r\n");
+
+    // A loop of links is refused in Spanish.
+    fs::create_symlink("bucle2", dir_ / "bucle1");
+    fs::create_symlink("bucle1", dir_ / "bucle2");
+    EXPECT_EQ(write(dir_ / "bucle1", "x"),
+              "No se puede escribir el fichero " + (dir_ / "bucle1").string() +
+                  ": hay demasiados enlaces simbólicos en la ruta");
+}
+
+TEST_F(WriteFileAtomically, AReadOnlyTargetIsRefusedAndUnchanged) {
+    // Checked on the mode bits, so it holds for the superuser too.
+    const fs::path target = dir_ / "caso.plm";
+    put(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(write(target, "new"),
+              "No se puede escribir el fichero " + target.string() + ": el fichero es de sólo lectura");
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"caso.plm"});
+}
+
+TEST_F(WriteFileAtomically, LongNamesSave) {
+    for (const std::size_t length : {250u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".tab";
+        EXPECT_EQ(write(dir_ / name, "x"), "") << length;
+        EXPECT_EQ(contents(dir_ / name), "x\r\n") << length;
+        EXPECT_EQ(write(dir_ / name, "y"), "") << length;  // replacing as well as creating
+        EXPECT_EQ(entries(), std::vector<std::string>{name}) << length;
+        fs::remove(dir_ / name);
+    }
+    // Accented names are shortened on a character boundary.
+    std::string accented;
+    for (int i = 0; i < 120; ++i) accented += "ñ";
+    const std::string prefix = temporaryNamePrefix(accented + ".tab");
+    EXPECT_LE(prefix.size() + 6, 255u);
+    EXPECT_EQ(prefix.substr(prefix.size() - 9), ".vendora-");
+    EXPECT_EQ(write(dir_ / (accented + ".tab"), "z"), "");
+}
+
+TEST_F(WriteFileAtomically, TheNextSaveRemovesATemporaryAKilledSaveLeft) {
+    const fs::path target = dir_ / "caso.dda";
+    put(target, "old");
+    const std::string stale = temporaryNamePrefix("caso.dda") + "k1LLed";
+    put(dir_ / stale, "half");
+    put(dir_ / ".otro.dda.vendora-k1LLed", "not ours");  // another file's temporary stays
+    EXPECT_EQ(write(target, "new"), "");
+    EXPECT_EQ(entries(), (std::vector<std::string>{".otro.dda.vendora-k1LLed", "caso.dda"}));
+    EXPECT_EQ(stale, ".caso.dda.vendora-k1LLed");
+}
+
+TEST_F(WriteFileAtomically, RefusalsAreInSpanish) {
+    struct Case {
+        const char* name;
+        fs::path target;
+        const char* reason;
+    } cases[] = {
+        {"missing folder", dir_ / "no-existe" / "caso.dda", "la carpeta no existe"},
+        {"a file as a folder", dir_ / "fichero" / "caso.dda", "una parte de la ruta no es una carpeta"},
+        {"a folder as the target", dir_, "es una carpeta"},
+        {"a device", "/dev/null", "no es un fichero normal"},
+    };
+    put(dir_ / "fichero", "old");
+    for (const Case& c : cases)
+        EXPECT_EQ(write(c.target, "x"), "No se puede escribir el fichero " + c.target.string() + ": " + c.reason)
+            << c.name;
+    EXPECT_EQ(systemErrorText(ENOSPC), "no queda espacio en el disco");
+    EXPECT_EQ(systemErrorText(EACCES), "no tiene permiso para escribir en esa carpeta");
+    EXPECT_EQ(systemErrorText(12345), "error del sistema (código 12345)");
 }
 
 }  // namespace

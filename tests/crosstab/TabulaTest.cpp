@@ -215,7 +215,7 @@ TEST_F(TabulaWindow, AMalformedFileIsRefusedAndTheDatabaseKept) {
         file(QStringLiteral("corto.tab"), " 2  3 \r\n\"A\"\r\n\"B\"\r\n 2 \r\n 2 \r\n\"a\"\r\n\"b\"\r\n");
     services.fileAnswers.push_back(bad);
     click(QStringLiteral("Command2"));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("«corto.tab», línea 7: falta el texto de la respuesta 1 de la "
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("«corto.tab», línea 8: falta el texto de la respuesta 1 de la "
                                                      "variable 2 (el fichero termina antes)")});
     EXPECT_EQ(window->variables(), 2);
     EXPECT_EQ(window->cases(), 4);

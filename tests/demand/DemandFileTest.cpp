@@ -109,7 +109,8 @@ TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
         {"count above 100", " 0 \r\n 101 \r\n", 2},
         {"count below 0", " 0 \r\n-1 \r\n", 2},
         {"count not whole", " 0 \r\n 2.5 \r\n", 2},
-        {"too few values: the last line, not one past the end", " 0 \r\n 3 \r\n1 10\r\n2 20\r\n", 4},
+        {"too few values: the line after the last, where the next row was due", " 0 \r\n 3 \r\n1 10\r\n2 20\r\n", 5},
+        {"an exponent is no number in a case file", " 0 \r\n 1 \r\n1e2 10\r\n", 3},
         {"a value that is not a number", " 0 \r\n 2 \r\n1 10\r\n2 abc\r\n", 4},
         {"more than two values on a row of a short file", " 0 \r\n 2 \r\n1 2 3\r\n\r\n", 3},
     };

@@ -86,7 +86,13 @@ TEST(PositioningFile, MalformedFilesAreRefusedNamingTheLine) {
          "la valoración de la marca A en el atributo 1 («B») debe ser un número entero de 1 a 9"},
         {"nine brands", " 9 \r\n 3 \r\n", 1, "el número de marcas debe ser un número entero de 3 a 8"},
         {"eleven attributes", " 3 \r\n 11 \r\n", 2, "el número de atributos debe ser un número entero de 3 a 10"},
-        {"short file", " 3 \r\n 3 \r\n" + names + "\"x\"\r\n1\r\n", 7,
+        // Found by fuzzing: converted to int before its range was checked.
+        {"a rating far beyond any int", " 3 \r\n 3 \r\n" + names + "\"x\"\r\n33" + std::string(68, '0') + "\r\n", 7,
+         "la valoración de la marca A en el atributo 1 («33" + std::string(38, '0') +
+             "…») debe ser un número entero de 1 a 9"},
+        {"an exponent is no number in a case file", " 3 \r\n 3 \r\n" + names + "\"x\"\r\n5e0\r\n", 7,
+         "la valoración de la marca A en el atributo 1 («5e0») debe ser un número entero de 1 a 9"},
+        {"short file", " 3 \r\n 3 \r\n" + names + "\"x\"\r\n1\r\n", 8,
          "falta la valoración de la marca B en el atributo 1 (el fichero termina antes)"},
         {"empty file", "", 1, "falta el número de marcas (el fichero termina antes)"},
     };
@@ -96,6 +102,18 @@ TEST(PositioningFile, MalformedFilesAreRefusedNamingTheLine) {
         EXPECT_EQ(result.problem().line, c.line) << c.name;
         EXPECT_EQ(result.problem().message, c.message) << c.name;
     }
+}
+
+// Found by fuzzing: a name's NUL and escape bytes reached the window and the printed report.
+TEST(PositioningFile, NamesComeBackWithoutControlCharacters) {
+    using namespace std::string_literals;
+    std::string text = " 3 \r\n 3 \r\n\"A\0B\"\r\n\"\x1b[31mC\"\r\n\"D\"\r\n"s;
+    for (int j = 0; j < 3; ++j) text += "\"x\ty\"\r\n1\r\n2\r\n3\r\n";
+    const core::ReadResult<CasoPosicionamiento> result = read(text);
+    ASSERT_TRUE(result.ok()) << result.problem().message;
+    EXPECT_EQ(result->marcas[0], "A B");
+    EXPECT_EQ(result->marcas[1], " [31mC");
+    EXPECT_EQ(result->atributos[0], "x y");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace vendora::quiz {
@@ -38,6 +42,40 @@ TEST(SoundSetting, WritesAPlainPrintOfTheNumber) {
         std::istringstream back(out.str());
         EXPECT_EQ(readSoundSetting(back), setting);
     }
+}
+
+// MUS.DAT goes through the bounded reading of every file: whatever is there, the answer is on or
+// off at once, and anything but a sound setting means on.
+TEST(SoundSetting, ADamagedOrSpecialFileMeansSoundOn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vendora-mus-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / kSoundFileName;
+    const auto put = [&file](const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int setting;
+    } cases[] = {
+        {"off", " 0 \r\n", kSoundOff},
+        {"on", " 1 \r\n", kSoundOn},
+        {"another number is off", " 2 \r\n", kSoundOff},
+        {"damaged", "\x01\x02garbage", kSoundOn},
+        {"empty", "", kSoundOn},
+        {"huge", " 0 \r\n" + std::string(100000, ' '), kSoundOn},
+    };
+    for (const Case& c : cases) {
+        put(c.bytes);
+        EXPECT_EQ(loadSoundSetting(file), c.setting) << c.name;
+    }
+    fs::remove(file);
+    EXPECT_EQ(loadSoundSetting(file), kSoundOn) << "missing";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(loadSoundSetting(file), kSoundOn) << "a FIFO with no writer is not waited on";
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+    EXPECT_EQ(loadSoundSetting(file), kSoundOn) << "/dev/zero is never read";
+    fs::remove_all(dir);
 }
 
 }  // namespace

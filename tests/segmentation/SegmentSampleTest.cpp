@@ -58,7 +58,7 @@ TEST(SegmentSample, RefusesAFaultNamingTheLine) {
     };
     const std::vector<Case> cases{
         {"empty file", "", 1, "falta la persona 1 de 2000 (el fichero termina antes)"},
-        {"1,999 lines", sampleText({}, 1999), 1999, "falta la persona 2000 de 2000 (el fichero termina antes)"},
+        {"1,999 lines", sampleText({}, 1999), 2000, "falta la persona 2000 de 2000 (el fichero termina antes)"},
         {"short line", sampleText({{17, "1234561"}}), 17,
          "la línea tiene 7 caracteres y necesita 8, un código por variable"},
         {"empty line", sampleText({{5, ""}}), 5, "la línea tiene 0 caracteres y necesita 8, un código por variable"},

@@ -114,7 +114,7 @@ TEST(FicheroEstadoTest, MalformedFilesAreRefusedAtTheirLine) {
         {"count above 20", 0, " 21", 1, "el número de trimestres debe ser un número entero de 1 a 20"},
         {"count 0", 0, " 0", 1, "el número de trimestres debe ser un número entero de 1 a 20"},
         {"empty file", 0, "<cut>", 1, "falta el número de trimestres (el fichero termina antes)"},
-        {"short file", 312, "<cut>", 312, "falta el resultado 26 de Omega del período 2 (el fichero termina antes)"},
+        {"short file", 312, "<cut>", 313, "falta el resultado 26 de Omega del período 2 (el fichero termina antes)"},
         {"fractional decision", 7, "3.5", 8, "debe ser un número entero"},
         {"decision beyond 32 bits", 7, "2147483648", 8, "debe ser un número entero"},
         {"text for an index", 1, "cien", 2, "el índice real del período 0 («cien») no es un número"},

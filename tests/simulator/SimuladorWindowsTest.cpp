@@ -232,7 +232,7 @@ TEST_F(SimulatorWindows, ContinuingAnUnreadableSimulationReturnsToTheTitle) {
     const Case cases[] = {
         {"missing", "", "No se puede continuar la simulación anterior: «SGC-03.DAT»: el fichero no existe"},
         {"short", shortFile,
-         "No se puede continuar la simulación anterior: «SGC-03.DAT», línea 105: falta el resultado 1 de Mi "
+         "No se puede continuar la simulación anterior: «SGC-03.DAT», línea 106: falta el resultado 1 de Mi "
          "empresa del período 0 (el fichero termina antes)"},
     };
     for (const Case& c : cases) {

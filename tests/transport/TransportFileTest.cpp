@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +125,19 @@ TEST(TransportFile, RefusesAShortFile) {
     const core::ReadResult<TransportFile> read = readTransportFile(in);
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.problem().message.find("el coste de la casilla 4:5"), std::string::npos) << read.problem().message;
+}
+
+// Found by fuzzing: the whole total of quantities near 10^19 overflowed 64 bits when the case was
+// written back. It stops at the end of the range, and the file written reads back.
+TEST(TransportFile, HugeQuantitiesWriteAFileThatReadsBack) {
+    // Two origins and two destinations; the total, the allocations and the costs unset.
+    std::istringstream in(" 2 \r\n 2 \r\n 9999999999999999999 \r\n 9999999999999999999 \r\n 1 \r\n 1 \r\n" +
+                          std::string(9, '\n'));
+    const core::ReadResult<TransportFile> read = readTransportFile(in);
+    ASSERT_TRUE(read.ok()) << read.problem().message;
+    EXPECT_EQ(wholeTotalAvailable(read->transportCase), std::numeric_limits<std::int64_t>::max());
+    std::istringstream back(written(read->transportCase));
+    EXPECT_TRUE(readTransportFile(back).ok());
 }
 
 }  // namespace
