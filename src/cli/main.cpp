@@ -1,5 +1,6 @@
 // vendora-cli: the exercises' engines from the command line.
 #include "cli/Command.h"
+#include "cli/Help.h"
 
 #include <unistd.h>
 #include <cstring>
@@ -13,16 +14,6 @@
 namespace {
 
 using vendora::cli::Command;
-
-void printUsage(std::ostream& out) {
-    out << "Uso: vendora-cli ORDEN [OPCIONES] [ARGUMENTOS]\n"
-           "     vendora-cli ORDEN --help\n\n"
-           "Calcula con los mismos motores que el programa MARKETING Vendora.\n"
-           "Con --json escribe un único objeto JSON en la salida estándar.\n"
-           "Estado de salida: 0 calculado, 1 caso rechazado, 2 error de uso o de fichero.\n\n"
-           "Órdenes:\n";
-    for (const Command& command : vendora::cli::commands()) out << "  " << command.synopsis << '\n';
-}
 
 // The installed data directory: beside the program, else the configured one.
 std::filesystem::path installedDataDir(const char* argv0) {
@@ -41,7 +32,7 @@ std::filesystem::path installedDataDir(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        printUsage(args.empty() ? std::cerr : std::cout);
+        vendora::cli::printUsage(args.empty() ? std::cerr : std::cout);
         return args.empty() ? vendora::cli::kUsage : vendora::cli::kComputed;
     }
     const std::string name = args[0];
@@ -53,7 +44,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::cout << "Uso: vendora-cli " << command->synopsis << "\n\n" << command->help << '\n';
+            vendora::cli::printCommandHelp(std::cout, *command);
             return vendora::cli::kComputed;
         }
     }
