@@ -46,7 +46,7 @@ TEST(TranslationsTest, TheFileDialogCallsAFolderCarpeta) {
         type = model->index(path, 2).data().toString();
         return !type.isEmpty();
     }));
-    EXPECT_EQ(type, QStringLiteral("Carpeta"));
+    EXPECT_EQ(type, QStringLiteral("Carpeta")) << type.toStdString();
 }
 
 }  // namespace
