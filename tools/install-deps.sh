@@ -16,7 +16,10 @@ packages=(
   libgmp-dev libglpk-dev libeigen3-dev
   qt6-translations-l10n qt6-svg-dev
   ccache
-  xvfb xauth
+  # the start-up footprint on a real X server (Xvfb, and libxcb for vendora-mapwait)
+  xvfb xauth libxcb1-dev
+  # the Debian package (cpack -G DEB finds its dependencies with dpkg-shlibdeps) and the manual page
+  dpkg-dev file groff-base
 )
 
 missing=()

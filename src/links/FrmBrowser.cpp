@@ -1,5 +1,7 @@
 #include "links/FrmBrowser.h"
 
+#include "links/PaginaSinConexion.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,9 +12,13 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <optional>
 
 namespace vendora::links {
 namespace {
@@ -21,6 +27,9 @@ const QColor kLightCyan(0x80, 0xFF, 0xFF);
 const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 constexpr double kAddressBarHeight = 400;  // twips
 constexpr double kMargin = 60;
+// The window's design size; it opens maximised, this is its size when a desktop will not.
+constexpr double kDesignWidth = 9600;
+constexpr double kDesignHeight = 7200;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,7 +55,24 @@ QWebEngineView* makeSpanishView(QWidget* parent) {
     auto* view = new QWebEngineView(parent);
     view->page()->profile()->setHttpAcceptLanguage(QStringLiteral("es-ES,es;q=0.9,en;q=0.5"));
     QLocale::setDefault(previous);
+    // A site that cannot be shown gets a page of the window's own (below), not the engine's.
+    view->page()->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     return view;
+}
+
+// Why a page could not be shown, when it is a failure the window answers with a page of its own.
+// An answer with an error status (404) is the site's own page; a load left for another (the
+// engine's "aborted") or stopped is no failure.
+std::optional<Fallo> failureOf(const QWebEngineLoadingInfo& info) {
+    constexpr int kAborted = -3;  // net::ERR_ABORTED
+    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.errorCode() == kAborted) return {};
+    switch (info.errorDomain()) {
+    case QWebEngineLoadingInfo::ConnectionErrorDomain:
+    case QWebEngineLoadingInfo::DnsErrorDomain: return Fallo::SinConexion;
+    case QWebEngineLoadingInfo::CertificateErrorDomain: return Fallo::Certificado;
+    case QWebEngineLoadingInfo::HttpStatusCodeDomain: return {};
+    default: return Fallo::Otro;
+    }
 }
 
 }  // namespace
@@ -78,6 +104,11 @@ FrmBrowser::FrmBrowser(BrowserSetup setup, QWidget* parent) : QWidget(parent, Qt
     });
     connect(view_, &QWebEngineView::titleChanged, this, [this] { showPageTitle(); });
     connect(view_, &QWebEngineView::urlChanged, this, &FrmBrowser::onUrlReached);
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url().scheme() != QLatin1String("data"))
+            unreachable_.clear();
+        if (const std::optional<Fallo> failure = failureOf(info)) showUnreachable(info.url(), *failure, info.errorCode());
+    });
 
     // Choosing a name navigates even when it is the name already chosen.
     connect(combo2_, qOverload<int>(&QComboBox::activated), this, &FrmBrowser::chooseSite);
@@ -125,7 +156,12 @@ void FrmBrowser::buildToolbar() {
              loading_ = false;
              showPageTitle();
          }},
-        {"Refresh", "Actualizar", QStyle::SP_BrowserReload, [this] { view_->reload(); }},
+        {"Refresh", "Actualizar", QStyle::SP_BrowserReload,
+         [this] {
+             // On the page of a site that could not be reached, try the site again.
+             if (unreachable_.isValid()) navigate(unreachable_.toString());
+             else view_->reload();
+         }},
         {"Home", "Principal", QStyle::SP_DirHomeIcon, [this] { navigate(QString::fromLatin1(kHomeAddress)); }},
         {"Search", "Buscar", QStyle::SP_FileDialogContentsView,
          [this] { navigate(QString::fromLatin1(kSearchAddress)); }},
@@ -202,9 +238,18 @@ void FrmBrowser::showPageTitle() {
     setWindowTitle(view_->title());
 }
 
+void FrmBrowser::showUnreachable(const QUrl& url, Fallo failure, int code) {
+    unreachable_ = url;
+    const QString site = url.host().isEmpty() ? url.toString() : url.host();
+    const PaginaSinConexion page =
+        paginaSinConexion(failure, site.toStdString(), url.toString().toStdString(), code);
+    view_->setHtml(QString::fromStdString(page.html));
+}
+
 // The address just reached goes to the top of the address box's list, once.
 void FrmBrowser::onUrlReached(const QUrl& url) {
     const QString address = url.toString();
+    // The page of an unreachable site is shown from a data: address; the box keeps the site's.
     if (address.isEmpty() || url.scheme() == QLatin1String("data")) return;
     history_.reached(address.toStdString());
     suppressNavigation_ = true;
@@ -213,6 +258,10 @@ void FrmBrowser::onUrlReached(const QUrl& url) {
     cboAddress_->setCurrentIndex(0);
     suppressNavigation_ = false;
     showPageTitle();
+}
+
+QSize FrmBrowser::sizeHint() const {
+    return {px(kDesignWidth), px(kDesignHeight)};
 }
 
 int FrmBrowser::px(double twips) const {

@@ -4,10 +4,16 @@
 // at "Trabajando..." while a page loads; the address box's list keeps the addresses reached,
 // most recent first.
 
-#include "links/BrowserFactory.h"
+#include "links/PaginaSinConexion.h"
+#include "links/SitiosMercado.h"
 
+#include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +22,14 @@ class QToolBar;
 class QWebEngineView;
 
 namespace vendora::links {
+
+struct BrowserSetup {
+    QString startingAddress;  // StartingAddress: empty, no starting navigation
+    std::vector<Sitio> sites = sitiosMercado();
+    double pixelsPerTwip = 1.0 / 15;
+    // Runs once as the window closes, by "Salir" or by its frame.
+    std::function<void()> onClose;
+};
 
 class FrmBrowser : public QWidget {
     Q_OBJECT
@@ -33,6 +47,12 @@ public:
 
     // Picks the site at `index` as a click on the list would.
     void chooseSite(int index);
+    // The address that could not be shown, whose page of the window's own is on screen; empty
+    // otherwise.
+    QUrl unreachableSite() const { return unreachable_; }
+
+    // The design size, 9600 x 7200 twips.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,6 +65,7 @@ private:
     void onTimerTick();
     void onUrlReached(const QUrl& url);
     void showPageTitle();
+    void showUnreachable(const QUrl& url, Fallo failure, int code);
     void relayout();
     int px(double twips) const;
 
@@ -59,6 +80,7 @@ private:
     QWebEngineView* view_ = nullptr;
     QTimer timTimer_;
     AddressHistory history_;
+    QUrl unreachable_;
     bool suppressNavigation_ = false;
     bool loading_ = false;
     bool closed_ = false;

@@ -11,6 +11,8 @@ namespace vendora::app {
 namespace {
 
 TEST(ScreenshotTour, RendersEveryWindow) {
+    // The browser's shots come from its program, which is not beside this test.
+    qputenv("VENDORA_BROWSER", VENDORA_TEST_BROWSER);
     QTemporaryDir dir;
     ASSERT_EQ(runScreenshotTour(dir.path()), 0);
     const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")});

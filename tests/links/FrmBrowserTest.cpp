@@ -6,10 +6,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -121,38 +128,163 @@ TEST_F(FrmBrowserTest, AnAddressTypedWithEnterIsVisitedAsTyped) {
     window->close();
 }
 
-TEST_F(FrmBrowserTest, AnUnreachableSiteEndsInAnErrorPageNotAHang) {
+// A site that cannot be shown gets a Spanish page of the window's own naming the site, not the
+// engine's page with a code such as "ERR_CONNECTION_REFUSED" as its main line (nor a blank page);
+// "Actualizar" tries the site again, and a site that answers clears it.
+TEST_F(FrmBrowserTest, ASiteThatCannotBeShownGetsOurSpanishPage) {
+    // A port nobody listens on, found by listening on it a moment.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    struct Case {
+        QString address;
+        QString title;
+    };
+    const Case cases[] = {
+        {refused, QStringLiteral("No hay conexión con 127.0.0.1")},
+        // A port the engine refuses to use (ERR_UNSAFE_PORT).
+        {QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("No se puede mostrar 127.0.0.1")},
+    };
     FrmBrowser* window = open({});
     ASSERT_TRUE(waitFor([&] { return idleOn(window, QStringLiteral("Página A")); }));
-    QSignalSpy finished(window->view(), &QWebEngineView::loadFinished);
-    window->addressBox()->setEditText(QStringLiteral("http://127.0.0.1:9/"));
-    QTest::keyClick(window->addressBox()->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
-    EXPECT_FALSE(finished.first().first().toBool());
-    ASSERT_TRUE(waitFor([&] { return !window->busyTimer().isActive(); }));
-    EXPECT_NE(window->windowTitle(), QStringLiteral("Trabajando..."));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        QSignalSpy finished(window->view(), &QWebEngineView::loadFinished);
+        window->addressBox()->setEditText(c.address);
+        QTest::keyClick(window->addressBox()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+        EXPECT_FALSE(finished.first().first().toBool());
+        ASSERT_TRUE(waitFor([&] { return idleOn(window, c.title); })) << window->windowTitle().toStdString();
+        EXPECT_EQ(window->unreachableSite(), QUrl(c.address));
+        EXPECT_EQ(window->addressBox()->currentText(), c.address);
+        QString text;
+        window->view()->page()->toPlainText([&text](const QString& plain) { text = plain; });
+        ASSERT_TRUE(waitFor([&] { return !text.isEmpty(); }));
+        EXPECT_TRUE(text.startsWith(c.title)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.address)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("ERR_"))) << text.toStdString();
+    }
+
+    const int requests = window->navigationRequests();
+    button(window, "Refresh")->trigger();
+    EXPECT_EQ(window->navigationRequests(), requests + 1);
+    ASSERT_TRUE(waitFor([&] { return idleOn(window, cases[1].title); }));
+
+    emit window->siteList()->activated(1);
+    ASSERT_TRUE(waitFor([&] { return idleOn(window, QStringLiteral("Página B")); }));
+    EXPECT_FALSE(window->unreachableSite().isValid());
     window->close();
 }
 
-TEST_F(FrmBrowserTest, TheMenuOptionLoadsTheWindowFromItsPluginAndRestoresTheMenu) {
+// Shown without a desktop that maximises it, the window takes its design size, not its
+// toolbar's: the page has room.
+TEST_F(FrmBrowserTest, ShownUnmaximisedThePageHasRoom) {
+    BrowserSetup setup;
+    setup.sites = {{"Sitio A", server.url(QStringLiteral("/a.html")).toStdString()}};
+    auto* window = new FrmBrowser(setup);
+    window->show();
+    // 9600 x 7200 twips at 15 twips a pixel, within the two thirds of the screen Qt allows.
+    EXPECT_GE(window->height(), 480);
+    EXPECT_GT(window->view()->height(), 300);
+    EXPECT_GT(window->view()->width(), 500);
+    window->close();
+}
+
+// The browser runs in a process of its own, vendora-browser; the menu's side starts it and
+// restores the menu when it ends, however it ends.
+class BrowserProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef VENDORA_SANITIZED
+        GTEST_SKIP() << "Qt WebEngine does not run under the sanitizers; covered by the normal build";
+#endif
+        qputenv("VENDORA_BROWSER", VENDORA_TEST_BROWSER);
+        server.addPage(QStringLiteral("/a.html"), QStringLiteral("Página A"));
+        server.addPage(QStringLiteral("/b.html"), QStringLiteral("Página B"));
+        context.restaurarMenu = [this](bool browser) {
+            ++restores;
+            fromBrowser = browser;
+        };
+    }
+
+    void TearDown() override {
+        if (QProcess* process = browserProcess(context)) delete process;
+        qunsetenv("VENDORA_BROWSER");
+    }
+
+    // Opens the exercise on page B and waits until the browser has asked for it.
+    QProcess* openAndWait() {
+        openFrmBrowser(context, server.url(QStringLiteral("/b.html")),
+                       {{"Sitio A", server.url(QStringLiteral("/a.html")).toStdString()}});
+        QProcess* process = browserProcess(context);
+        if (process && !waitFor([&] { return server.hits(QStringLiteral("/b.html")) > 0; }, 60000)) return nullptr;
+        return process;
+    }
+
+    LocalWebServer server;
     ui::RecordingServices services;
     ui::AppContext context{services, {}, {}, {}, {}, {}};
     int restores = 0;
     bool fromBrowser = false;
-    context.restaurarMenu = [&](bool browser) {
-        ++restores;
-        fromBrowser = browser;
-    };
-    openFrmBrowser(context, server.url(QStringLiteral("/b.html")),
-                   {{"Sitio A", server.url(QStringLiteral("/a.html")).toStdString()}});
-    QWidget* window = context.windows.find(QStringLiteral("frmBrowser"));
-    ASSERT_NE(window, nullptr) << services.lastMessage().toStdString();
-    EXPECT_TRUE(window->isMaximized());
-    ASSERT_TRUE(waitFor([&] { return window->windowTitle() == QStringLiteral("Página B"); }));
-    // The toolbar's "Salir" leaves the way the browser does.
-    window->findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+};
+
+TEST_F(BrowserProcessTest, ClosingTheBrowserRestoresTheMenuOnce) {
+    QProcess* process = openAndWait();
+    ASSERT_NE(process, nullptr) << services.lastMessage().toStdString();
+    // Opened again while it runs: the same browser comes to the front.
+    openFrmBrowser(context);
+    EXPECT_EQ(browserProcess(context), process);
+    EXPECT_EQ(restores, 0);
+
+    process->write("close\n");  // as "Salir" or the window's frame would
+    ASSERT_TRUE(waitFor([&] { return restores > 0; }, 30000));
     EXPECT_EQ(restores, 1);
     EXPECT_TRUE(fromBrowser);
+    EXPECT_EQ(browserProcess(context), nullptr);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BrowserProcessTest, AFaultOfTheBrowserOnlyRestoresTheMenu) {
+    QProcess* process = openAndWait();
+    ASSERT_NE(process, nullptr) << services.lastMessage().toStdString();
+    process->kill();
+    ASSERT_TRUE(waitFor([&] { return restores > 0; }, 30000));
+    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(fromBrowser);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BrowserProcessTest, ABrowserThatCannotStartIsReportedAndTheMenuRestored) {
+    qputenv("VENDORA_BROWSER", "/nonexistent/vendora-browser");
+    openFrmBrowser(context);
+    ASSERT_TRUE(waitFor([&] { return restores > 0; }, 30000));
+    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(fromBrowser);
+    EXPECT_TRUE(services.lastMessage().startsWith(QStringLiteral("No se puede abrir el navegador: ")))
+        << services.lastMessage().toStdString();
+}
+
+// The program's window takes the screen's free area even where no window manager maximises it,
+// with its page drawn.
+TEST_F(BrowserProcessTest, TheBrowsersWindowFillsTheScreenWithItsPage) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("browser.png"));
+    QProcess browser;
+    browser.start(QStringLiteral(VENDORA_TEST_BROWSER),
+                  QStringList{QStringLiteral("--screenshot"), picture} +
+                      browserArguments(server.url(QStringLiteral("/a.html")),
+                                       {{"Sitio A", server.url(QStringLiteral("/a.html")).toStdString()}}));
+    // The server answers from this process's event loop.
+    ASSERT_TRUE(waitFor([&] { return browser.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(browser.exitCode(), 0);
+    const QImage image(picture);
+    ASSERT_FALSE(image.isNull());
+    // All of it but the frame the platform may draw.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_GE(image.width(), screen.width() - 20);
+    EXPECT_GE(image.height(), screen.height() - 40);
+    EXPECT_GE(server.hits(QStringLiteral("/a.html")), 1);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include "ui/QtServices.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,23 @@ TEST(TranslationsTest, StandardButtonsAreSpanish) {
                     QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Save);
     EXPECT_EQ(caption(box.button(QMessageBox::Cancel)), QStringLiteral("Cancelar"));
     EXPECT_EQ(caption(box.button(QMessageBox::Save)), QStringLiteral("Guardar"));
+}
+
+// The file dialog's type column: "Folder" was left in English (its text moved context in Qt 6).
+TEST(TranslationsTest, TheFileDialogCallsAFolderCarpeta) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("casos")));
+    QFileDialog dialog(nullptr, QStringLiteral("Abrir"), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("casos"));
+    QString type;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        type = model->index(path, 2).data().toString();
+        return !type.isEmpty();
+    }));
+    EXPECT_EQ(type, QStringLiteral("Carpeta")) << type.toStdString();
 }
 
 }  // namespace
