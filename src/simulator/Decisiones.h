@@ -54,8 +54,11 @@ inline constexpr std::int64_t kMaxEuros = 12884901;
 // A box's value is its leading number rounded half to even; money is divided by 0.006 first.
 ComprobacionDecision comprobarDecisiones(const CasillasDecision& boxes, double puntosAnteriores);
 
-// Stores the accepted decisions as DEC(1, ·, t).
-void guardarDecisiones(EstadoSimulacion& state, const DecisionesUsuario& decisions);
+// Stores the accepted decisions as DEC(firm, ·, t).
+void guardarDecisiones(EstadoSimulacion& state, const DecisionesUsuario& decisions, int firm = kMiEmpresa);
+
+// The closings the "CERRAR" spinner lets through: never more than the points of sale the firm has.
+int cierresPermitidos(int cierres, double puntosAnteriores);
 
 // The unit purchase price texts the window shows for a total of normal purchases q.
 struct TextosCoste {
