@@ -2,12 +2,12 @@
 
 #include "shell/Illustration.h"
 #include "shell/ModuleHelp.h"
+#include "simulator/OpcionVisible.h"
 #include "ui/Colours.h"
 #include "ui/Look.h"
 #include "ui/Spinner.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,45 +20,6 @@ constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
 const QColor kBackground{0, 0, 96};
 const QColor kLilac{192, 192, 255};
-
-// An option drawn at the size of its text, legible on the dark background at every scale: a ring,
-// filled when chosen, and a dotted frame round the caption while it has the focus.
-class TitleOption : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor colour = palette().color(QPalette::WindowText);
-        const double size = std::max(10.0, fontMetrics().ascent() * 0.95);
-        const double line = std::max(1.5, size / 9);
-        const QRectF ring(line, (height() - size) / 2, size, size);
-        painter.setPen(QPen(colour, line));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(ring);
-        if (isChecked()) {
-            const double inset = size * 0.27;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
-        }
-        const double textLeft = ring.right() + size * 0.6;
-        const QRectF textArea(textLeft, 0, width() - textLeft, height());
-        painter.setPen(colour);
-        painter.setFont(font());
-        QRectF drawn;
-        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text(), &drawn);
-        if (hasFocus()) {
-            painter.setPen(QPen(ui::kYellow, 1, Qt::DotLine));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(drawn.adjusted(-2, 0, 2, 0).intersected(QRectF(rect()).adjusted(0, 0, -1, -1)));
-        }
-    }
-};
 
 }  // namespace
 
@@ -93,12 +54,12 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
 
     addTitleLabel(QStringLiteral("Label7"), QStringLiteral("OPCIONES"), {arial, 14, true, false, true},
                   QColor(255, 192, 255), QRectF(3300, 3960, 3000, 420), Qt::AlignLeft | Qt::AlignVCenter);
-    nueva_ = add<TitleOption>(this, QStringLiteral("Option1"), 0, QStringLiteral("Iniciar una nueva simulación"),
+    nueva_ = add<OpcionVisible>(this, QStringLiteral("Option1"), 0, QStringLiteral("Iniciar una nueva simulación"),
                               QRectF(3300, 4500, 3900, 360), {{arial, 10, true}});
-    auto* continuar = add<TitleOption>(this, QStringLiteral("Option1"), 1,
+    auto* continuar = add<OpcionVisible>(this, QStringLiteral("Option1"), 1,
                                        QStringLiteral("Continuar  una simulación anterior"),
                                        QRectF(3300, 4920, 3900, 360), {{arial, 10, true}});
-    for (QRadioButton* option : {static_cast<QRadioButton*>(nueva_), static_cast<QRadioButton*>(continuar)})
+    for (QRadioButton* option : {nueva_, static_cast<QRadioButton*>(continuar)})
         ui::setColours(option, Qt::white);
     continuar->setChecked(true);
 

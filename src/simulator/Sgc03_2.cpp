@@ -2,6 +2,7 @@
 
 #include "shell/ModuleHelp.h"
 #include "simulator/FicheroEstado.h"
+#include "simulator/OpcionVisible.h"
 #include "simulator/Trimestre.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
@@ -23,7 +24,7 @@ constexpr double kHeight = 7200;
 const QColor kBackground{0, 64, 64};
 const QColor kPanel{0, 96, 96};
 // The captions of the two figure panels and the width of each figure column.
-constexpr double kCaptionWidth = 2960;
+constexpr double kCaptionWidth = 2880;
 constexpr double kFigureWidth = 680;
 
 }  // namespace
@@ -94,9 +95,9 @@ void Sgc03_2::build() {
     label(index,
           QStringLiteral("¿Desea contratar la previsión del «índice de actividad del mercado» (coste 6.000 euros)?"),
           QStringLiteral("Label2"), QRectF(120, 270, 6780, 300), ui::kPlainFont);
-    si_ = add<QRadioButton>(index, QStringLiteral("Option1"), 0, QStringLiteral("SÍ"), QRectF(7020, 270, 660, 300),
+    si_ = add<OpcionVisible>(index, QStringLiteral("Option1"), 0, QStringLiteral("SÍ"), QRectF(7020, 270, 660, 300),
                             ui::kBoldFont);
-    no_ = add<QRadioButton>(index, QStringLiteral("Option1"), 1, QStringLiteral("NO"), QRectF(7740, 270, 720, 300),
+    no_ = add<OpcionVisible>(index, QStringLiteral("Option1"), 1, QStringLiteral("NO"), QRectF(7740, 270, 720, 300),
                             ui::kBoldFont);
     for (QRadioButton* option : {si_, no_}) ui::setColours(option, Qt::white);
     no_->setChecked(true);
@@ -107,13 +108,15 @@ void Sgc03_2::build() {
     // scale ("PRECIO DE VENTA AL PÚBLICO (€):"); the figures stand in the two columns after them.
     const double captionWidth = kCaptionWidth;
     const double columnA = 120 + captionWidth;
-    const double column = kFigureWidth + 60;
+    const double column = kFigureWidth + 120;
+    // A column's heading may run a little past its figures on both sides: "Modelo A" is wider
+    // than "1.200" at every scale.
+    const auto heading = [&](int model) { return QRectF(columnA + model * column - 60, 240, kFigureWidth + 120, 270); };
     auto* previous =
         frame(QStringLiteral("DATOS DEL PERÍODO ANTERIOR"), QStringLiteral("Frame2"), QRectF(120, 1530, 4620, 1560));
-    label(previous, QStringLiteral("Modelo A"), QStringLiteral("Label4"), QRectF(columnA, 240, kFigureWidth, 270),
+    label(previous, QStringLiteral("Modelo A"), QStringLiteral("Label4"), heading(0),
           ui::kBoldFont, Qt::AlignHCenter);
-    label(previous, QStringLiteral("Modelo B"), QStringLiteral("Label5"),
-          QRectF(columnA + column, 240, kFigureWidth, 270), ui::kBoldFont, Qt::AlignHCenter);
+    label(previous, QStringLiteral("Modelo B"), QStringLiteral("Label5"), heading(1), ui::kBoldFont, Qt::AlignHCenter);
     const QString previousRows[] = {QStringLiteral("VENTAS (unidades):"),
                                     QStringLiteral("EXISTENCIA FINAL (unidades):"),
                                     QStringLiteral("PRECIO DE VENTA AL PÚBLICO (€):")};
@@ -129,10 +132,9 @@ void Sgc03_2::build() {
     // Purchases, costs and prices.
     auto* purchases = frame(QStringLiteral("COMPRAS    /    COSTES    /    PRECIOS"), QStringLiteral("Frame3"),
                             QRectF(4860, 1530, 4620, 1560));
-    label(purchases, QStringLiteral("Modelo A"), QStringLiteral("Label8"), QRectF(columnA, 240, kFigureWidth, 270),
+    label(purchases, QStringLiteral("Modelo A"), QStringLiteral("Label8"), heading(0),
           ui::kBoldFont, Qt::AlignHCenter);
-    label(purchases, QStringLiteral("Modelo B"), QStringLiteral("Label9"),
-          QRectF(columnA + column, 240, kFigureWidth, 270), ui::kBoldFont, Qt::AlignHCenter);
+    label(purchases, QStringLiteral("Modelo B"), QStringLiteral("Label9"), heading(1), ui::kBoldFont, Qt::AlignHCenter);
     label(purchases, QStringLiteral("COMPRAS (unidades):"), QStringLiteral("Label10"),
           QRectF(120, 570, captionWidth, 300), ui::kPlainFont);
     label(purchases, QStringLiteral("COSTE DE COMPRA UNITARIO (€):"), QStringLiteral("Label11"),

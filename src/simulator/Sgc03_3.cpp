@@ -79,6 +79,14 @@ QLabel* Sgc03_3::figure(QWidget* parent, const QRectF& r, const Lectura& reading
     return label;
 }
 
+void Sgc03_3::groupCaptions(QWidget* panel, const FilaResultado& row, double y) {
+    // A group caption with no row caption beside it ("INVESTIGACIÓN DE MERCADOS (€): ") has the
+    // room up to the figures.
+    const bool alone = *row.leyendaVentana == '\0';
+    caption(panel, QString::fromUtf8(row.grupoVentana), QRectF(120, y, alone ? 3980 : 2600, 260));
+    caption(panel, QString::fromUtf8(row.leyendaVentana), QRectF(2400, y, 1700, 260));
+}
+
 void Sgc03_3::figureRow(QWidget* panel, const FilaResultado& row, double y, const std::vector<FigureColumn>& columns) {
     for (int column = 0; column < kFirms; ++column)
         for (std::size_t k = 0; k < row.lecturas.size(); ++k) {
@@ -155,8 +163,7 @@ QWidget* Sgc03_3::buildDecisions(double top) {
     for (int c = 0; c < kFirms; ++c) columns.push_back({4200 + c * 1680.0, 1500});
     double y = 540;
     for (const FilaResultado* row : filasDe(Bloque::Decisiones)) {
-        caption(panel, QString::fromUtf8(row->grupoVentana), QRectF(120, y, 2600, 260));
-        caption(panel, QString::fromUtf8(row->leyendaVentana), QRectF(2400, y, 1700, 260));
+        groupCaptions(panel, *row, y);
         figureRow(panel, *row, y, columns);
         y += kRow;
     }
@@ -234,8 +241,7 @@ QWidget* Sgc03_3::buildAccumulated(double top) {
     }
     double y = 540;
     for (const FilaResultado* row : filasDe(Bloque::Acumulados)) {
-        caption(panel, QString::fromUtf8(row->grupoVentana), QRectF(120, y, 2600, 260));
-        caption(panel, QString::fromUtf8(row->leyendaVentana), QRectF(2400, y, 1700, 260));
+        groupCaptions(panel, *row, y);
         figureRow(panel, *row, y, firms);
         y += kRow;
     }

@@ -73,6 +73,7 @@ private:
                     Qt::Alignment alignment = Qt::AlignLeft);
     QLabel* firmCaption(QWidget* parent, int column, const QRectF& r, Qt::Alignment alignment);
     QLabel* figure(QWidget* parent, const QRectF& r, const Lectura& reading, int column, const char* pattern);
+    void groupCaptions(QWidget* panel, const FilaResultado& row, double y);
     // A row's figures for the three firm columns; `columns` holds each firm's places in turn.
     void figureRow(QWidget* panel, const FilaResultado& row, double y, const std::vector<FigureColumn>& columns);
 
