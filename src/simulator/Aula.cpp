@@ -18,8 +18,9 @@ std::string leftAligned(const std::string& text, std::size_t width) {
 }
 
 std::vector<std::string> suffixes(const FilaResultado& row) {
+    // The units of stocks, purchases and sales: A, B and their total; the average costs: A and B.
     if (row.lecturas.size() == 3) return {" A", " B", " total"};
-    if (row.lecturas.size() == 2) return {" A", " B"};
+    if (row.lecturas.size() == 2) return {" A (€)", " B (€)"};
     return {""};
 }
 

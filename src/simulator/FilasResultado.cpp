@@ -75,11 +75,11 @@ std::vector<FilaResultado> buildRows() {
               "Existencia final"),
 
         costs("Coste medio anterior:", "Coste medio anterior:", kCosteMedioA, kCosteMedioB, 1,
-              {{kUnits, 10, 0}, {kUnits, 10, 1}}, "Coste medio anterior (€)"),
+              {{kUnits, 10, 0}, {kUnits, 10, 1}}, "Coste medio anterior"),
         costs("Coste medio compra:", "Coste medio de compra:", kCosteCompraA, kCosteCompraB, 0,
-              {{kUnits, 9, 1}, {kUnits, 9, 2}}, "Coste medio de compra (€)"),
+              {{kUnits, 9, 1}, {kUnits, 9, 2}}, "Coste medio de compra"),
         costs("Coste medio actual:", "Coste medio actual:  ", kCosteMedioA, kCosteMedioB, 0,
-              {{kUnits, 10, 0}, {kUnits, 10, 1}}, "Coste medio actual (€)"),
+              {{kUnits, 10, 0}, {kUnits, 10, 1}}, "Coste medio actual"),
 
         money("Ingresos por ventas:", "Ingresos por ventas:                ", kIngresos, "Ingresos por ventas (€)"),
         money("- Coste de los productos vendidos: ", "- Coste de los productos vendidos:  ", kCosteVendido,

@@ -2,17 +2,16 @@
 
 #include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
-#include "simulator/Decisiones.h"
-#include "simulator/Informe.h"
 #include "simulator/Aula.h"
+#include "simulator/Decisiones.h"
 #include "simulator/FilasResultado.h"
+#include "simulator/Informe.h"
 #include "ui/Colours.h"
 #include "ui/Look.h"
 #include "ui/ResultExport.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

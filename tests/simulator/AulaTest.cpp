@@ -113,6 +113,8 @@ TEST(AulaTest, ClassQuarterFlowAndTheTableOfEveryQuarter) {
     EXPECT_EQ(alfa[column("Precio A (€)")], "1150,00");
     EXPECT_EQ(alfa[column("Investigación de mercados (€)")], "6000,00");
     EXPECT_EQ(alfa[column("Existencia inicial total")], "0");
+    ASSERT_LT(column("Coste medio anterior B (€)"), headings.size());
+    EXPECT_EQ(alfa[column("Coste medio anterior B (€)")], "0,00");
     ASSERT_LT(column("Rentabilidad (%)"), headings.size());
     EXPECT_EQ(alfa[column("Rentabilidad (%)")],
               core::tableNumber(100 * rentabilidadTrimestre(s, kAlfa, 1), 2));
