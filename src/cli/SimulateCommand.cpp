@@ -8,7 +8,9 @@
 #include "core/ValueReader.h"
 #include "simulator/Decisiones.h"
 #include "simulator/FicheroEstado.h"
+#include "simulator/FilasResultado.h"
 #include "simulator/Informe.h"
+#include "simulator/Trimestre.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,15 +22,16 @@ namespace {
 using namespace simulator;
 
 // One quarter of the script: the indices (none: drawn as the decision window draws them) and
-// the decision window's controls.
+// the decision window's controls of each firm a team plays (firm 1, then 2 and 3 in a class).
 struct ScriptQuarter {
     int line = 0;
     std::optional<double> ia, ie;
-    CasillasDecision boxes;
+    std::vector<CasillasDecision> boxes;
 };
 
 struct Script {
     std::optional<double> k0;
+    int equipos = 0;  // fixed by the first quarter
     std::vector<ScriptQuarter> quarters;
 };
 
@@ -39,8 +42,47 @@ std::vector<std::string> words(const std::string& line) {
     return result;
 }
 
+// The record split at its "|": the first part, then one part for each further firm.
+std::vector<std::vector<std::string>> parts(const std::string& line) {
+    std::vector<std::vector<std::string>> result;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t bar = line.find('|', from);
+        result.push_back(words(line.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+        if (bar == std::string::npos) return result;
+        from = bar + 1;
+    }
+}
+
 bool digitsOnly(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The eight decision fields of one firm, checked as the decision window's controls take them.
+template <typename Fail>
+CasillasDecision readDecisions(const std::vector<std::string>& fields, std::size_t first, const std::string& firm,
+                               const Fail& fail) {
+    const char* const names[] = {"COMPRAS_A", "COMPRAS_B", "PRECIO_A",   "PRECIO_B",
+                                 "ABRIR",     "CERRAR",    "PUBLICIDAD", "INVESTIGACION"};
+    const auto name = [&](std::size_t k) { return firm + names[k - first]; };
+    for (std::size_t k = first; k < first + 8; ++k)
+        if (!digitsOnly(fields[k]))
+            fail(name(k) + ": «" + core::quoteExcerpt(fields[k]) + "» no es un número entero sin signo");
+    const auto small = [&](std::size_t k, int max) {
+        if (fields[k].size() > 1 || fields[k][0] - '0' > max)
+            fail(name(k) + ": «" + fields[k] + "» debe estar entre 0 y " + std::to_string(max));
+        return fields[k][0] - '0';
+    };
+    CasillasDecision boxes;
+    boxes.comprasA = fields[first];
+    boxes.comprasB = fields[first + 1];
+    boxes.precioA = fields[first + 2];
+    boxes.precioB = fields[first + 3];
+    boxes.aperturas = small(first + 4, 2);
+    boxes.cierres = small(first + 5, 2);
+    boxes.publicidad = fields[first + 6];
+    boxes.prevision = small(first + 7, 1) == 1;
+    return boxes;
 }
 
 Script readScript(const std::string& file) {
@@ -57,10 +99,12 @@ Script readScript(const std::string& file) {
     const std::vector<std::string>& lines = *read;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
-        const std::vector<std::string> fields = words(lines[i]);
-        if (fields.empty() || fields[0][0] == '#') continue;
+        const std::vector<std::vector<std::string>> record = parts(lines[i]);
+        const std::vector<std::string>& fields = record[0];
+        if (record.size() == 1 && (fields.empty() || fields[0][0] == '#')) continue;
         const auto fail = [&](const std::string& what) { throw FileError(file, lineNumber, what); };
-        if (fields[0] == "k0") {
+        if (!fields.empty() && fields[0] == "k0") {
+            if (record.size() > 1) fail("«k0» va solo en su registro");
             if (!script.quarters.empty() || script.k0) fail("«k0» sólo puede ir en el primer registro");
             const std::optional<double> k0 = fields.size() == 2 ? core::strictNumber(fields[1]) : std::nullopt;
             if (!k0 || *k0 <= 0) fail("«k0» necesita un número positivo");
@@ -72,6 +116,12 @@ Script readScript(const std::string& file) {
                 "se esperaban 10 campos (IA IE COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD "
                 "INVESTIGACION) y hay " +
                 std::to_string(fields.size()));
+        const int equipos = static_cast<int>(record.size());
+        if (equipos > kMaxEquipos) fail("como mucho juegan tres equipos (dos «|» en un registro)");
+        if (script.equipos != 0 && equipos != script.equipos)
+            fail("todos los trimestres dan las decisiones de " + std::to_string(script.equipos) +
+                 (script.equipos == 1 ? " empresa" : " empresas") + ", como el primero");
+        script.equipos = equipos;
         ScriptQuarter quarter;
         quarter.line = lineNumber;
         if (fields[0] == "-" || fields[1] == "-") {
@@ -84,25 +134,14 @@ Script readScript(const std::string& file) {
                 (k == 0 ? quarter.ia : quarter.ie) = index;
             }
         }
-        const char* const names[] = {"COMPRAS_A", "COMPRAS_B", "PRECIO_A",   "PRECIO_B",
-                                     "ABRIR",     "CERRAR",    "PUBLICIDAD", "INVESTIGACION"};
-        for (std::size_t k = 2; k < 10; ++k)
-            if (!digitsOnly(fields[k]))
-                fail(std::string(names[k - 2]) + ": «" + core::quoteExcerpt(fields[k]) +
-                     "» no es un número entero sin signo");
-        const auto small = [&](std::size_t k, int max) {
-            if (fields[k].size() > 1 || fields[k][0] - '0' > max)
-                fail(std::string(names[k - 2]) + ": «" + fields[k] + "» debe estar entre 0 y " + std::to_string(max));
-            return fields[k][0] - '0';
-        };
-        quarter.boxes.comprasA = fields[2];
-        quarter.boxes.comprasB = fields[3];
-        quarter.boxes.precioA = fields[4];
-        quarter.boxes.precioB = fields[5];
-        quarter.boxes.aperturas = small(6, 2);
-        quarter.boxes.cierres = small(7, 2);
-        quarter.boxes.publicidad = fields[8];
-        quarter.boxes.prevision = small(9, 1) == 1;
+        quarter.boxes.push_back(readDecisions(fields, 2, "", fail));
+        for (int f = 2; f <= equipos; ++f) {
+            const std::vector<std::string>& firmFields = record[std::size_t(f - 1)];
+            const std::string firm = nombreEmpresa(f);
+            if (firmFields.size() != 8)
+                fail("se esperaban 8 campos de " + firm + " tras «|» y hay " + std::to_string(firmFields.size()));
+            quarter.boxes.push_back(readDecisions(firmFields, 0, firm + ": ", fail));
+        }
         script.quarters.push_back(quarter);
     }
     return script;
@@ -116,54 +155,42 @@ struct Game {
     std::string refusal;
 };
 
-EstadoSimulacion readBack(const std::string& text) {
-    core::ReadResult<EstadoSimulacion> read = stateFromText(text);
+EstadoSimulacion readBack(const AlmacenTexto& store) {
+    core::ReadResult<EstadoSimulacion> read = store.leer();
     // The text was written by writeState a moment ago and reads back; should it ever not, the run
     // stops rather than go on from an empty state.
     if (!read) throw std::runtime_error("el estado de la simulación no se puede releer: " + read.problem().message);
     return *read;
 }
 
+// Each quarter as the windows play it (Trimestre.h): opened, decided firm by firm, stored, then
+// computed from the stored text.
 Game play(const Script& script, const Uniforme& random) {
     Game game;
+    AlmacenTexto store;
+    bool started = false;
     for (const ScriptQuarter& quarter : script.quarters) {
-        const int t = game.state.t + 1;
-        if (t > kLastPeriod) {
+        if (game.state.t >= kLastPeriod) {
             game.refusal = std::string(kSimulacionesCompletas);
             break;
         }
-        // The decision window's opening: the price factor is drawn every time, then the state is
-        // started or read, then the indices are drawn.
-        const bool drawn = !quarter.ia;
-        std::optional<double> k0 = script.k0;
-        if (drawn || (t == 1 && !k0)) {
-            const double factor = SortearFactorPrecio(random);
-            if (!k0) k0 = factor;
+        std::optional<IndicesDados> indices;
+        if (quarter.ia) indices = IndicesDados{*quarter.ia, *quarter.ie};
+        AperturaTrimestre opening =
+            abrirTrimestre(started ? &store : nullptr, random, script.equipos, indices, script.k0);
+        if (opening.ilegible)
+            throw std::runtime_error("el estado de la simulación no se puede releer: " + opening.ilegible->message);
+        EstadoSimulacion& state = opening.state;
+        for (int f = 1; f <= int(quarter.boxes.size()) && game.refusal.empty(); ++f) {
+            const ComprobacionDecision check = decidirEmpresa(state, f, quarter.boxes[std::size_t(f - 1)]);
+            if (!check.accepted()) game.refusal = (f == kMiEmpresa ? "" : nombreEmpresa(f) + ": ") + check.message;
         }
-        EstadoSimulacion state = t == 1 ? IniciarSimulacion(*k0) : readBack(game.stateText);
-        if (drawn) {
-            SortearIndice(state, random);
-        } else {
-            state.IA[std::size_t(t)] = *quarter.ia;
-            state.IE[std::size_t(t)] = *quarter.ie;
-        }
-        state.t = t;
-
-        CasillasDecision boxes = quarter.boxes;
-        const double points = state.RES(kMiEmpresa, kPuntosVenta, t - 1);
-        // The closing spinner never goes above the current points of sale.
-        boxes.cierres = std::min(boxes.cierres, puntosVentaEnteros(points));
-        const ComprobacionDecision check = comprobarDecisiones(boxes, points);
-        if (!check.accepted()) {
-            game.refusal = check.message;
-            break;
-        }
-        guardarDecisiones(state, check.decisions);
-        // Confirmed: the file is written; the results window reads it, computes and writes it.
-        EstadoSimulacion stored = readBack(stateText(state));
-        SimularTrimestre(stored);
-        game.stateText = stateText(stored);
-        game.state = readBack(game.stateText);
+        if (!game.refusal.empty()) break;
+        store.escribir(state);
+        started = true;
+        calcularTrimestre(store);
+        game.stateText = store.texto();
+        game.state = readBack(store);
     }
     return game;
 }
@@ -202,9 +229,8 @@ void printText(std::ostream& out, const Game& game) {
     const EstadoSimulacion& s = game.state;
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
     for (int p = 1; p <= s.t; ++p)
-        out << " AÑO: " << anyo(p) << " - TRIMESTRE: " << trimestre(p) << "    INDICE DE ACTIVIDAD DEL MERCADO Real:  "
-            << core::formatNumber(s.IA[std::size_t(p)], "#,##0.00", separators)
-            << " - Estimado:  " << core::formatNumber(s.IE[std::size_t(p)], "#,###.00", separators) << '\n';
+        out << " AÑO: " << anyo(p) << " - TRIMESTRE: " << trimestre(p) << "    INDICE DE ACTIVIDAD DEL MERCADO "
+            << lineaIndices(s, p, separators) << '\n';
     if (s.t < 1) return;
     out << "ÍNDICE DE EFICACIA\n"
         << "VENTAS x BENEFICIOS (en miles)\n";
@@ -272,7 +298,11 @@ extern const Command simulateCommand = {
     "  IA IE COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD INVESTIGACION\n"
     "             un trimestre: los índices real y estimado (o «- -» para sortearlos como la\n"
     "             ventana de decisiones), unidades, euros enteros, puntos de venta (0 a 2) y\n"
-    "             1 si se contrata la previsión del índice, 0 si no.\n\n"
+    "             1 si se contrata la previsión del índice, 0 si no.\n"
+    "  ... | COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD INVESTIGACION\n"
+    "             modo aula: tras una «|», las decisiones de Alfa, y tras otra, las de Omega,\n"
+    "             que juegan entonces equipos de alumnos en lugar del sistema; todos los\n"
+    "             trimestres dan las decisiones de las mismas empresas que el primero.\n\n"
     "Opciones:\n"
     "  --state FICHERO   escribe el estado de los trimestres aceptados (formato SGC-03.DAT)\n"
     "  --report PERIODO  escribe el informe de ese período (de 1 al último trimestre jugado)\n"
@@ -281,7 +311,8 @@ extern const Command simulateCommand = {
     "                    y, con --report, report\n\n"
     "Cada trimestre pasa las comprobaciones de la ventana de decisiones; el primero que no las\n"
     "pasa termina con estado 1 y el mensaje de la ventana, y se conservan los trimestres\n"
-    "anteriores. CERRAR por encima de los puntos de venta actuales se queda en ese número.",
+    "anteriores (el mensaje de Alfa u Omega lleva delante su nombre). CERRAR por encima de los\n"
+    "puntos de venta actuales se queda en ese número.",
     &run,
 };
 

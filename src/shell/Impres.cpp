@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace vendora::shell {
 namespace {
 constexpr double kBarHeight = 495;
@@ -106,7 +108,9 @@ void Impres::sendToClipboard() {
 }
 
 void Impres::sendToPrinter() {
-    const std::vector<std::string> lines = reportLines(report().toStdString());
+    std::vector<std::string> lines = reportLines(report().toStdString());
+    // The blank lines after the last text would only push a page out.
+    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
     ui::PrintJob job;
     job.title = windowTitle();
     job.orientation = QPageLayout::Portrait;
@@ -114,7 +118,15 @@ void Impres::sendToPrinter() {
     job.paint = [&lines, &next](QPainter& painter, const QSizeF& page, int) {
         const QFont font = ui::printFont(QStringLiteral("Courier New"), 10);
         painter.setFont(font);
-        const double step = std::max(200.0, QFontMetricsF(font).lineSpacing());
+        double step = std::max(200.0, QFontMetricsF(font).lineSpacing());
+        // What is left of a report that overflows a page by at most a tenth (the simulator's 70
+        // lines) is set a little closer, at no less than 1.05 times the font's size, rather than
+        // leave a last page with a line or two (the closing rule alone).
+        const double room = page.height() - kPrintTop;
+        const double remaining = double(lines.size() - next);
+        const double closest = 1.05 * font.pixelSize();
+        if (remaining * step > room && remaining <= 1.1 * std::floor(room / step) && remaining * closest <= room)
+            step = room / remaining;
         double y = kPrintTop;
         while (next < lines.size() && (y + step <= page.height() || y == kPrintTop)) {
             painter.drawText(QPointF(kPrintLeft, y + step * 0.8), QString::fromStdString(lines[next]));

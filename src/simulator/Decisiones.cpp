@@ -70,16 +70,20 @@ ComprobacionDecision comprobarDecisiones(const CasillasDecision& boxes, double p
     return check;
 }
 
-void guardarDecisiones(EstadoSimulacion& s, const DecisionesUsuario& d) {
+void guardarDecisiones(EstadoSimulacion& s, const DecisionesUsuario& d, int f) {
     const int t = s.t;
-    s.DEC(kMiEmpresa, kComprasA, t) = d.comprasA;
-    s.DEC(kMiEmpresa, kComprasB, t) = d.comprasB;
-    s.DEC(kMiEmpresa, kPrecioA, t) = d.precioA;
-    s.DEC(kMiEmpresa, kPrecioB, t) = d.precioB;
-    s.DEC(kMiEmpresa, kAperturas, t) = d.aperturas;
-    s.DEC(kMiEmpresa, kCierres, t) = d.cierres;
-    s.DEC(kMiEmpresa, kPublicidad, t) = d.publicidad;
-    s.DEC(kMiEmpresa, kInvestigacion, t) = d.investigacion;
+    s.DEC(f, kComprasA, t) = d.comprasA;
+    s.DEC(f, kComprasB, t) = d.comprasB;
+    s.DEC(f, kPrecioA, t) = d.precioA;
+    s.DEC(f, kPrecioB, t) = d.precioB;
+    s.DEC(f, kAperturas, t) = d.aperturas;
+    s.DEC(f, kCierres, t) = d.cierres;
+    s.DEC(f, kPublicidad, t) = d.publicidad;
+    s.DEC(f, kInvestigacion, t) = d.investigacion;
+}
+
+int cierresPermitidos(int cierres, double puntosAnteriores) {
+    return std::min(cierres, puntosVentaEnteros(puntosAnteriores));
 }
 
 TextosCoste textosCosteCompra(double q) {

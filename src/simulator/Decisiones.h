@@ -59,8 +59,11 @@ ComprobacionDecision comprobarDecisiones(const CasillasDecision& boxes, double p
 // 32,767, a 16-bit count).
 int puntosVentaEnteros(double puntos);
 
-// Stores the accepted decisions as DEC(1, ·, t).
-void guardarDecisiones(EstadoSimulacion& state, const DecisionesUsuario& decisions);
+// Stores the accepted decisions as DEC(firm, ·, t).
+void guardarDecisiones(EstadoSimulacion& state, const DecisionesUsuario& decisions, int firm = kMiEmpresa);
+
+// The closings the "CERRAR" spinner lets through: never more than the points of sale the firm has.
+int cierresPermitidos(int cierres, double puntosAnteriores);
 
 // The unit purchase price texts the window shows for a total of normal purchases q.
 struct TextosCoste {

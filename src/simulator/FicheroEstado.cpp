@@ -45,6 +45,9 @@ void writeState(std::ostream& out, const EstadoSimulacion& s) {
     for (int p = 0; p <= s.t; ++p)
         for (int v = 1; v <= kResults; ++v)
             for (int f = 1; f <= kFirms; ++f) writer.line(number(s.RES(f, v, p)));
+    // A class's game adds its number of teams after the tables, where a reader that does not know
+    // it stops reading; an ordinary game's file is exactly as it always was.
+    if (s.equipos > 1) writer.line(number(s.equipos));
 }
 
 core::ReadResult<EstadoSimulacion> readState(std::istream& in) {
@@ -66,6 +69,7 @@ core::ReadResult<EstadoSimulacion> readState(std::istream& in) {
             for (int f = 1; f <= kFirms; ++f)
                 s.RES(f, v, p) = readDouble(
                     reader, "el resultado " + std::to_string(v) + " de " + nombreEmpresa(f) + " " + periodName(p));
+    if (!reader.atEnd()) s.equipos = static_cast<int>(readWhole(reader, "el número de equipos", 1, kMaxEquipos));
     return s;
 }
 

@@ -13,7 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+
+namespace vendora::ui {
+class Spinner;
+}
 
 namespace vendora::simulator {
 
@@ -24,6 +27,8 @@ public:
     Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent);
 
     const EstadoSimulacion& state() const { return state_; }
+    // The firm whose team is deciding (1 outside a class).
+    int firm() const { return firm_; }
 
 private:
     void build();
@@ -31,6 +36,7 @@ private:
     void contratarPrevision();
     void updatePurchasePrices();
     void continuar();
+    void nextTeam();
     void salir();
     double puntosAnteriores() const;
     QString figure(double value, const char* pattern) const;
@@ -38,6 +44,7 @@ private:
     ui::AppContext& context_;
     SetupPtr setup_;
     EstadoSimulacion state_;
+    int firm_ = kMiEmpresa;
 
     QLabel* header_ = nullptr;
     QRadioButton* si_ = nullptr;
@@ -48,8 +55,8 @@ private:
     std::array<QLabel*, 2> purchasePrices_{};
     std::array<QLineEdit*, 2> prices_{};
     QLabel* actual_ = nullptr;
-    QSpinBox* ud1_ = nullptr;
-    QSpinBox* ud2_ = nullptr;
+    ui::Spinner* ud1_ = nullptr;
+    ui::Spinner* ud2_ = nullptr;
     QLineEdit* advertising_ = nullptr;
     QLineEdit* researchCost_ = nullptr;
 };

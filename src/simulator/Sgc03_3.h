@@ -3,11 +3,11 @@
 // three scrolling panels (decisions, results, accumulated results); from it the next quarter, the
 // report of any quarter through the results output window, and the efficiency panel on leaving.
 
+#include "simulator/FilasResultado.h"
 #include "simulator/Simulador.h"
 #include "ui/Form.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -30,19 +30,32 @@ public:
     void nuevasDecisiones();
     void imprimir();
     void conformeInforme();
+    void clasificacion();
+    void guardarCsv();
     void salir();
     void conformeEficacia();
+    // In a class: the firm of `team` shown in the first column.
+    void showTeam(int team);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One shown figure: its label and how it is computed and written.
+    // One shown figure: its label, what it reads, its firm column (0 first) and its pattern.
     struct Figure {
         QLabel* label;
-        std::function<double(const EstadoSimulacion&)> value;
+        const Lectura* reading;
+        int column;
         const char* pattern;
+    };
+    struct FirmCaption {
+        QLabel* label;
+        int column;
+    };
+    struct FigureColumn {
+        double left;
+        double width;
     };
 
     void build();
@@ -51,16 +64,23 @@ private:
     QWidget* buildAccumulated(double top);
     void buildPrintPanel();
     void buildEfficiencyPanel();
+    void hidePrintPanel();
     void fill();
     void layoutArea();
+    std::array<int, kFirms> columnOrder() const;
+    QString text(double value, const char* pattern) const;
     QLabel* caption(QWidget* parent, const QString& text, const QRectF& r, bool bold = false,
                     Qt::Alignment alignment = Qt::AlignLeft);
-    QLabel* figure(QWidget* parent, const QRectF& r, std::function<double(const EstadoSimulacion&)> value,
-                   const char* pattern);
+    QLabel* firmCaption(QWidget* parent, int column, const QRectF& r, Qt::Alignment alignment);
+    QLabel* figure(QWidget* parent, const QRectF& r, const Lectura& reading, int column, const char* pattern);
+    void groupCaptions(QWidget* panel, const FilaResultado& row, double y);
+    // A row's figures for the three firm columns; `columns` holds each firm's places in turn.
+    void figureRow(QWidget* panel, const FilaResultado& row, double y, const std::vector<FigureColumn>& columns);
 
     ui::AppContext& context_;
     SetupPtr setup_;
     EstadoSimulacion state_;
+    int viewingTeam_ = kMiEmpresa;
 
     QLabel* yearQuarter_ = nullptr;
     QLabel* indices_ = nullptr;
@@ -68,11 +88,13 @@ private:
     QWidget* area_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     std::vector<Figure> figures_;
-    std::array<QLabel*, 3> accumulatedEfficiency_{};
+    std::vector<FirmCaption> firmCaptions_;
     QPushButton* salirButton_ = nullptr;
+    QPushButton* teamButton_ = nullptr;
 
     QGroupBox* printPanel_ = nullptr;
     QListWidget* periods_ = nullptr;
+    QPushButton* reportOk_ = nullptr;
     QGroupBox* efficiencyPanel_ = nullptr;
     std::array<QLineEdit*, 3> efficiency_{};
     std::array<QLabel*, 3> winner_{};

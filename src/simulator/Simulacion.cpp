@@ -271,11 +271,12 @@ void SortearIndice(EstadoSimulacion& s, const Uniforme& random) {
 void SimularTrimestre(EstadoSimulacion& s) {
     const int t = s.t;
     if (t < 1 || t > kLastPeriod) return;
-    decidirCompetidor(s, kAlfaRules);
-    decidirCompetidor(s, kOmegaRules);
-    s.RES(kMiEmpresa, kPuntosVenta, t) = s.RES(kMiEmpresa, kPuntosVenta, t - 1) +
-                                         double(s.DEC(kMiEmpresa, kAperturas, t)) -
-                                         double(s.DEC(kMiEmpresa, kCierres, t));
+    for (const Competidor* rules : {&kAlfaRules, &kOmegaRules})
+        if (!s.jugadaPorEquipo(rules->firm)) decidirCompetidor(s, *rules);
+    for (int f = 1; f <= kFirms; ++f)
+        if (f == kMiEmpresa || s.jugadaPorEquipo(f))
+            s.RES(f, kPuntosVenta, t) =
+                s.RES(f, kPuntosVenta, t - 1) + double(s.DEC(f, kAperturas, t)) - double(s.DEC(f, kCierres, t));
     for (int f = 1; f <= kFirms; ++f) demanda(s, f);
     competencia(s);
     for (int f = 1; f <= kFirms; ++f) cuentas(s, f);

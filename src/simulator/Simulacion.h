@@ -21,6 +21,7 @@ inline constexpr double kEurosPerUnit = 0.006;
 inline constexpr int kMiEmpresa = 1;
 inline constexpr int kAlfa = 2;
 inline constexpr int kOmega = 3;
+inline constexpr int kMaxEquipos = 3;
 
 // Decision numbers v of DEC(f, v, p).
 enum Decision : int {
@@ -80,6 +81,10 @@ inline constexpr double kTasaStocks = 0.08;
 // the model numbers them. Every entry not set is 0.
 struct EstadoSimulacion {
     int t = 0;                                 // the last quarter whose decisions were entered
+    // "Modo aula": firms 1 to `equipos` are played by teams of students, who enter their decisions;
+    // the others by the system. 1 is the ordinary game of one student against Alfa and Omega.
+    int equipos = 1;
+    bool jugadaPorEquipo(int f) const { return f <= equipos; }
     std::array<double, kLastPeriod + 1> IA{};  // real market activity index
     std::array<double, kLastPeriod + 1> IE{};  // estimated index
 
@@ -126,6 +131,8 @@ void SortearIndice(EstadoSimulacion& state, const Uniforme& random);
 
 // The decisions of "Alfa" and "Omega" and every result of period t (t ≥ 1, with firm 1's decisions
 // of period t set). Reads only periods t − 1 and t; a second run gives the same figures.
+// A firm played by a team keeps the decisions its team entered and has its points of sale counted
+// as the user's are; the system decides only for the firms no team plays.
 void SimularTrimestre(EstadoSimulacion& state);
 
 // The demands of A and B from their base demands a and b: the model with the larger base demand

@@ -5,6 +5,7 @@
 #include "simulator/Sgc03_1.h"
 #include "simulator/Sgc03_2.h"
 #include "simulator/Sgc03_3.h"
+#include "simulator/Trimestre.h"
 
 namespace vendora::simulator {
 namespace {
@@ -65,46 +66,33 @@ QWidget* openSgc03_1(ui::AppContext& context, SetupPtr setup) {
                       [&] { return new Sgc03_1(context, setup, context.owner); });
 }
 
-QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion) {
-    // SortearIndice around the start or load of the state: the price factor first, then the
-    // indices of the quarter to decide.
-    const Uniforme random = setup->newUniform();
-    const double k0 = SortearFactorPrecio(random);
-    EstadoSimulacion state;
-    if (nuevaSimulacion) {
-        state = IniciarSimulacion(k0);
-    } else {
-        const core::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
-        if (!stored)
-            return backToTitle(
-                context, setup,
-                continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, stored.problem())));
-        state = *stored;
-        if (state.t >= kLastPeriod)
-            return backToTitle(context, setup, QString::fromUtf8(kSimulacionesCompletas.data()));
-    }
-    SortearIndice(state, random);
-    state.t += 1;
+QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion, int equipos) {
+    AlmacenFichero store(setup->stateFile);
+    const AperturaTrimestre opening =
+        abrirTrimestre(nuevaSimulacion ? nullptr : &store, setup->newUniform(), equipos);
+    if (opening.ilegible)
+        return backToTitle(context, setup,
+                           continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, *opening.ilegible)));
+    if (opening.completa) return backToTitle(context, setup, QString::fromUtf8(kSimulacionesCompletas.data()));
     return showWindow(context, QStringLiteral("SGC03_2"), false,
-                      [&] { return new Sgc03_2(context, setup, state, context.owner); });
+                      [&] { return new Sgc03_2(context, setup, opening.state, context.owner); });
 }
 
 QWidget* openSgc03_3(ui::AppContext& context, SetupPtr setup) {
-    core::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
-    if (!stored)
-        return backToTitle(
-            context, setup,
-            continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, stored.problem())));
-    EstadoSimulacion state = *stored;
-    SimularTrimestre(state);
-    const std::string failure = saveState(setup->stateFile, state);
+    AlmacenFichero store(setup->stateFile);
+    const TrimestreCalculado computed = calcularTrimestre(store);
+    if (computed.ilegible)
+        return backToTitle(context, setup,
+                           continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, *computed.ilegible)));
     QWidget* window = showWindow(context, QStringLiteral("SGC03_3"), false,
-                                 [&] { return new Sgc03_3(context, setup, state, context.owner); });
-    if (!failure.empty())
-        context.services.message(
-            window, QStringLiteral("No se ha podido guardar la simulación en «%1»: %2")
-                        .arg(QString::fromStdString(setup->stateFile.string()), QString::fromStdString(failure)));
+                                 [&] { return new Sgc03_3(context, setup, computed.state, context.owner); });
+    if (!computed.fallo.empty()) context.services.message(window, notSaved(setup->stateFile, computed.fallo));
     return window;
+}
+
+QString notSaved(const std::filesystem::path& file, const std::string& failure) {
+    return QStringLiteral("No se ha podido guardar la simulación en «%1»: %2")
+        .arg(QString::fromStdString(file.string()), QString::fromStdString(failure));
 }
 
 }  // namespace vendora::simulator

@@ -30,13 +30,16 @@ void openSgc03(ui::AppContext& context);
 QWidget* openSgc03_1(ui::AppContext& context, SetupPtr setup);
 // The decision window for a new simulation or the next quarter of the stored one. When the stored
 // state cannot be read it says so and opens the title window instead (null then).
-QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion);
+// A new simulation is played by `equipos` teams ("Modo aula": firms 1 to `equipos`).
+QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion, int equipos = 1);
 // The results window: computes the last stored quarter and writes it back. When the stored state
 // cannot be read it says so and opens the title window instead (null then).
 QWidget* openSgc03_3(ui::AppContext& context, SetupPtr setup);
 
 // The one message for a state file that cannot be continued.
 QString continuationProblem(const std::filesystem::path& file, const std::string& problem);
+// The one message for a state file that cannot be written.
+QString notSaved(const std::filesystem::path& file, const std::string& failure);
 
 std::vector<ui::TourShot> simulatorTourShots();
 

@@ -22,29 +22,32 @@ SetupPtr tourSetup() {
     return setup;
 }
 
-// Types one quarter's decisions into the decision window.
-void typeDecisions(QWidget* window, int quarter) {
+// Types one quarter's decisions of a team into the decision window (team 1 outside a class).
+void typeDecisions(QWidget* window, int quarter, int team = 1) {
     const auto box = [window](const char* name) { return ui::control<QLineEdit>(window, QString::fromLatin1(name)); };
-    box("Text1(0)")->setText(QString::number(220 + 10 * quarter));
-    box("Text1(1)")->setText(QStringLiteral("240"));
-    box("Text2(0)")->setText(QStringLiteral("1150"));
-    box("Text2(1)")->setText(QStringLiteral("870"));
-    box("Text3")->setText(QStringLiteral("36000"));
+    box("Text1(0)")->setText(QString::number(220 + 10 * quarter + 40 * (team - 1)));
+    box("Text1(1)")->setText(QString::number(240 - 30 * (team - 1)));
+    box("Text2(0)")->setText(QString::number(1150 + 50 * (team - 1)));
+    box("Text2(1)")->setText(QString::number(870 - 20 * (team - 1)));
+    box("Text3")->setText(QString::number(36000 + 6000 * (team - 1)));
     if (quarter == 1) ui::control<QSpinBox>(window, QStringLiteral("UD1"))->setValue(1);
-    if (quarter % 3 == 1) ui::control<QRadioButton>(window, QStringLiteral("Option1(0)"))->click();
+    if ((quarter + team - 1) % 3 == 1) ui::control<QRadioButton>(window, QStringLiteral("Option1(0)"))->click();
 }
 
 void settleDeletions() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A game of `quarters` quarters; returns the results window of the last one.
-Sgc03_3* play(ui::AppContext& context, int quarters) {
+// A game of `quarters` quarters, each team deciding in turn; returns the results window of the
+// last one.
+Sgc03_3* play(ui::AppContext& context, int quarters, int equipos = 1) {
     const SetupPtr setup = tourSetup();
-    QWidget* decisions = openSgc03_2(context, setup, true);
+    QWidget* decisions = openSgc03_2(context, setup, true, equipos);
     for (int quarter = 1;; ++quarter) {
-        typeDecisions(decisions, quarter);
-        ui::control<QPushButton>(decisions, QStringLiteral("Command1(0)"))->click();
+        for (int team = 1; team <= equipos; ++team) {
+            typeDecisions(decisions, quarter, team);
+            ui::control<QPushButton>(decisions, QStringLiteral("Command1(0)"))->click();
+        }
         settleDeletions();
         auto* results = qobject_cast<Sgc03_3*>(context.windows.find(QStringLiteral("SGC03_3")));
         if (quarter == quarters || !results) return results;
@@ -72,6 +75,38 @@ std::vector<ui::TourShot> simulatorTourShots() {
              Sgc03_3* results = play(context, 5);
              results->imprimir();
              results->conformeInforme();
+             results->close();
+             auto* report = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
+             report->showNormal();
+             report->resize(1000, 700);
+             return report;
+         }},
+        {QStringLiteral("12-sgc03-imprimir.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Sgc03_3* results = play(context, 5);
+             results->imprimir();
+             return results;
+         }},
+        {QStringLiteral("12-sgc03-aula-decisiones.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             // A class of three teams: the second team's turn in the first quarter.
+             QWidget* window = openSgc03_2(context, tourSetup(), true, 3);
+             typeDecisions(window, 1, 1);
+             ui::control<QPushButton>(window, QStringLiteral("Command1(0)"))->click();
+             typeDecisions(window, 1, 2);
+             return window;
+         }},
+        {QStringLiteral("12-sgc03-aula-resultados.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Sgc03_3* results = play(context, 3, 3);
+             results->showTeam(2);
+             return results;
+         }},
+        {QStringLiteral("12-sgc03-clasificacion.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Sgc03_3* results = play(context, 6, 3);
+             results->imprimir();
+             results->clasificacion();
              results->close();
              auto* report = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
              report->showNormal();

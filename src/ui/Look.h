@@ -15,5 +15,7 @@ inline const FontSpec kArialBoldFont{QStringLiteral("Arial"), 8.25, true};
 
 // Pale green of the segmentation panels' figures.
 inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
+// Light yellow of the simulator's figure boxes.
+inline const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 
 }  // namespace vendora::ui

@@ -168,5 +168,50 @@ TEST(SimulateCommand, StateFileAndReport) {
     EXPECT_NE(beyond.err.find("--report: el período 3 no se ha simulado"), std::string::npos) << beyond.err;
 }
 
+TEST(SimulateCommand, ClassScriptGivesAlfaAndOmegaToTheirTeams) {
+    const std::string quarter =
+        "100 100 250 250 1200 900 1 0 30000 0 | 400 100 1250 950 2 0 54000 1 | 300 300 1300 1000 1 0 42000 0\n";
+    const std::string script = writeScript("class.txt", "k0 1\n" + quarter + "- - 250 250 1200 900 0 0 30000 0 |" +
+                                                            " 400 100 1250 950 0 0 54000 0|300 300 1300 1000 0 0 0 1\n");
+    const std::string state = (scratchDir() / "class-SGC-03.DAT").string();
+    const CommandRun run = simulate({script, "--seed", "3", "--state", state});
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    ASSERT_EQ(result["quarters"].size(), 2u);
+    // Euros become internal units as the decision window takes them: 1,250 / 0.006 = 208,333.3.
+    EXPECT_EQ(result["quarters"][0]["dec"][1], (nlohmann::json{400, 100, 208333, 158333, 2, 0, 9000000, 1000000}));
+    EXPECT_EQ(result["quarters"][0]["dec"][2], (nlohmann::json{300, 300, 216667, 166667, 1, 0, 7000000, 0}));
+    EXPECT_EQ(result["quarters"][1]["dec"][2][7], 1000000);
+    EXPECT_EQ(result["quarters"][0]["res"][1][15], 2.0);  // Alfa's own two points of sale
+    const core::ReadResult<simulator::EstadoSimulacion> read = simulator::loadState(state);
+    ASSERT_TRUE(read.ok()) << read.problem().message;
+    EXPECT_EQ(read->equipos, 3);
+
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"seven fields of Alfa", "100 100 250 250 1200 900 1 0 30000 0 | 400 100 1250 950 2 0 54000\n",
+         ":1: se esperaban 8 campos de Alfa tras «|» y hay 7"},
+        {"Omega opens 3", "100 100 250 250 1200 900 1 0 30000 0 | 400 100 1250 950 2 0 54000 1 | 1 1 1 1 3 0 0 0\n",
+         ":1: Omega: ABRIR: «3» debe estar entre 0 y 2"},
+        {"four firms", quarter.substr(0, quarter.size() - 1) + " | 1 1 1 1 1 0 0 0\n", ":1: como mucho juegan tres equipos"},
+        {"teams change", quarter + "100 100 250 250 1200 900 0 0 30000 0\n",
+         ":2: todos los trimestres dan las decisiones de 3 empresas, como el primero"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun bad = simulate({writeScript("bad-class.txt", c.script)});
+        EXPECT_EQ(bad.status, kUsage) << c.name;
+        EXPECT_NE(bad.err.find(c.message), std::string::npos) << c.name << ": " << bad.err;
+    }
+    // A team's decisions pass the same checks; the refusal names its firm.
+    const CommandRun refused = simulate(
+        {writeScript("refused-class.txt", "100 100 250 250 1200 900 1 0 30000 0 | 400 100 719 950 2 0 54000 1\n")});
+    EXPECT_EQ(refused.status, kRefused);
+    EXPECT_EQ(nlohmann::json::parse(refused.out)["refusal"], "Alfa: ¡Precio del ordenador A excesivamente bajo!");
+}
+
 }  // namespace
 }  // namespace vendora::cli

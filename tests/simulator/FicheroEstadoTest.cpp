@@ -72,6 +72,27 @@ TEST(FicheroEstadoTest, WriteReadWriteGivesTheSameText) {
     }
 }
 
+TEST(FicheroEstadoTest, ClassGameAddsItsTeamsAfterTheTables) {
+    const EstadoSimulacion ordinary = playedQuarters(2);
+    EstadoSimulacion classGame = ordinary;
+    classGame.equipos = 3;
+    const std::string ordinaryText = stateText(ordinary);
+    const std::string classText = stateText(classGame);
+    // The ordinary game's file is the one it always was; a class's adds one line at the end,
+    // after what a reader that does not know it reads.
+    EXPECT_EQ(classText, ordinaryText + "3\r\n");
+    const core::ReadResult<EstadoSimulacion> read = stateFromText(classText);
+    ASSERT_TRUE(read.ok()) << read.problem().message;
+    EXPECT_EQ(read->equipos, 3);
+    EXPECT_EQ(stateText(*read), classText);
+    EXPECT_EQ(stateFromText(ordinaryText)->equipos, 1);
+
+    const core::ReadResult<EstadoSimulacion> four = stateFromText(ordinaryText + "4\r\n");
+    ASSERT_FALSE(four.ok());
+    EXPECT_EQ(four.problem().line, int(1 + 104 * 3 + 1));
+    EXPECT_NE(four.problem().message.find("el número de equipos"), std::string::npos) << four.problem().message;
+}
+
 TEST(FicheroEstadoTest, NumbersAreWrittenPlainWithAFullStop) {
     EstadoSimulacion s = IniciarSimulacion(1.0);
     s.t = 1;

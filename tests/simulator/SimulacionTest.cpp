@@ -309,5 +309,51 @@ TEST(SimulacionTest, WinnerTakesTiesInFirmOrder) {
     }
 }
 
+TEST(SimulacionTest, ClassQuarterUsesTheTeamsDecisionsAndPlaysTheOthers) {
+    // Quarter 1 with k0 = 1, the index at 100: Mi empresa and Alfa played by teams, Omega by the
+    // system; then the same quarter with only Omega's team missing from both.
+    DecisionesUsuario alfa = userDecisions(400, 100);
+    alfa.precioA = 210000;
+    alfa.precioB = 160000;
+    alfa.aperturas = 2;
+    alfa.publicidad = 9000000;
+    alfa.investigacion = kCosteInvestigacion;
+    EstadoSimulacion s = IniciarSimulacion(1.0);
+    s.equipos = 2;
+    s.t = 1;
+    s.IA[1] = s.IE[1] = 100;
+    guardarDecisiones(s, userDecisions(250, 250));
+    guardarDecisiones(s, alfa, kAlfa);
+    SimularTrimestre(s);
+
+    const std::int32_t alfaDecisions[] = {400, 100, 210000, 160000, 2, 0, 9000000, 1000000};
+    for (int v = 1; v <= kDecisions; ++v) EXPECT_EQ(s.DEC(kAlfa, v, 1), alfaDecisions[v - 1]) << "decision " << v;
+    EXPECT_EQ(s.RES(kAlfa, kPuntosVenta, 1), 2);      // its own two openings, not the system's one
+    EXPECT_EQ(s.RES(kAlfa, kComprasNormalesA, 1), 400);
+    EXPECT_EQ(s.RES(kAlfa, kVentasA, 0), 0);          // no period-0 sales: a team starts as the user does
+    EXPECT_EQ(s.RES(kAlfa, kPublicidadInvestigacion, 1), 10000000);
+    // Omega decides as in the ordinary game: 250 + 65 and 150 + 50 units, 110 % of the others' prices.
+    const EstadoSimulacion ordinary = firstQuarter(userDecisions(250, 250));
+    for (int v = 1; v <= kDecisions; ++v)
+        EXPECT_EQ(s.DEC(kOmega, v, 1), ordinary.DEC(kOmega, v, 1)) << "Omega's decision " << v;
+    EXPECT_EQ(s.DEC(kOmega, kComprasA, 1), 315);
+    EXPECT_EQ(s.RES(kOmega, kPuntosVenta, 1), 1);
+    // Alfa's decisions are the team's, so the market is shared otherwise than in the ordinary game.
+    EXPECT_NE(s.RES(kAlfa, kVentasA, 1), ordinary.RES(kAlfa, kVentasA, 1));
+    EXPECT_NE(s.RES(kOmega, kVentasA, 1), ordinary.RES(kOmega, kVentasA, 1));
+
+    // A second run gives the same figures; with one team the game is the ordinary one.
+    EstadoSimulacion again = s;
+    SimularTrimestre(again);
+    EXPECT_EQ(again, s);
+    EstadoSimulacion single = IniciarSimulacion(1.0);
+    single.t = 1;
+    single.IA[1] = single.IE[1] = 100;
+    guardarDecisiones(single, userDecisions(250, 250));
+    guardarDecisiones(single, alfa, kAlfa);  // ignored: the system plays Alfa
+    SimularTrimestre(single);
+    EXPECT_EQ(single, ordinary);
+}
+
 }  // namespace
 }  // namespace vendora::simulator

@@ -1,16 +1,19 @@
 #include "cli/CommandRun.h"
 #include "shell/Impres.h"
+#include "simulator/Aula.h"
 #include "simulator/FicheroEstado.h"
 #include "simulator/Informe.h"
 #include "simulator/Sgc03_2.h"
 #include "simulator/Sgc03_3.h"
 #include "simulator/Simulador.h"
 #include "ui/RecordingServices.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -316,6 +319,134 @@ TEST_F(SimulatorWindows, TitleWindowLeavesToTheMenu) {
     settle();
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(window("SGC03_1"), nullptr);
+}
+
+TEST_F(SimulatorWindows, ClassTeamsDecideInTurnAndSeeTheirOwnFirmFirst) {
+    openSgc03_1(context, setup);
+    auto* teams = control<QSpinBox>("SGC03_1", "UpDown1");
+    EXPECT_FALSE(teams->isEnabled());  // a stored simulation keeps its own teams
+    control<QRadioButton>("SGC03_1", "Option1(0)")->click();
+    ASSERT_TRUE(teams->isEnabled());
+    teams->setValue(3);
+    EXPECT_EQ(control<QLabel>("SGC03_1", "Label9")->text(), QStringLiteral("3"));
+    click("SGC03_1", "Command1(0)");
+    auto* decisions = qobject_cast<Sgc03_2*>(window("SGC03_2"));
+    ASSERT_NE(decisions, nullptr);
+
+    struct Turn {
+        const char* header;
+        Typed typed;
+    };
+    const Turn turns[] = {
+        {"EQUIPO 1 - MI EMPRESA:     AÑO 1   -   TRIMESTRE 1", {"215", "250", "1120", "880", 1, 0, "33000", true}},
+        {"EQUIPO 2 - ALFA:     AÑO 1   -   TRIMESTRE 1", {"400", "100", "1250", "950", 2, 0, "54000", false}},
+        {"EQUIPO 3 - OMEGA:     AÑO 1   -   TRIMESTRE 1", {"300", "300", "1300", "1000", 1, 0, "42000", true}},
+    };
+    for (int team = 1; team <= 3; ++team) {
+        const Turn& turn = turns[team - 1];
+        ASSERT_EQ(window("SGC03_2"), decisions) << team;
+        EXPECT_EQ(decisions->firm(), team);
+        EXPECT_EQ(control<QLabel>("SGC03_2", "Label1")->text().toStdString(), turn.header);
+        // Each team starts on an empty window: the forecast not bought, no box filled.
+        EXPECT_TRUE(control<QRadioButton>("SGC03_2", "Option1(1)")->isEnabled()) << team;
+        EXPECT_TRUE(control<QLineEdit>("SGC03_2", "Text1(0)")->text().isEmpty()) << team;
+        EXPECT_TRUE(control<QLineEdit>("SGC03_2", "Text5")->text().isEmpty()) << team;
+        EXPECT_EQ(control<QLabel>("SGC03_2", "Label16")->text(), QStringLiteral("0"));
+        if (team == 3) {
+            // A refusal keeps the team's turn.
+            typeQuarter({"300", "300", "700", "1000", 1, 0, "0", false});
+            click("SGC03_2", "Command1(0)");
+            EXPECT_EQ(lastMessage(), QStringLiteral("¡Precio del ordenador A excesivamente bajo!"));
+            EXPECT_EQ(decisions->firm(), 3);
+            type("Text2(0)", "");
+        }
+        typeQuarter(turn.typed);
+        click("SGC03_2", "Command1(0)");
+        if (team < 3) EXPECT_FALSE(fs::exists(setup->stateFile)) << "nothing is written before the last team";
+    }
+    auto* results = qobject_cast<Sgc03_3*>(window("SGC03_3"));
+    ASSERT_NE(results, nullptr);
+    const EstadoSimulacion& s = results->state();
+    EXPECT_EQ(s.equipos, 3);
+    EXPECT_EQ(s.DEC(kAlfa, kComprasA, 1), 400);
+    EXPECT_EQ(s.DEC(kAlfa, kAperturas, 1), 2);
+    EXPECT_EQ(s.DEC(kOmega, kPrecioB, 1), 166667);
+    EXPECT_EQ(s.DEC(kOmega, kInvestigacion, 1), kCosteInvestigacion);
+    EXPECT_EQ(s.RES(kAlfa, kPuntosVenta, 1), 2);
+    EXPECT_EQ(fileText(setup->stateFile).substr(fileText(setup->stateFile).size() - 5), "\r\n3\r\n");
+
+    // Each team's view puts its firm in the first column, the others after it in their order.
+    const auto firstColumn = [&] {
+        return std::make_pair(control<QLabel>("SGC03_3", "Figure(0)")->text().toStdString(),
+                              control<QLabel>("SGC03_3", "Figure(1)")->text().toStdString());
+    };
+    auto* teamButton = control<QPushButton>("SGC03_3", "Command5");
+    EXPECT_TRUE(teamButton->isVisibleTo(results));
+    EXPECT_EQ(firstColumn(), std::make_pair(std::string("215 "), std::string("400 ")));
+    teamButton->click();
+    EXPECT_EQ(teamButton->text(), QStringLiteral("&Equipo 2"));
+    EXPECT_EQ(firstColumn(), std::make_pair(std::string("400 "), std::string("215 ")));
+    teamButton->click();
+    EXPECT_EQ(firstColumn(), std::make_pair(std::string("300 "), std::string("215 ")));
+    teamButton->click();
+    EXPECT_EQ(firstColumn(), std::make_pair(std::string("215 "), std::string("400 ")));
+
+    // Next quarter: the turns start again with the first team.
+    click("SGC03_3", "Command1(0)");
+    auto* next = qobject_cast<Sgc03_2*>(window("SGC03_2"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->firm(), 1);
+    EXPECT_EQ(control<QLabel>("SGC03_2", "Label16")->text(), QStringLiteral("1"));
+}
+
+TEST_F(SimulatorWindows, EnterPressesTheDefaultButtonsAndTheTeacherTakesTheLeagueAndTheTable) {
+    openSgc03_1(context, setup);
+    QTest::keyClick(window("SGC03_1"), Qt::Key_Return);  // "&CONTINUAR" on a missing file
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No se puede continuar la simulación anterior"))) << lastMessage().toStdString();
+
+    Sgc03_3* results = playQuarters(2);
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(control<QPushButton>("SGC03_3", "Command5")->isVisibleTo(results));  // no class
+    results->imprimir();
+    auto* periods = control<QListWidget>("SGC03_3", "List1");
+    periods->setCurrentRow(0);
+    QTest::keyClick(periods, Qt::Key_Return);
+    auto* impres = qobject_cast<shell::Impres*>(window("Impres"));
+    ASSERT_NE(impres, nullptr);
+    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 1, core::NumberSeparators::spanish()));
+    EXPECT_FALSE(control<QWidget>("SGC03_3", "Frame4")->isVisibleTo(results));
+    // The 70 lines print on one A4 page, closing rule included.
+    impres->sendToPrinter();
+    EXPECT_EQ(services.printed.size(), 1u);
+
+    results->imprimir();
+    click("SGC03_3", "Command6");  // "Clasificación" of the last period
+    EXPECT_EQ(impres->report().toStdString(), clasificacionTexto(results->state(), 2, core::NumberSeparators::spanish()));
+
+    const fs::path csv = folder / "aula";
+    services.fileAnswers.push_back(QString::fromStdString(csv.string()));
+    results->imprimir();
+    click("SGC03_3", "Command7");  // "Guardar CSV"
+    EXPECT_EQ(fileText(folder / "aula.csv"), core::toCsv(tablaTrimestres(results->state())));
+}
+
+
+TEST_F(SimulatorWindows, EveryTourShotOpensItsWindow) {
+    // With VENDORA_TOUR_DIR set the shots are also saved there, at the scale VENDORA_SCALE gives.
+    const QString directory = qEnvironmentVariable("VENDORA_TOUR_DIR");
+    const double scale = ui::Twips::scale();
+    if (!directory.isEmpty()) ui::Twips::initialise(nullptr);
+    for (const ui::TourShot& shot : simulatorTourShots()) {
+        QPointer<QWidget> shown = shot.setUp(context);
+        ASSERT_FALSE(shown.isNull()) << shot.fileName.toStdString();
+        QApplication::processEvents();
+        EXPECT_TRUE(services.messages.empty()) << shot.fileName.toStdString() << ": " << lastMessage().toStdString();
+        if (!directory.isEmpty()) EXPECT_TRUE(shown->grab().save(directory + QLatin1Char('/') + shot.fileName));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->isWindow()) top->close();
+        settle();
+    }
+    ui::Twips::setScale(scale);
 }
 
 }  // namespace
