@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,8 +288,14 @@ void Cadimax2::procesar() {
         }
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
+    const QPointer<Cadimax2> alive(this);
     waiting.exec();
     worker.join();
+    // The program may have ended meanwhile (the startup window closes every window at once).
+    if (!alive) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     setSolving(false);
     control_.reset();
     if (failure) std::rethrow_exception(failure);
@@ -303,6 +310,11 @@ void Cadimax2::procesar() {
 void Cadimax2::setSolving(bool solving) {
     solving_ = solving;
     if (solving) {
+        focusBefore_ = QApplication::focusWidget();
+        if (auto* box = qobject_cast<QLineEdit*>(focusBefore_.data())) {
+            boxSelection_ = box->hasSelectedText();
+            boxCursor_ = box->cursorPosition();
+        }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         pausedButtons_.clear();
         for (QPushButton* button : findChildren<QPushButton*>())
@@ -318,8 +330,16 @@ void Cadimax2::setSolving(bool solving) {
     for (const Row& row : rows_)
         for (QLineEdit* box : {row.audience, row.cost, row.minimum, row.maximum}) box->setReadOnly(solving);
     budget_->setReadOnly(solving);
+    // The focus stays where it was (PROCESAR, or the box Enter was pressed in), as it was: Esc
+    // reaches the stop through the window whatever has the focus.
+    if (!solving && focusBefore_) {
+        focusBefore_->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(focusBefore_.data()); box && !boxSelection_) {
+            box->deselect();
+            box->setCursorPosition(boxCursor_);
+        }
+    }
     detener_->setEnabled(solving);
-    if (solving) detener_->setFocus();
     setCancelButton(solving ? detener_ : salir_);
 }
 

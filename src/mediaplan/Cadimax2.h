@@ -7,6 +7,8 @@
 #include "ui/AppContext.h"
 #include "ui/Form.h"
 
+#include <QPointer>
+
 #include <array>
 #include <chrono>
 #include <vector>
@@ -83,6 +85,9 @@ private:
     QPushButton* verProceso_ = nullptr;
     bool solving_ = false;
     std::vector<QPushButton*> pausedButtons_;  // disabled while a plan is computed
+    QPointer<QWidget> focusBefore_;
+    bool boxSelection_ = false;
+    int boxCursor_ = 0;
     bool filling_ = false;
     bool unsaved_ = false;
     std::shared_ptr<SolveControl> control_;

@@ -304,8 +304,9 @@ std::string processReport(const MediaPlanInput& input, const MediaPlanResult& re
     const double budget = trace.budgetPrice;
     if (budget > 0)
         out << "   Un euro m\u00e1s de presupuesto: " << figure(budget, separators)
-            << " miles de impactos. Cada euro a\u00f1adido al presupuesto aumentar\u00eda en esa cantidad la audiencia del\n"
-               "   problema lineal; como las inserciones son enteras, el plan entero solo mejora cuando lo a\u00f1adido\n"
+            << " miles de impactos.\n"
+               "   Cada euro a\u00f1adido al presupuesto aumentar\u00eda en esa cantidad la audiencia del problema\n"
+               "   lineal; como las inserciones son enteras, el plan entero solo mejora cuando lo a\u00f1adido\n"
                "   alcanza para una inserci\u00f3n m\u00e1s.\n";
     else
         out << "   Un euro m\u00e1s de presupuesto: 0. El presupuesto no es lo que limita el plan (lo limitan los\n"

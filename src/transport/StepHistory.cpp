@@ -42,12 +42,12 @@ void writeIndices(std::ostream& out, const TransportCase& c, const StepResult& s
     for (int i = 0; i < c.origins; ++i)
         for (int j = 0; j < c.destinations; ++j)
             if (!(step.allocation[i][j] > 0))
-                entries.push_back(cellName({i + 1, j + 1}) + " " + core::plainNumber(step.indices[i][j], separators));
+                entries.push_back(cellName({i + 1, j + 1}) + padLeft(core::plainNumber(step.indices[i][j], separators), 6));
     if (entries.empty()) return;
     out << "  Índices de mejora de las casillas vacías:\n";
     for (std::size_t k = 0; k < entries.size(); k += 5) {
         out << "   ";
-        for (std::size_t e = k; e < std::min(entries.size(), k + 5); ++e) out << ' ' << padLeft(entries[e], 10);
+        for (std::size_t e = k; e < std::min(entries.size(), k + 5); ++e) out << "   " << entries[e];
         out << '\n';
     }
 }

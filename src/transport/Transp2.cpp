@@ -139,7 +139,9 @@ void Transp2::buildStepControls() {
     // The first-solution rule, and the walk through the steps already made with their report.
     startChoice_ = add<QComboBox>(this, QStringLiteral("Combo1"), -1, QStringLiteral("Método de la solución inicial"),
                                   QRectF(6570, 5415, 1890, 300), kStepFont);
-    for (StartMethod method : kStartMethods) startChoice_->addItem(qs(startMethodName(method)));
+    // Short names, to fit the smallest scale; the report gives the full ones.
+    for (const char* name : {"Esquina noroeste", "Coste m\u00ednimo", "M\u00e9todo de Vogel"})
+        startChoice_->addItem(QString::fromUtf8(name));
     startChoice_->setToolTip(QStringLiteral("Método de la solución inicial"));
     ui::ordinaryColours(startChoice_);
     connect(startChoice_, &QComboBox::currentIndexChanged, this, [this] { startMethodChanged(); });

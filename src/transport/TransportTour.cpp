@@ -63,7 +63,7 @@ std::vector<ui::TourShot> transportTourShots() {
          }},
         {QStringLiteral("10-transp2-nuevo-3x4.png"),
          [](ui::AppContext& context) -> QWidget* { return newThreeByFour(context); }},
-        // Vogel's first solution, then the walk back from the optimum to the second step.
+        // Vogel's first solution improved to the optimum, then the walk back to the first step.
         {QStringLiteral("10-transp2-vogel-pasos.png"),
          [](ui::AppContext& context) -> QWidget* {
              Transp2* window = openWorkWindow(context, true);
@@ -71,7 +71,7 @@ std::vector<ui::TourShot> transportTourShots() {
              auto* continuar = ui::control<QPushButton>(window, QStringLiteral("Command4"));
              while (continuar->isEnabled()) continuar->click();
              auto* previous = ui::control<QPushButton>(window, QStringLiteral("Command9"));
-             while (window->history().shownIndex() > 1) previous->click();
+             while (previous->isEnabled()) previous->click();
              return window;
          }},
         {QStringLiteral("10-transp2-informe.png"),

@@ -134,9 +134,9 @@ TEST(StepHistory, ReportOfTheDemonstrationFirstStep) {
               "      O3        -        -      700      800        -\n"
               "      O4        -        -        -     1000     1000\n"
               "  Índices de mejora de las casillas vacías:\n"
-              "        1:2 -4     1:3 -1     1:4 -7     1:5 -9     2:4 -4\n"
-              "        2:5 -6      3:1 3      3:2 0     3:5 -2      4:1 8\n"
-              "         4:2 2      4:3 7\n"
+              "      1:2    -4   1:3    -1   1:4    -7   1:5    -9   2:4    -4\n"
+              "      2:5    -6   3:1     3   3:2     0   3:5    -2   4:1     8\n"
+              "      4:2     2   4:3     7\n"
               "  Circuito de la casilla 1:5: 1:5 (+), 4:5 (-), 4:4 (+), 3:4 (-), 3:3 (+), 2:3 (-), 2:1 (+), 1:1 (-)\n"
               "  Mejora posible: pasar 600 unidades por la casilla 1:5\n");
 }
