@@ -3,6 +3,7 @@
 #include "glossary/GlossarySearch.h"
 #include "support/TestEnvironment.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,11 @@ protected:
     int find(const std::string& text) { return searchGlossary(*file_, text); }
     std::string term(int index) { return file_->record(index + 1).termText(); }
     std::string upper(int index) { return upperCp1252(file_->record(index + 1).term); }
+    // Whether typing the text (in any case) selects the term spelt that way.
+    bool typingFinds(const std::string& text) {
+        const int index = find(text);
+        return index >= 0 && upper(index) == sortKey(text);
+    }
 
     std::filesystem::path path_;
     std::ifstream in_;
@@ -31,7 +37,7 @@ protected:
 
 TEST_F(BuiltGlossary, HoldsWholeRecordsInSearchOrder) {
     EXPECT_EQ(std::filesystem::file_size(path_) % kRecordSize, 0u);
-    EXPECT_GE(file_->count(), 400);
+    EXPECT_GE(file_->count(), 900) << "a course glossary of at least 900 terms";
     for (int i = 1; i < file_->count(); ++i) ASSERT_LT(upper(i - 1), upper(i)) << term(i - 1) << " / " << term(i);
     for (int i = 0; i < file_->count(); ++i) ASSERT_FALSE(file_->record(i + 1).definitionTrimmed().empty()) << term(i);
 }
@@ -44,6 +50,45 @@ TEST_F(BuiltGlossary, CourseTermsAreFound) {
     for (const char* wanted : {"Marketing", "Segmentación", "Punto muerto", "Elasticidad cruzada",
                                "Método de la esquina noroeste", "Análisis de correspondencias"}) {
         EXPECT_EQ(term(find(wanted)), wanted);
+    }
+}
+
+// A student types the abbreviation or the English term the course uses, as written in the texts
+// and in lower case, and lands on an entry of its own, not on the next term in the order.
+TEST_F(BuiltGlossary, AbbreviationsAndEnglishTermsAreFoundByTypingThem) {
+    const char* typed[] = {
+        "SEO", "SEM", "CPC", "CTR", "NPS", "RFM", "AIDA", "PESTEL", "UEN", "PVP", "PLV", "B2B", "B2C", "KAM", "JIT",
+        "ECR", "OEM", "RGPD", "LSSI", "LOPDGDD", "product placement", "yield management", "brand equity",
+        "focus group", "co-branding", "greenwashing", "marketplace", "joint venture", "outlet", "vending",
+        // Used in the review questions and help texts.
+        "GRP", "CPM", "R2", "DAFO", "SWOT", "BCG", "SERVQUAL", "ONG", "EXW", "CIF", "SIM", "INE", "CIS", "ROI", "CRM",
+        "RSC", "stock", "leasing", "renting", "dumping", "merchandising", "mailing", "publicity", "piggyback",
+        "stepping-stone", "cash and carry", "hard discount", "key account management", "post hoc", "gaps",
+        "marketing mix", "pull", "push", "remarketing", "compra comparada", "compra esporádica",
+        // Used in the glossary's own definitions.
+        "C2C", "IVA", "LTV", "CLV", "CHAID", "FOB", "DDP", "overbooking", "fundraising", "branch and bound"};
+    for (const char* text : typed) {
+        std::string lower = text;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(typingFinds(text)) << text << " selects " << term(find(text));
+        EXPECT_EQ(find(lower), find(text)) << text;
+    }
+}
+
+// "Véase X" sends the reader to a term the glossary holds ("Véase A y B" to both).
+TEST_F(BuiltGlossary, CrossReferencesNameHeadwords) {
+    const std::string marker = "Véase ";
+    for (int i = 0; i < file_->count(); ++i) {
+        const std::string definition = file_->record(i + 1).definitionTrimmed();
+        for (std::size_t at = definition.find(marker); at != std::string::npos;
+             at = definition.find(marker, at + 1)) {
+            const std::size_t begin = at + marker.size();
+            const std::string target = definition.substr(begin, definition.find('.', begin) - begin);
+            if (typingFinds(target)) continue;
+            const std::size_t y = target.find(" y ");
+            EXPECT_TRUE(y != std::string::npos && typingFinds(target.substr(0, y)) && typingFinds(target.substr(y + 3)))
+                << term(i) << ": Véase " << target;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Checks that the form of the answers in the built KUESTA.DAT does not give the right one away:
 // the right answer may be the longest of the four only about as often as chance would have it,
-// and words such as "siempre", "nunca" or "solo" must not mark the wrong answers.
+// words such as "siempre", "nunca" or "solo" must not mark the wrong answers, and the positions
+// of the keys must not follow a pattern a student can learn from the answers shown after each
+// question.
 #include "quiz/QuestionBank.h"
 #include "support/TestEnvironment.h"
 
@@ -9,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -125,6 +129,100 @@ TEST(BankCues, AbsoluteWordsAreAsCommonInRightAnswersAsInWrongOnes) {
     }
     EXPECT_LE(inWrong, inRight + 5) << "right " << inRight << ", wrong " << inWrong;
     EXPECT_LE(inRight, inWrong + 5) << "right " << inRight << ", wrong " << inWrong;
+}
+
+// The keys of each chapter, in question order.
+std::vector<std::vector<int>> builtKeys() {
+    const std::vector<Question> questions = builtQuestions();
+    std::vector<std::vector<int>> chapters(questions.size() / kQuestions);
+    for (std::size_t i = 0; i < questions.size(); ++i) chapters[i / kQuestions].push_back(questions[i].right);
+    return chapters;
+}
+
+// A student who knows nothing but the keys of the earlier questions of the chapter (the program
+// shows each right answer) and picks a position from them.
+using Guess = std::function<int(const std::vector<int>& earlier)>;
+
+// Among the allowed positions, the one used least (or most) often so far; ties to the lowest
+// position, or to the highest.
+int byUse(const std::vector<int>& earlier, const std::vector<int>& allowed, bool least, bool tieHigh) {
+    int best = 0;
+    long bestUse = 0;
+    for (int k = 0; k < static_cast<int>(allowed.size()); ++k) {
+        const int p = allowed[static_cast<std::size_t>(tieHigh ? static_cast<int>(allowed.size()) - 1 - k : k)];
+        const long use = std::count(earlier.begin(), earlier.end(), p);
+        if (best == 0 || (least ? use < bestUse : use > bestUse)) {
+            best = p;
+            bestUse = use;
+        }
+    }
+    return best;
+}
+
+std::vector<int> positionsBut(const std::vector<int>& earlier, std::size_t lastCount) {
+    std::vector<int> allowed;
+    for (int p = 1; p <= kAnswers; ++p) {
+        const auto from = earlier.end() - static_cast<std::ptrdiff_t>(std::min(lastCount, earlier.size()));
+        if (std::find(from, earlier.end(), p) == earlier.end()) allowed.push_back(p);
+    }
+    return allowed;
+}
+
+TEST(BankCues, NoStrategyOnTheKeysPositionsPassesMoreThanTwoChapters) {
+    const std::vector<std::vector<int>> chapters = builtKeys();
+    ASSERT_EQ(chapters.size(), static_cast<std::size_t>(kChapters));
+    struct Strategy {
+        std::string name;
+        Guess guess;
+    };
+    std::vector<Strategy> strategies;
+    for (int p = 1; p <= kAnswers; ++p)
+        strategies.push_back({"always " + std::to_string(p), [p](const std::vector<int>&) { return p; }});
+    for (const bool tieHigh : {false, true}) {
+        const std::string tie = tieHigh ? " (ties high)" : " (ties low)";
+        for (const bool least : {true, false}) {
+            const std::string use = least ? "least used" : "most used";
+            for (const std::size_t avoided : {std::size_t{0}, std::size_t{1}, std::size_t{2}})
+                strategies.push_back({use + " avoiding the last " + std::to_string(avoided) + tie,
+                                      [=](const std::vector<int>& earlier) {
+                                          return byUse(earlier, positionsBut(earlier, avoided), least, tieHigh);
+                                      }});
+        }
+    }
+    for (int shift = 0; shift < kAnswers; ++shift)
+        strategies.push_back({"previous + " + std::to_string(shift), [shift](const std::vector<int>& earlier) {
+                                  return earlier.empty() ? 1 : (earlier.back() - 1 + shift) % kAnswers + 1;
+                              }});
+
+    for (const Strategy& strategy : strategies) {
+        int passed = 0;
+        for (const std::vector<int>& keys : chapters) {
+            int score = 0;
+            for (std::size_t q = 0; q < keys.size(); ++q)
+                score += strategy.guess(std::vector<int>(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(q))) ==
+                                 keys[q]
+                             ? 1
+                             : 0;
+            passed += 2 * score >= static_cast<int>(keys.size()) ? 1 : 0;
+        }
+        EXPECT_LE(passed, 2) << strategy.name;
+    }
+}
+
+TEST(BankCues, ConsecutiveKeysRepeatTheirPositionAsOftenAsChanceGives) {
+    int pairs = 0;
+    int repeats = 0;
+    for (const std::vector<int>& keys : builtKeys())
+        for (std::size_t q = 1; q < keys.size(); ++q) {
+            ++pairs;
+            repeats += keys[q] == keys[q - 1] ? 1 : 0;
+        }
+    ASSERT_EQ(pairs, kChapters * (kQuestions - 1));
+    // Independent positions repeat with probability 1/4: 198 pairs give 49.5 repeats, standard
+    // deviation sqrt(198 * 1/4 * 3/4) = 6.09. Keys placed to look random repeat far less often.
+    const double expected = pairs / 4.0;
+    const double deviation = std::sqrt(pairs * 0.25 * 0.75);
+    EXPECT_LE(std::abs(repeats - expected), 2 * deviation) << repeats << " repeats in " << pairs << " pairs";
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "shell/MenuWindow.h"
 #include "shell/ModuleHelp.h"
 #include "shell/StartupWindow.h"
+#include "support/WindowTest.h"
 #include "ui/Form.h"
-#include "ui/RecordingServices.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -23,10 +23,8 @@
 namespace vendora::shell {
 namespace {
 
-class ShellWindows : public ::testing::Test {
+class ShellWindows : public test::WindowTest {
 protected:
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     QWidget owner;
 
     void SetUp() override { context.owner = &owner; }
@@ -119,8 +117,8 @@ TEST_F(ShellWindows, EveryHelpWindowHasItsCaptionAndHeadings) {
         const char* caption;
         const char* firstHeading;
     } cases[] = {
-        {"AYU_ADEM", "AYUDA DEL MÓDULO: ANÁLISIS DE LA DEMANDA", "1. DESCRIPCION DEL PROGRAMA"},
-        {"AYU_SEG", "AYUDA DEL MÓDULO: SEGMENTACIÓN DEL MERCADO", "1. DESCRIPCION DEL PROGRAMA"},
+        {"AYU_ADEM", "AYUDA DEL MÓDULO: ANÁLISIS DE LA DEMANDA", "1. DESCRIPCIÓN DEL PROGRAMA"},
+        {"AYU_SEG", "AYUDA DEL MÓDULO: SEGMENTACIÓN DEL MERCADO", "1. DESCRIPCIÓN DEL PROGRAMA"},
         {"AYU_TAB", "AYUDA DEL MÓDULO: TABULACIÓN CRUZADA DE DATOS", "1. DESCRIPCIÓN DEL PROGRAMA"},
         {"AYU_POS", "AYUDA DEL MÓDULO: POSICIONAMIENTO DE PRODUCTOS Y MARCAS", "1. DESCRIPCIÓN DEL PROGRAMA"},
         {"AYU_PM", "AYUDA DEL MÓDULO: FIJACIÓN DE PRECIOS - ANÁLISIS DEL PUNTO MUERTO", "1. DESCRIPCIÓN DEL PROGRAMA"},

@@ -13,6 +13,7 @@ Usage: cues.py [--max-longest SHARE] [--max-absolute-gap N] capitulo-01.txt ...
 With the limits given it exits 1 when the bank exceeds them, so it can guard the build.
 """
 import argparse
+import math
 import re
 import sys
 
@@ -72,11 +73,91 @@ def measure(paths):
     return rows
 
 
+POSITIONS = (1, 2, 3, 4)
+
+
+def least_used(history, allowed, prefer_high=False):
+    """Among the allowed positions, one used least often so far; ties to the lowest (or highest)."""
+    order = sorted(allowed, reverse=prefer_high)
+    return min(order, key=lambda p: history.count(p))
+
+
+def most_used(history, allowed, prefer_high=False):
+    order = sorted(allowed, reverse=prefer_high)
+    return max(order, key=lambda p: history.count(p))
+
+
+def position_strategies():
+    """Guessers that see only the keys of the earlier questions of the chapter: name -> guess(history)."""
+    strategies = {f"siempre la {p}": (lambda p: lambda history: p)(p) for p in POSITIONS}
+    for high in (False, True):
+        tie = "mayor" if high else "menor"
+        strategies[f"la menos usada (empate: {tie})"] = \
+            lambda h, high=high: least_used(h, POSITIONS, high)
+        strategies[f"la más usada (empate: {tie})"] = \
+            lambda h, high=high: most_used(h, POSITIONS, high)
+        strategies[f"evita la anterior, la menos usada (empate: {tie})"] = \
+            lambda h, high=high: least_used(h, [p for p in POSITIONS if not h or p != h[-1]], high)
+        strategies[f"evita la anterior, la más usada (empate: {tie})"] = \
+            lambda h, high=high: most_used(h, [p for p in POSITIONS if not h or p != h[-1]], high)
+        strategies[f"evita las dos anteriores, la menos usada (empate: {tie})"] = \
+            lambda h, high=high: least_used(h, [p for p in POSITIONS if p not in h[-2:]], high)
+    strategies["repite la anterior"] = lambda h: h[-1] if h else 1
+    strategies["la siguiente a la anterior"] = lambda h: h[-1] % 4 + 1 if h else 1
+    strategies["la previa a la anterior"] = lambda h: (h[-1] - 2) % 4 + 1 if h else 4
+    strategies["la opuesta a la anterior"] = lambda h: (h[-1] + 1) % 4 + 1 if h else 1
+    return strategies
+
+
+def chapter_keys(paths):
+    return [[right for _, _, right in read_questions(path)] for path in paths]
+
+
+def strategy_results(keys_by_chapter):
+    """name -> (questions right, chapters passed): a chapter passes with half its questions or more."""
+    results = {}
+    for name, guess in position_strategies().items():
+        right = passed = 0
+        for keys in keys_by_chapter:
+            score = sum(guess(keys[:i]) == key for i, key in enumerate(keys))
+            right += score
+            passed += score * 2 >= len(keys)
+        results[name] = (right, passed)
+    return results
+
+
+def repeats(keys_by_chapter):
+    """(repeats, pairs): consecutive questions within a chapter whose keys share a position."""
+    pairs = sum(max(len(keys) - 1, 0) for keys in keys_by_chapter)
+    same = sum(a == b for keys in keys_by_chapter for a, b in zip(keys, keys[1:]))
+    return same, pairs
+
+
+def chance_range(pairs, probability=0.25, level=0.95):
+    """Central range holding `level` of Binomial(pairs, probability): the repeats chance gives."""
+    pmf = [math.comb(pairs, k) * probability**k * (1 - probability) ** (pairs - k) for k in range(pairs + 1)]
+    tail = (1 - level) / 2
+    low, cumulative = 0, 0.0
+    while cumulative + pmf[low] < tail:
+        cumulative += pmf[low]
+        low += 1
+    high, cumulative = pairs, 0.0
+    while cumulative + pmf[high] < tail:
+        cumulative += pmf[high]
+        high -= 1
+    return low, high
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("sources", nargs="+")
     parser.add_argument("--max-longest", type=float, help="highest share of worded questions whose right answer is the longest")
     parser.add_argument("--max-absolute-gap", type=int, help="highest difference between absolute words in wrong and right answers")
+    parser.add_argument("--max-strategy-chapters", type=int,
+                        help="most chapters any strategy may pass: the longest or shortest answer, the longest "
+                             "without an absolute word, or any guess on the keys' positions")
+    parser.add_argument("--repeats-within-chance", action="store_true",
+                        help="fail when consecutive keys repeat their position more or less often than chance gives")
     parser.add_argument("--quiet", action="store_true", help="print only the totals")
     args = parser.parse_args()
 
@@ -99,7 +180,46 @@ def main():
           f"palabras absolutas: {abs_right} en correctas, {abs_wrong} en incorrectas; "
           f"elegir la más larga sin palabra absoluta aprueba {passed} de {len(rows)} capítulos")
 
+    keys_by_chapter = chapter_keys(args.sources)
+    strategies = strategy_results(keys_by_chapter)
+    if not args.quiet:
+        print(f"{'estrategia de posición':58} aciertos capítulos")
+        for name, (right, passed_chapters) in strategies.items():
+            print(f"{name:58} {right:8} {passed_chapters:9}")
+    best = max(strategies.items(), key=lambda item: (item[1][1], item[1][0]))
+    same, pairs = repeats(keys_by_chapter)
+    low, high = chance_range(pairs) if pairs else (0, 0)
+    print(f"POSICIONES: la mejor estrategia («{best[0]}») acierta {best[1][0]} y aprueba {best[1][1]} capítulos; "
+          f"la respuesta correcta repite la posición de la anterior en {same} de {pairs} pares "
+          f"(el azar da de {low} a {high})")
+
+    form_guesses = {
+        "la más larga sin palabra absoluta": naive_guess,
+        "la más larga": lambda answers: max(range(len(answers)), key=lambda i: len(answers[i])) + 1,
+        "la más corta": lambda answers: min(range(len(answers)), key=lambda i: len(answers[i])) + 1,
+    }
+    form_passes = {}
+    for name, guess in form_guesses.items():
+        scores = [(sum(guess(a) == r for _, a, r in read_questions(path)), len(list(read_questions(path))))
+                  for path in args.sources]
+        form_passes[name] = sum(1 for score, total in scores if score * 2 >= total)
+
+    print("FORMA: " + "; ".join(f"elegir «{name}» aprueba {passed_chapters} capítulos"
+                                for name, passed_chapters in form_passes.items()))
+
     failed = False
+    if args.max_strategy_chapters is not None:
+        for name, passed_chapters in form_passes.items():
+            if passed_chapters > args.max_strategy_chapters:
+                print(f"elegir «{name}» aprueba {passed_chapters} capítulos (límite {args.max_strategy_chapters})")
+                failed = True
+        for name, (_, passed_chapters) in strategies.items():
+            if passed_chapters > args.max_strategy_chapters:
+                print(f"la estrategia «{name}» aprueba {passed_chapters} capítulos (límite {args.max_strategy_chapters})")
+                failed = True
+    if args.repeats_within_chance and not low <= same <= high:
+        print(f"repeticiones de posición fuera del azar: {same} (el azar da de {low} a {high})")
+        failed = True
     if args.max_longest is not None and share > args.max_longest:
         print(f"la respuesta correcta es la más larga en el {share:.0%} de las preguntas (límite {args.max_longest:.0%})")
         failed = True

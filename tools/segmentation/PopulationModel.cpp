@@ -11,9 +11,11 @@
 namespace vendora::tools::segmentation {
 namespace {
 
-// Shifts of the latent class score by region (code order): the north and the Mediterranean and
-// Madrid areas place themselves higher than the south, as household incomes by region suggest.
-constexpr std::array<double, 4> kClassShiftByRegion{0.15, 0.10, 0.15, -0.35};
+// Shifts of the latent class score by region (code order), as household incomes by region and
+// the barometers' self-placement by community suggest: the north, which holds Madrid, the Basque
+// Country and Navarre, places itself highest, then the Mediterranean side; Galicia and
+// Extremadura in the west and the south place themselves lower.
+constexpr std::array<double, 4> kClassShiftByRegion{0.25, 0.10, -0.15, -0.30};
 
 // Shifts of the latent education score by age group and by class (code order). The young
 // studied longest (the under-25s are still studying, so they stop short of the 25 to 34 group);

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Places the right answer of every question at a position drawn at random, with a fixed seed.
+
+The chapter sources are rewritten in place: for each question, in chapter order and question
+order, a position 1 to 4 is drawn; the right answer moves there and the wrong answers keep their
+order around it. Nothing else in the files changes. A position drawn for each question on its own
+repeats the previous one a quarter of the time and leaves some chapters uneven, as chance does:
+keys placed by hand to look random (never twice in a row, each position two or three times) form
+a pattern a student can learn from the answers the program shows after each question.
+
+The draw does not depend on where the keys stand now, so running the script again with the same
+seed leaves the files as they are. With --search, seeds from --seed on are tried until the bank
+passes the position measures of cues.py (no position strategy passes more than
+--max-strategy-chapters chapters, repeats in the middle 80 % of what chance gives); the seed found is
+printed and becomes the one to record below.
+
+Usage: place_keys.py [--seed N] [--search] [--max-strategy-chapters N] capitulo-01.txt ...
+"""
+import argparse
+import pathlib
+import random
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cues  # noqa: E402
+
+# The seed whose draw the question sources carry (found with --search from 1).
+SEED = 147
+
+
+def parse(text):
+    """The lines of a source and, per question, the indexes of its four answer lines and its R line."""
+    lines = text.split("\n")
+    questions, answers = [], []
+    for i, line in enumerate(lines):
+        if line.startswith("P:"):
+            answers = []
+        elif len(line) > 1 and line[0] in "1234" and line[1] == ":":
+            answers.append(i)
+        elif line.startswith("R:"):
+            if len(answers) != 4:
+                raise ValueError(f"línea {i + 1}: la pregunta no tiene cuatro respuestas")
+            questions.append((answers, i))
+    return lines, questions
+
+
+def placed(text, draw):
+    """The source with each key moved to the position `draw()` gives, in question order."""
+    lines, questions = parse(text)
+    for answer_lines, right_line in questions:
+        right = int(lines[right_line][2:].strip())
+        texts = [lines[i][2:].strip() for i in answer_lines]
+        key = texts.pop(right - 1)
+        position = draw()
+        texts.insert(position - 1, key)
+        for number, (i, answer) in enumerate(zip(answer_lines, texts), start=1):
+            lines[i] = f"{number}: {answer}"
+        lines[right_line] = f"R: {position}"
+    return "\n".join(lines)
+
+
+def place(sources, seed):
+    """{path: new text} for the draw of `seed`; the files are not touched."""
+    generator = random.Random(seed)
+    draw = lambda: generator.randrange(4) + 1  # noqa: E731
+    return {path: placed(pathlib.Path(path).read_text(encoding="utf-8"), draw) for path in sources}
+
+
+def keys_of(texts, sources):
+    keys = []
+    for path in sources:
+        lines, questions = parse(texts[path])
+        keys.append([int(lines[r][2:].strip()) for _, r in questions])
+    return keys
+
+
+def acceptable(keys, max_chapters):
+    strategies = cues.strategy_results(keys)
+    same, pairs = cues.repeats(keys)
+    # The middle 80 % of chance, not the 95 % the measure allows: a count at the edge of what
+    # chance gives is itself unlikely, and the draw has no reason to sit there.
+    low, high = cues.chance_range(pairs, level=0.80)
+    return all(passed <= max_chapters for _, passed in strategies.values()) and low <= same <= high
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("sources", nargs="+")
+    parser.add_argument("--seed", type=int, default=SEED)
+    parser.add_argument("--search", action="store_true", help="try seeds from --seed on until the measures pass")
+    parser.add_argument("--max-strategy-chapters", type=int, default=2)
+    args = parser.parse_args()
+
+    seed = args.seed
+    texts = place(args.sources, seed)
+    while args.search and not acceptable(keys_of(texts, args.sources), args.max_strategy_chapters):
+        seed += 1
+        texts = place(args.sources, seed)
+    for path, text in texts.items():
+        pathlib.Path(path).write_text(text, encoding="utf-8")
+    print(f"semilla {seed}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
