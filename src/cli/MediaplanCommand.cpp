@@ -12,12 +12,43 @@ namespace {
 
 using namespace vendora::mediaplan;
 
-nlohmann::json resultJson(const MediaPlanResult& result) {
+nlohmann::json optionalList(const std::vector<std::optional<double>>& values) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::optional<double>& value : values) list.push_back(value ? nlohmann::json(*value) : nlohmann::json());
+    return list;
+}
+
+// What --trace adds: the relaxation, each cut (which replaces the count of cuts by their list),
+// the branch and bound when it was used, and the shadow prices of the final relaxation.
+void addTrace(nlohmann::json& object, const MediaPlanResult& result) {
+    const PlanTrace& trace = result.trace;
+    if (!trace.solved) return;
+    object["relaxation"] = {{"values", trace.relaxationValues}, {"audience", trace.relaxationAudience}};
+    nlohmann::json cuts = nlohmann::json::array();
+    for (const CutTrace& cut : trace.cuts)
+        cuts.push_back({{"inequality", cut.inequality},
+                        {"coefficients", cut.coefficients},
+                        {"sense", cut.atMost ? "<=" : ">="},
+                        {"bound", cut.bound},
+                        {"audience", cut.audience},
+                        {"values", cut.values}});
+    object["cuts"] = cuts;
+    object["branch_and_bound"] =
+        trace.branchAndBound ? nlohmann::json{{"nodes", trace.branchAndBoundNodes}} : nlohmann::json();
+    object["shadow_prices"] = {{"budget", trace.budgetPrice},
+                               {"maximum", optionalList(trace.maximumPrices)},
+                               {"minimum", optionalList(trace.minimumPrices)},
+                               {"final_audience", trace.finalAudience}};
+}
+
+nlohmann::json resultJson(const MediaPlanResult& result, bool trace) {
     nlohmann::json object = {{"messages", result.messages}, {"cuts", result.cuts}};
+    if (trace) addTrace(object, result);
     if (!result.written) {
         object["refusal"] = result.messages.empty() ? std::string() : result.messages.back();
         return object;
     }
+    object["proven_optimal"] = result.provenOptimal;
     object["values"] = result.values;
     object["insertions"] = result.insertions;
     object["investment"] = result.investment;
@@ -38,31 +69,34 @@ void printTexts(std::ostream& out, const MediaPlanResult& result) {
     out << "TOTAL\t" << texts.totalInvestment << "\t\t" << texts.totalImpacts << '\n';
 }
 
-int runFile(Invocation& call, const std::string& file, bool several) {
+int runFile(Invocation& call, const std::string& file, bool several, bool trace) {
     const core::ReadResult<PlanCase> plan = core::readFile<PlanCase>(file, &readPlanFile);
     if (!plan) {
         call.err << "vendora-cli mediaplan: " << core::describeProblem(file, plan.problem()) << '\n';
         return kUsage;
     }
-    const MediaPlanResult result = solveMediaPlan(planInput(*plan));
+    const MediaPlanInput input = planInput(*plan);
+    const MediaPlanResult result = solveMediaPlan(input);
     if (call.json) {
-        nlohmann::json object = resultJson(result);
+        nlohmann::json object = resultJson(result, trace);
         if (several) object["file"] = file;
         call.printJson(object);
     } else {
         if (several) call.out << "«" << file << "»\n";
         printTexts(call.out, result);
+        if (trace) call.out << '\n' << processReport(input, result, core::NumberSeparators::spanish());
     }
     return result.written ? kComputed : kRefused;
 }
 
 int run(Invocation& call) {
+    const bool trace = call.takeFlag("--trace");
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero del plan de medios (.plm)");
     const bool several = call.args.size() > 1;
     int status = kComputed;
-    for (const std::string& file : call.args) status = std::max(status, runFile(call, file, several));
+    for (const std::string& file : call.args) status = std::max(status, runFile(call, file, several, trace));
     return status;
 }
 
@@ -70,16 +104,25 @@ int run(Invocation& call) {
 
 extern const Command mediaplanCommand = {
     "mediaplan",
-    "mediaplan FILE.plm [FILE ...]",
+    "mediaplan FILE.plm [FILE ...] [--trace]",
     "Resuelve el plan de medios de cada fichero (.plm) como el botón «PROCESAR»: el número de\n"
     "inserciones de cada medio que da la mayor audiencia dentro del presupuesto y de los mínimos y\n"
     "máximos, por programación lineal entera (símplex y cortes de Gomory).\n"
     "Escribe los mensajes que muestra la ventana y las columnas de soluciones (inversión, número de\n"
     "inserciones e impactos de cada medio, y los totales) con separadores españoles.\n\n"
     "Opciones:\n"
+    "  --trace  además, el proceso: la solución del problema lineal y su audiencia, cada corte de\n"
+    "           Gomory (su desigualdad y la audiencia del nuevo problema lineal), la ramificación y\n"
+    "           acotación si hizo falta, y el valor de un euro más de presupuesto y de una inserción\n"
+    "           más en los máximos y mínimos (precios sombra), como «Ver el proceso»\n"
     "  --json   un objeto JSON por fichero, uno por línea: messages, values (x(i) sin redondear),\n"
-    "           insertions, investment, impacts, total_investment, total_impacts y cuts (cortes\n"
-    "           hechos); con varios ficheros, también file\n\n"
+    "           insertions, investment, impacts, total_investment, total_impacts, proven_optimal y\n"
+    "           cuts (cortes hechos); con varios ficheros, también file. Con --trace, además\n"
+    "           relaxation (values, audience), cuts como lista (inequality, coefficients, sense,\n"
+    "           bound, audience, values), branch_and_bound (nodes, o null) y shadow_prices (budget,\n"
+    "           maximum y minimum por medio, null sin límite, final_audience)\n\n"
+    "El presupuesto no puede superar 1.000.000.000.000 euros. Un cálculo que tarda más de 5\n"
+    "segundos se detiene con el mejor plan entero encontrado y lo dice (proven_optimal false).\n"
     "Un plan que la ventana rechaza termina con estado 1 y su mensaje (refusal en JSON); un\n"
     "fichero que no se puede leer o está mal formado, con estado 2. Con varios ficheros, el\n"
     "estado es el mayor de todos.",

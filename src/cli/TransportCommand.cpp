@@ -4,6 +4,7 @@
 #include "core/CaseFile.h"
 #include "core/NumberText.h"
 #include "transport/Calcular.h"
+#include "transport/StartingSolution.h"
 #include "transport/TransportFile.h"
 
 #include <algorithm>
@@ -63,7 +64,8 @@ struct FileRun {
     nlohmann::json json = nlohmann::json::object();
 };
 
-FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, bool several) {
+FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, transport::StartMethod start,
+                bool several) {
     FileRun run;
     if (several) run.json["file"] = file;
     const core::ReadResult<transport::TransportFile> read = core::readFile<transport::TransportFile>(
@@ -90,7 +92,7 @@ FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, b
     nlohmann::json steps = nlohmann::json::array();
     bool optimal = false;
     for (long long press = 0; press < maxSteps && !optimal; ++press) {
-        const StepResult step = transport::Calcular(c, core::NumberSeparators::spanish());
+        const StepResult step = transport::Calcular(c, core::NumberSeparators::spanish(), start);
         if (step.refusal) {
             run.json["steps"] = steps;
             run.json["optimal"] = false;
@@ -111,6 +113,12 @@ int run(Invocation& call) {
         maxSteps = parseWholeNumber(*text, "--max-steps");
         if (maxSteps < 1) throw UsageError("--max-steps: «" + *text + "» debe ser un número entero mayor que 0");
     }
+    transport::StartMethod start = transport::StartMethod::NorthWest;
+    if (const std::optional<std::string> text = call.takeOption("--start")) {
+        const std::optional<transport::StartMethod> method = transport::startMethodFromOption(*text);
+        if (!method) throw UsageError("--start: «" + *text + "» debe ser nw, mincost o vogel");
+        start = *method;
+    }
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero .tte");
@@ -118,7 +126,7 @@ int run(Invocation& call) {
     const bool several = call.args.size() > 1;
     int status = kComputed;
     for (const std::string& file : call.args) {
-        const FileRun fileRun = runFile(call, file, maxSteps, several);
+        const FileRun fileRun = runFile(call, file, maxSteps, start, several);
         status = std::max(status, fileRun.status);
         if (call.json) call.printJson(fileRun.json);
     }
@@ -129,13 +137,15 @@ int run(Invocation& call) {
 
 extern const Command transportCommand = {
     "transport",
-    "transport FILE.tte [FILE ...] [--max-steps K]",
+    "transport FILE.tte [FILE ...] [--max-steps K] [--start nw|mincost|vogel]",
     "Resuelve paso a paso el problema de transporte de cada fichero .tte: pulsa CONTINUAR desde la\n"
-    "solución de la esquina noroeste hasta que se muestra la solución óptima, o K veces (100 si no\n"
-    "se indica). Por cada pulsación escribe el título de la solución, el coste total, las\n"
-    "asignaciones de la rejilla (una fila por origen) y el mensaje.\n\n"
+    "primera solución (la de la esquina noroeste si no se indica otra) hasta que se muestra la\n"
+    "solución óptima, o K veces (100 si no se indica). Por cada pulsación escribe el título de la\n"
+    "solución, el coste total, las asignaciones de la rejilla (una fila por origen) y el mensaje.\n\n"
     "Opciones:\n"
     "  --max-steps K   número máximo de pulsaciones\n"
+    "  --start M       método de la primera solución: nw (esquina noroeste, el de siempre),\n"
+    "                  mincost (coste mínimo) o vogel (aproximación de Vogel)\n"
     "  --json          un objeto JSON por fichero: steps (solution, cost, allocation, indices,\n"
     "                  message, entering, theta, loop) y optimal; con varios ficheros, uno por\n"
     "                  línea, con file\n\n"

@@ -15,7 +15,8 @@ struct Item {
 
 class Search {
 public:
-    Search(std::vector<Item> items, Whole budget) : items_(std::move(items)), taken_(items_.size()) {
+    Search(std::vector<Item> items, Whole budget, SolveControl& control)
+        : items_(std::move(items)), taken_(items_.size()), control_(control) {
         bestTaken_ = taken_;
         // The greedy plan is the first best: the branch of most insertions at every level.
         Whole left = budget;
@@ -29,6 +30,8 @@ public:
 
     const std::vector<Whole>& taken() const { return bestTaken_; }
     const std::vector<Item>& items() const { return items_; }
+    bool complete() const { return !control_.stopped(); }
+    long long nodes() const { return nodes_; }
 
 private:
     Whole most(std::size_t k, const Whole& left) const {
@@ -55,6 +58,8 @@ private:
     }
 
     void search(std::size_t k, const Whole& left, const Whole& value) {
+        ++nodes_;
+        if (control_.stopNow()) return;
         if (k == items_.size()) {
             if (value > best_) {
                 best_ = value;
@@ -67,7 +72,7 @@ private:
         for (Whole n = most(k, left); n >= 0; --n) {
             const Whole rest = left - n * items_[k].cost;
             const Whole reached = value + n * items_[k].audience;
-            if (reached + bound(k + 1, rest) <= best_) break;
+            if (reached + bound(k + 1, rest) <= best_ || control_.stopped()) break;
             taken_[k] = n;
             search(k + 1, rest, reached);
         }
@@ -78,11 +83,13 @@ private:
     std::vector<Whole> taken_;
     std::vector<Whole> bestTaken_;
     Whole best_ = 0;
+    SolveControl& control_;
+    long long nodes_ = 0;
 };
 
 }  // namespace
 
-std::optional<std::vector<Whole>> branchAndBound(const IntegerProgram& program) {
+std::optional<BranchAndBoundResult> branchAndBound(const IntegerProgram& program, SolveControl& control) {
     const std::size_t n = program.media();
     Whole scale = 1;
     for (const Rational& a : program.audience) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), a.get_den_mpz_t());
@@ -103,10 +110,13 @@ std::optional<std::vector<Whole>> branchAndBound(const IntegerProgram& program) 
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.audience * b.cost > b.audience * a.cost; });
 
-    const Search search(std::move(items), left);
-    std::vector<Whole> plan = program.lower;
-    for (std::size_t k = 0; k < n; ++k) plan[search.items()[k].medium] += search.taken()[k];
-    return plan;
+    const Search search(std::move(items), left, control);
+    BranchAndBoundResult result;
+    result.plan = program.lower;
+    for (std::size_t k = 0; k < n; ++k) result.plan[search.items()[k].medium] += search.taken()[k];
+    result.proven = search.complete();
+    result.nodes = search.nodes();
+    return result;
 }
 
 }  // namespace vendora::mediaplan

@@ -8,13 +8,22 @@
 // by their common denominator.
 
 #include "mediaplan/IntegerProgram.h"
+#include "mediaplan/SolveControl.h"
 
 #include <optional>
 #include <vector>
 
 namespace vendora::mediaplan {
 
+struct BranchAndBoundResult {
+    std::vector<Whole> plan;
+    // False when the run was stopped before the search ended: the plan is the best found, the
+    // greedy fill at least, but not proven optimal.
+    bool proven = true;
+    long long nodes = 0;  // branches explored
+};
+
 // The optimal whole plan, or nothing when the programme has none.
-std::optional<std::vector<Whole>> branchAndBound(const IntegerProgram& program);
+std::optional<BranchAndBoundResult> branchAndBound(const IntegerProgram& program, SolveControl& control);
 
 }  // namespace vendora::mediaplan

@@ -4,6 +4,7 @@
 #include "mediaplan/MediaPlan.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/Spinner.h"
 #include "ui/WindowRoutines.h"
 
@@ -75,9 +76,9 @@ Cadimax1::Cadimax1(ui::AppContext& context, QWidget* parent)
     showFullScreenFrameless();
     ui::PintarDegradado(this, 0, 0, 1);
 
-    addBrandTitles(QColor(255, 0, 0), QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
+    addBrandTitles(ui::kLightRed, QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("C A D I M A X"), {QStringLiteral("Arial"), 36, true, true},
-                  QColor(255, 255, 0), QRectF(0, 1920, kWidth, 1020));
+                  ui::kYellow, QRectF(0, 1920, kWidth, 1020));
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("PLANIFICACIÓN DE MEDIOS PUBLICITARIOS"),
                   {QStringLiteral("Arial"), 16, true}, Qt::white, QRectF(0, 3000, kWidth, 540));
     addTitleLabel(QStringLiteral("Label5"),
@@ -96,8 +97,9 @@ Cadimax1::Cadimax1(ui::AppContext& context, QWidget* parent)
     // The media count: the up-down writes each value into the box beside it.
     addTitleLabel(QStringLiteral("Label7"), QStringLiteral("Número de medios/soportes  a planificar"), kArial,
                   Qt::white, QRectF(5280, 5040, 4800, 360));
-    addTitleLabel(QStringLiteral("Label8(0)"), QStringLiteral("-"), kArial, Qt::white, QRectF(6150, 6120, 630, 300));
-    addTitleLabel(QStringLiteral("Label8(1)"), QStringLiteral("+"), kArial, Qt::white, QRectF(6780, 6120, 630, 300));
+    const CountMarks marks = addCountMarks(this, QStringLiteral("Label8"), 0, QRectF(6150, 6120, 630, 300),
+                                           QStringLiteral("Label8"), 1, QRectF(6780, 6120, 630, 300), kArial);
+    for (QLabel* mark : {marks.minus, marks.plus}) ui::setTextColour(mark, Qt::white);
     count_ = add<ui::Spinner>(this, QStringLiteral("UpDown1"), -1, QStringLiteral("Número de medios/soportes"),
                               QRectF(6150, 5640, 1260, 450));
     count_->setup(kMinMedia, kMaxMedia, 1, kMinMedia);

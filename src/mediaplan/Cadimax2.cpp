@@ -3,18 +3,26 @@
 #include "core/NumberText.h"
 #include "mediaplan/Cadimax1.h"
 #include "mediaplan/MediaPlan.h"
+#include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/Look.h"
 #include "ui/ScreenPrint.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/WindowRoutines.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <exception>
+#include <thread>
 
 namespace vendora::mediaplan {
 namespace {
@@ -41,12 +49,6 @@ constexpr Column kInvestment{6060, 1380};
 constexpr Column kInsertions{7500, 960};
 constexpr Column kImpacts{8520, 960};
 
-const QColor kBackground{224, 232, 255};
-const QColor kHeading{0, 0, 128};
-const QColor kSolution{255, 255, 192};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
 const ui::FontSpec kSmall{QStringLiteral("MS Sans Serif"), 7.5};
 const ui::FontSpec kGroup{QStringLiteral("Arial"), 8.25, true};
 
@@ -69,7 +71,7 @@ Cadimax2::Cadimax2(ui::AppContext& context, QWidget* parent, int mediaCount)
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setFixedBorder(this);
-    ui::setBackground(this, kBackground);
+    ui::setBackground(this, ui::kMediaPlanBackground);
     build();
     fillScreen();
     ui::CentrarVentana(this);
@@ -80,9 +82,9 @@ Cadimax2::Cadimax2(ui::AppContext& context, QWidget* parent, int mediaCount)
 
 void Cadimax2::build() {
     add<QLabel>(this, QStringLiteral("Label1"), -1, QStringLiteral("Número total de medios/soportes: "),
-                QRectF(120, 150, 2700, 300), kBold);
+                QRectF(120, 150, 2700, 300), ui::kBoldFont);
     countBox_ = add<QLineEdit>(this, QStringLiteral("Text6"), -1, QStringLiteral("Número total de medios/soportes"),
-                               QRectF(2820, 120, 600, 330), kBold);
+                               QRectF(2820, 120, 600, 330), ui::kBoldFont);
     countBox_->setReadOnly(true);
     countBox_->setFocusPolicy(Qt::NoFocus);
     countBox_->setAlignment(Qt::AlignCenter);
@@ -90,32 +92,33 @@ void Cadimax2::build() {
     auto* frame = add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral("PRESUPUESTO TOTAL DISPONIBLE "),
                                  QRectF(120, 540, 4500, 750), kGroup);
     budget_ = add<QLineEdit>(frame, QStringLiteral("Text1"), -1, QStringLiteral("Presupuesto total disponible"),
-                             QRectF(240, 300, 2400, 330), kPlain);
+                             QRectF(240, 300, 2400, 330), ui::kPlainFont);
     budget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     add<QLabel>(frame, QStringLiteral("Label2"), -1, QStringLiteral(" € (euros)"), QRectF(2700, 330, 1200, 270),
-                kPlain);
+                ui::kPlainFont);
     ui::applyKeyRule(core::KeyRule::K1, {budget_});
+    connect(budget_, &QLineEdit::textChanged, this, [this] { unsaved_ = unsaved_ || !filling_; });
 
     auto* hint = add<QLabel>(this, QStringLiteral("Label3"), -1, QStringLiteral("(Escriba sobre los campos de datos)"),
-                             QRectF(4800, 900, 4680, 300), kPlain);
+                             QRectF(4800, 900, 4680, 300), ui::kPlainFont);
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::setTextColour(hint, kHeading);
+    ui::setTextColour(hint, ui::kBlue);
 
     buildHeadings();
     for (int i = 0; i < kRows; ++i) buildRow(i);
 
     const double totalTop = kRowTop + kRows * kRowStep + 60;
     auto* total = add<QLabel>(this, QStringLiteral("Label10"), -1, QStringLiteral("TOTAL"),
-                              QRectF(kMaximum.left, totalTop, kMaximum.width, kRowHeight), kBold);
+                              QRectF(kMaximum.left, totalTop, kMaximum.width, kRowHeight), ui::kBoldFont);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totalInvestment_ = add<QLabel>(this, QStringLiteral("Label11"), -1, QString(), cell(kInvestment, totalTop), kBold);
+    totalInvestment_ = add<QLabel>(this, QStringLiteral("Label11"), -1, QString(), cell(kInvestment, totalTop), ui::kBoldFont);
     totalInvestment_->setAccessibleName(QStringLiteral("Inversión total"));
-    totalImpacts_ = add<QLabel>(this, QStringLiteral("Label12"), -1, QString(), cell(kImpacts, totalTop), kBold);
+    totalImpacts_ = add<QLabel>(this, QStringLiteral("Label12"), -1, QString(), cell(kImpacts, totalTop), ui::kBoldFont);
     totalImpacts_->setAccessibleName(QStringLiteral("Impactos totales"));
     for (QLabel* label : {totalInvestment_, totalImpacts_}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        ui::setColours(label, Qt::black, kSolution);
+        ui::setColours(label, Qt::black, ui::kSolutionYellow);
     }
 
     buildButtons();
@@ -138,7 +141,7 @@ void Cadimax2::buildHeadings() {
     const auto group = [this](const QString& name, const QString& text, double left, double width) {
         auto* label = add<QLabel>(this, name, -1, text, QRectF(left, 1380, width, 285), kGroup);
         label->setAlignment(Qt::AlignCenter);
-        ui::setColours(label, Qt::white, kHeading);
+        ui::setColours(label, Qt::white, ui::kBlue);
     };
     group(QStringLiteral("Label4(0)"), QStringLiteral("DATOS DE LOS MEDIOS/SOPORTES"), kNumber.left,
           kPerThousand.left + kPerThousand.width - kNumber.left);
@@ -171,13 +174,14 @@ void Cadimax2::buildRow(int i) {
     Row& row = rows_[static_cast<std::size_t>(i)];
     const double top = kRowTop + i * kRowStep;
     const QString medium = QStringLiteral(" del medio %1").arg(i + 1);
-    row.number = add<QLabel>(this, QStringLiteral("Label6"), i, QString::number(i + 1), cell(kNumber, top), kBold);
+    row.number = add<QLabel>(this, QStringLiteral("Label6"), i, QString::number(i + 1), cell(kNumber, top), ui::kBoldFont);
     row.number->setAlignment(Qt::AlignCenter);
 
     const auto box = [&](const QString& name, const QString& caption, const Column& column) {
-        auto* edit = add<QLineEdit>(this, name, i, caption + medium, cell(column, top), kPlain);
+        auto* edit = add<QLineEdit>(this, name, i, caption + medium, cell(column, top), ui::kPlainFont);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui::applyKeyRule(core::KeyRule::K1, {edit});
+        connect(edit, &QLineEdit::textChanged, this, [this] { unsaved_ = unsaved_ || !filling_; });
         return edit;
     };
     row.audience = box(QStringLiteral("Text2"), QStringLiteral("Miles de impactos por inserción"), kAudience);
@@ -190,7 +194,7 @@ void Cadimax2::buildRow(int i) {
 
     const auto figure = [&](const QString& name, const QString& caption, const Column& column,
                             const QColor& background) {
-        auto* label = add<QLabel>(this, name, i, QString(), cell(column, top), kPlain);
+        auto* label = add<QLabel>(this, name, i, QString(), cell(column, top), ui::kPlainFont);
         label->setAccessibleName(caption + medium);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -198,10 +202,10 @@ void Cadimax2::buildRow(int i) {
         return label;
     };
     row.perThousand =
-        figure(QStringLiteral("Label7"), QStringLiteral("Coste por mil impactos"), kPerThousand, QColor(240, 240, 240));
-    row.investment = figure(QStringLiteral("Label8"), QStringLiteral("Inversión"), kInvestment, kSolution);
-    row.insertions = figure(QStringLiteral("Label9"), QStringLiteral("Número de inserciones"), kInsertions, kSolution);
-    row.impacts = figure(QStringLiteral("Label13"), QStringLiteral("Número de impactos"), kImpacts, kSolution);
+        figure(QStringLiteral("Label7"), QStringLiteral("Coste por mil impactos"), kPerThousand, ui::kDerivedFigureGrey);
+    row.investment = figure(QStringLiteral("Label8"), QStringLiteral("Inversión"), kInvestment, ui::kSolutionYellow);
+    row.insertions = figure(QStringLiteral("Label9"), QStringLiteral("Número de inserciones"), kInsertions, ui::kSolutionYellow);
+    row.impacts = figure(QStringLiteral("Label13"), QStringLiteral("Número de impactos"), kImpacts, ui::kSolutionYellow);
 }
 
 void Cadimax2::buildButtons() {
@@ -211,9 +215,23 @@ void Cadimax2::buildButtons() {
     std::array<QPushButton*, 7> buttons{};
     for (int k = 0; k < 7; ++k) {
         buttons[std::size_t(k)] = add<QPushButton>(this, QStringLiteral("Command%1").arg(k + 1), -1, captions[k],
-                                                   QRectF(120 + k * 1335, 6540, 1230, 450), k == 0 ? kBold : kPlain);
+                                                   QRectF(120 + k * 1335, 6540, 1230, 450), k == 0 ? ui::kBoldFont : ui::kPlainFont);
     }
     salir_ = buttons[6];
+    // Enter presses the focused button (the boxes' Enter moves on).
+    for (QPushButton* button : buttons) button->setAutoDefault(true);
+
+    // Above the table, clear of the count and the budget: the process of the last plan, and the
+    // stop of a computation that takes long.
+    detener_ = add<QPushButton>(this, QStringLiteral("Command8"), -1, QStringLiteral("&Detener"),
+                                QRectF(5640, 330, 1800, 420), ui::kPlainFont);
+    detener_->setEnabled(false);
+    verProceso_ = add<QPushButton>(this, QStringLiteral("Command9"), -1, QStringLiteral("&Ver el proceso"),
+                                   QRectF(7620, 330, 1860, 420), ui::kPlainFont);
+    verProceso_->setEnabled(false);
+    for (QPushButton* button : {detener_, verProceso_}) button->setAutoDefault(true);
+    connect(detener_, &QPushButton::clicked, this, [this] { detener(); });
+    connect(verProceso_, &QPushButton::clicked, this, [this] { verProceso(); });
     connect(buttons[0], &QPushButton::clicked, this, [this] { procesar(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { salir(); });  // a new plan starts at the count
     connect(buttons[2], &QPushButton::clicked, this, [this] { abrir(); });
@@ -253,11 +271,83 @@ PlanCase Cadimax2::plan() const {
 }
 
 void Cadimax2::procesar() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MediaPlanResult result = solveMediaPlan(planInput(plan()));
-    QApplication::restoreOverrideCursor();
+    if (solving_) return;
+    const MediaPlanInput input = planInput(plan());
+    // The search runs on a thread of its own, so the window keeps answering: "Detener" and Esc
+    // stop it, and it stops by itself at its time limit with the best plan found.
+    control_ = std::make_shared<SolveControl>(timeLimit_);
+    MediaPlanResult result;
+    std::exception_ptr failure;
+    QEventLoop waiting;
+    setSolving(true);
+    std::thread worker([&input, &result, &failure, &waiting, control = control_] {
+        try {
+            result = solveMediaPlan(input, *control);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const QPointer<Cadimax2> alive(this);
+    waiting.exec();
+    worker.join();
+    // The program may have ended meanwhile (the startup window closes every window at once).
+    if (!alive) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    setSolving(false);
+    control_.reset();
+    if (failure) std::rethrow_exception(failure);
+
     for (const std::string& message : result.messages) context_.services.message(this, qs(message));
     if (!result.written) return;
+    showSolution(result);
+    lastRun_.emplace(input, result);
+    verProceso_->setEnabled(true);
+}
+
+void Cadimax2::setSolving(bool solving) {
+    solving_ = solving;
+    if (solving) {
+        focusBefore_ = QApplication::focusWidget();
+        if (auto* box = qobject_cast<QLineEdit*>(focusBefore_.data())) {
+            boxSelection_ = box->hasSelectedText();
+            boxCursor_ = box->cursorPosition();
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        pausedButtons_.clear();
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button != detener_ && button->isEnabled()) {
+                button->setEnabled(false);
+                pausedButtons_.push_back(button);
+            }
+    } else {
+        QApplication::restoreOverrideCursor();
+        for (QPushButton* button : pausedButtons_) button->setEnabled(true);
+        pausedButtons_.clear();
+    }
+    for (const Row& row : rows_)
+        for (QLineEdit* box : {row.audience, row.cost, row.minimum, row.maximum}) box->setReadOnly(solving);
+    budget_->setReadOnly(solving);
+    // The focus stays where it was (PROCESAR, or the box Enter was pressed in), as it was: Esc
+    // reaches the stop through the window whatever has the focus.
+    if (!solving && focusBefore_) {
+        focusBefore_->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(focusBefore_.data()); box && !boxSelection_) {
+            box->deselect();
+            box->setCursorPosition(boxCursor_);
+        }
+    }
+    detener_->setEnabled(solving);
+    setCancelButton(solving ? detener_ : salir_);
+}
+
+void Cadimax2::detener() {
+    if (control_) control_->requestStop();
+}
+
+void Cadimax2::showSolution(const MediaPlanResult& result) {
     const SolutionTexts texts = solutionTexts(result, context_.separators);
     for (int i = 0; i < n_; ++i) {
         const Row& row = rows_[std::size_t(i)];
@@ -269,7 +359,13 @@ void Cadimax2::procesar() {
     totalImpacts_->setText(qs(texts.totalImpacts));
 }
 
+void Cadimax2::verProceso() {
+    if (!lastRun_) return;
+    shell::showImpres(context_, qs(processReport(lastRun_->first, lastRun_->second, context_.separators)));
+}
+
 void Cadimax2::applyPlan(const PlanCase& plan) {
+    filling_ = true;
     for (const Row& row : rows_) {
         for (QLineEdit* box : {row.audience, row.cost, row.minimum, row.maximum}) box->clear();
         for (QLabel* label : {row.perThousand, row.investment, row.insertions, row.impacts}) label->clear();
@@ -286,6 +382,10 @@ void Cadimax2::applyPlan(const PlanCase& plan) {
         row.maximum->setText(qs(plan.media[i].maximum));
         updatePerThousand(static_cast<int>(i));
     }
+    filling_ = false;
+    unsaved_ = false;
+    lastRun_.reset();
+    verProceso_->setEnabled(false);
 }
 
 void Cadimax2::abrir() {
@@ -299,7 +399,9 @@ void Cadimax2::guardar() {
     const std::optional<QString> path = ui::saveCaseFile(
         this, context_.services, kPlanFile, [&current](std::ostream& out) { writePlanFile(out, current); });
     // Said only once the file is written.
-    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    if (!path) return;
+    unsaved_ = false;
+    ui::tellSaved(this, context_.services, *path);
 }
 
 void Cadimax2::printScreen() {
@@ -317,6 +419,12 @@ void Cadimax2::printScreen() {
 }
 
 void Cadimax2::salir() {
+    // Leaving while a plan is computed first stops it; the window stays until it has ended.
+    if (solving_) {
+        detener();
+        return;
+    }
+    if (!ui::mayLeave(context_.services, this, unsaved_)) return;
     openCadimax1(context_);
     closeFromCode();
 }

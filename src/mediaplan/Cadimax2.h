@@ -2,11 +2,18 @@
 // CADIMAX2, the work window of media planning: the budget, ten media rows of which the first n
 // take input, the solution columns the solver writes, and the plan file (".plm").
 
+#include "mediaplan/MediaPlan.h"
 #include "mediaplan/PlanFile.h"
 #include "ui/AppContext.h"
 #include "ui/Form.h"
 
+#include <QPointer>
+
 #include <array>
+#include <chrono>
+#include <vector>
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +36,16 @@ public:
     void abrir();
     void guardar();
     void salir();
+    // "Ver el proceso": how the last plan was reached, in the results output window.
+    void verProceso();
+    // "Detener" (also Esc while a plan is being computed).
+    void detener();
+
+    bool solving() const { return solving_; }
+    // Boxes changed since the plan was opened, saved or begun.
+    bool unsavedChanges() const { return unsaved_; }
+    // How long a press of "&PROCESAR" may search (the tests shorten it).
+    void setSearchTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
 
 private:
     struct Row {
@@ -51,6 +68,9 @@ private:
     void updatePerThousand(int i);
     void applyPlan(const PlanCase& plan);
     void printScreen();
+    // While a plan is computed the window answers only "Detener" and Esc.
+    void setSolving(bool solving);
+    void showSolution(const MediaPlanResult& result);
 
     ui::AppContext& context_;
     int n_ = 0;
@@ -61,6 +81,19 @@ private:
     QLabel* totalImpacts_ = nullptr;
     QLabel* picture3_ = nullptr;
     QPushButton* salir_ = nullptr;
+    QPushButton* detener_ = nullptr;
+    QPushButton* verProceso_ = nullptr;
+    bool solving_ = false;
+    std::vector<QPushButton*> pausedButtons_;  // disabled while a plan is computed
+    QPointer<QWidget> focusBefore_;
+    bool boxSelection_ = false;
+    int boxCursor_ = 0;
+    bool filling_ = false;
+    bool unsaved_ = false;
+    std::shared_ptr<SolveControl> control_;
+    std::chrono::milliseconds timeLimit_ = kSearchTimeLimit;
+    // The plan and result of the last run, for "Ver el proceso".
+    std::optional<std::pair<MediaPlanInput, MediaPlanResult>> lastRun_;
 };
 
 // Opens the work window for `mediaCount` media (an open one comes to the front).

@@ -10,24 +10,42 @@
 // the cuts made: when its optimum is whole, it is the optimum of the integer programme.
 
 #include "mediaplan/LinearTableau.h"
+#include "mediaplan/SolveControl.h"
 
 #include <vector>
 
 namespace vendora::mediaplan {
+
+// One cut as the student reads it: an inequality on the insertions x(1..n), with whole
+// coefficients, and the relaxation it leaves.
+struct CutRecord {
+    std::vector<Rational> coefficients;  // of x(1..n), whole numbers without a common factor
+    Rational bound;
+    bool atMost = false;  // Σ coefficient·x ≤ bound; else ≥
+    Rational objective;   // the audience of the relaxation with this cut
+    std::vector<Rational> values;
+};
 
 struct CuttingPlaneResult {
     enum class Status {
         Whole,         // every variable whole: the optimal plan
         LimitReached,  // the limit of cuts was reached with a value still fractional
         Infeasible,    // the cuts left no plan (only when the programme itself has none)
+        Stopped,       // the run was stopped (time or the user) before a whole plan
     };
     Status status = Status::Whole;
     int cuts = 0;
     std::vector<Rational> values;  // x(1..n) as they stand at the end
     Rational objective;
+    std::vector<CutRecord> records;  // one per cut, in order
+    // The final relaxation (the linear one with every cut): the audience lost per unit of each
+    // variable of the linear tableau (decision variables, surpluses, slacks) moved off zero, 0 for
+    // a basic variable; the slack's price is its constraint's shadow price.
+    std::vector<Rational> reducedCosts;
 };
 
-// `tableau` must have been solved to optimality.
-CuttingPlaneResult cutToWholePlan(const LinearTableau& tableau, int media, int cutLimit);
+// `tableau` must have been solved to optimality from `program`.
+CuttingPlaneResult cutToWholePlan(const LinearTableau& tableau, const IntegerProgram& program, int cutLimit,
+                                  SolveControl& control);
 
 }  // namespace vendora::mediaplan

@@ -16,6 +16,7 @@ struct IntegerProgram {
     std::vector<Rational> audience;           // a(i), thousands of impacts per insertion
     std::vector<Whole> cost;                  // c(i), scaled with the budget to whole numbers
     Whole budget;                             // B, scaled likewise
+    Whole scale = 1;                          // budget-row units per euro
     std::vector<Whole> lower;                 // l(i); 0 adds no row
     std::vector<std::optional<Whole>> upper;  // u(i); none adds no row (0 is a row: x(i) ≤ 0)
 

@@ -5,6 +5,7 @@
 #include "mediaplan/LinearTableau.h"
 
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace vendora::mediaplan {
@@ -13,6 +14,7 @@ namespace {
 // The first failing input check's message, or nothing.
 std::optional<std::string_view> refusal(const MediaPlanInput& input) {
     if (input.budget <= 0) return kFaltaPresupuesto;
+    if (!budgetWithinLimit(input.budget)) return kPresupuestoExcesivo;
     for (const Medium& medium : input.media)
         if (medium.cost <= 0) return kFaltaCoste;
     // Compared exactly: 3 insertions at 0.1 cost exactly 0.3, which a sum of doubles overshoots.
@@ -62,6 +64,7 @@ IntegerProgram integerProgram(const MediaPlanInput& input) {
                                                    : std::nullopt);
     }
     program.budget = Rational(budget * scale).get_num();
+    program.scale = scale;
     return program;
 }
 
@@ -78,7 +81,79 @@ std::string completedByBranchAndBoundMessage(int cutLimit) {
            " cortes; el plan se ha completado por ramificaci\u00f3n y acotaci\u00f3n y es el \u00f3ptimo";
 }
 
+bool budgetWithinLimit(double budget) {
+    return !(budget > kBudgetLimit);
+}
+
+std::string notProvenMessage(const SolveControl& control) {
+    const std::string why =
+        control.stoppedByUser()
+            ? std::string("C\u00e1lculo detenido")
+            : "El c\u00e1lculo se ha detenido al cabo de " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::seconds>(control.timeLimit()).count()) +
+                  " segundos";
+    return why + ": el plan que se muestra es el mejor plan entero encontrado, pero no est\u00e1 demostrado que sea "
+                 "el \u00f3ptimo";
+}
+
 MediaPlanResult solveMediaPlan(const MediaPlanInput& input, int cutLimit) {
+    SolveControl control;
+    return solveMediaPlan(input, control, cutLimit);
+}
+
+namespace {
+
+std::vector<double> doubles(const std::vector<Rational>& values) {
+    std::vector<double> out;
+    for (const Rational& v : values) out.push_back(v.get_d());
+    return out;
+}
+
+std::string inequalityText(const CutRecord& record) {
+    std::string text;
+    for (std::size_t i = 0; i < record.coefficients.size(); ++i) {
+        const Rational& a = record.coefficients[i];
+        if (a == 0) continue;
+        const Rational magnitude = abs(a);
+        text += text.empty() ? (a < 0 ? "-" : "") : (a < 0 ? " - " : " + ");
+        if (magnitude != 1) text += magnitude.get_str() + "\u00b7";
+        text += "Medio " + std::to_string(i + 1);
+    }
+    if (text.empty()) text = "0";
+    const Rational& b = record.bound;
+    const std::string bound = isWhole(b) ? b.get_str() : core::plainNumber(b.get_d(), core::NumberSeparators::c());
+    return text + (record.atMost ? " <= " : " >= ") + bound;
+}
+
+// The trace of the cuts and the shadow prices of the final relaxation.
+void traceCuts(PlanTrace& trace, const IntegerProgram& program, const CuttingPlaneResult& cut) {
+    for (const CutRecord& record : cut.records) {
+        CutTrace entry;
+        entry.inequality = inequalityText(record);
+        entry.coefficients = doubles(record.coefficients);
+        entry.bound = record.bound.get_d();
+        entry.atMost = record.atMost;
+        entry.audience = record.objective.get_d();
+        entry.values = doubles(record.values);
+        trace.cuts.push_back(std::move(entry));
+    }
+    trace.finalAudience = cut.objective.get_d();
+    // Variables in the linear tableau's order: x, the minimums' surpluses, the budget's slack,
+    // the maximums' slacks.
+    const std::size_t n = program.media();
+    std::size_t variable = n;
+    trace.minimumPrices.assign(n, std::nullopt);
+    trace.maximumPrices.assign(n, std::nullopt);
+    for (std::size_t i = 0; i < n; ++i)
+        if (program.lower[i] > 0) trace.minimumPrices[i] = -cut.reducedCosts.at(variable++).get_d();
+    trace.budgetPrice = Rational(cut.reducedCosts.at(variable++) * program.scale).get_d();
+    for (std::size_t i = 0; i < n; ++i)
+        if (program.upper[i]) trace.maximumPrices[i] = cut.reducedCosts.at(variable++).get_d();
+}
+
+}  // namespace
+
+MediaPlanResult solveMediaPlan(const MediaPlanInput& input, SolveControl& control, int cutLimit) {
     MediaPlanResult result;
     if (const std::optional<std::string_view> message = refusal(input)) return refused(result, *message);
     if (!allFinite(input)) return refused(result, kDemasiadoGrande);
@@ -93,15 +168,26 @@ MediaPlanResult solveMediaPlan(const MediaPlanInput& input, int cutLimit) {
         throw std::logic_error("unbounded media plan");
     }
 
-    const CuttingPlaneResult cut = cutToWholePlan(relaxation, static_cast<int>(program.media()), cutLimit);
+    PlanTrace& trace = result.trace;
+    trace.solved = true;
+    for (std::size_t i = 0; i < program.media(); ++i) trace.relaxationValues.push_back(relaxation.value(int(i)).get_d());
+    trace.relaxationAudience = relaxation.objectiveValue().get_d();
+
+    const CuttingPlaneResult cut = cutToWholePlan(relaxation, program, cutLimit, control);
     result.cuts = cut.cuts;
+    traceCuts(trace, program, cut);
     std::vector<Rational> plan = cut.values;
     if (cut.status != CuttingPlaneResult::Status::Whole) {
-        const std::optional<std::vector<Whole>> exact = branchAndBound(program);
+        const std::optional<BranchAndBoundResult> exact = branchAndBound(program, control);
         if (!exact) return refused(result, kSinSolucion);
-        result.messages.push_back(completedByBranchAndBoundMessage(cutLimit));
-        result.completedByBranchAndBound = true;
-        plan.assign(exact->begin(), exact->end());
+        if (cut.status != CuttingPlaneResult::Status::Stopped && exact->proven)
+            result.messages.push_back(completedByBranchAndBoundMessage(cutLimit));
+        result.completedByBranchAndBound = cut.status != CuttingPlaneResult::Status::Stopped;
+        trace.branchAndBound = result.completedByBranchAndBound;
+        trace.branchAndBoundNodes = exact->nodes;
+        result.provenOptimal = exact->proven && cut.status != CuttingPlaneResult::Status::Stopped;
+        if (!result.provenOptimal) result.messages.push_back(notProvenMessage(control));
+        plan.assign(exact->plan.begin(), exact->plan.end());
     }
 
     for (std::size_t i = 0; i < input.media.size(); ++i) {
@@ -144,6 +230,109 @@ std::string costPerThousandText(std::string_view audienceText, std::string_view 
     const double perThousand = cost / audience;
     if (!std::isfinite(perThousand)) return {};
     return core::formatNumber(perThousand, "###,##0.0000", separators);
+}
+
+}  // namespace vendora::mediaplan
+
+namespace vendora::mediaplan {
+namespace {
+
+std::string figure(double value, const core::NumberSeparators& separators) {
+    const std::string text = core::formatNumber(value, "###,###,###,##0.####", separators);
+    return text == "-0" ? "0" : text;
+}
+
+std::string whole(double value, const core::NumberSeparators& separators) {
+    return core::formatNumber(value, "###,###,###,##0", separators);
+}
+
+void writeValues(std::ostream& out, const std::vector<double>& values, const core::NumberSeparators& separators) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out << (i == 0 ? "" : "; ") << "Medio " << i + 1 << " = " << figure(values[i], separators);
+    out << '\n';
+}
+
+}  // namespace
+
+std::string processReport(const MediaPlanInput& input, const MediaPlanResult& result,
+                          const core::NumberSeparators& separators) {
+    std::ostringstream out;
+    const PlanTrace& trace = result.trace;
+    out << "PLANIFICACI\u00d3N DE MEDIOS: C\u00d3MO SE HA LLEGADO AL PLAN\n\n";
+    if (!trace.solved) {
+        out << "El plan no se ha calculado";
+        if (!result.messages.empty()) out << ": " << result.messages.back();
+        out << '\n';
+        return out.str();
+    }
+    out << "1. Problema lineal (relajaci\u00f3n): se admiten inserciones fraccionarias.\n   ";
+    writeValues(out, trace.relaxationValues, separators);
+    out << "   Audiencia: " << figure(trace.relaxationAudience, separators) << " miles de impactos\n\n";
+
+    out << "2. Cortes de Gomory: cada corte es una desigualdad que cumple todo plan entero y que deja fuera la\n"
+           "   soluci\u00f3n fraccionaria; despu\u00e9s se resuelve de nuevo el problema lineal (s\u00edmplex dual).\n";
+    if (trace.cuts.empty()) out << "   No hace falta ning\u00fan corte: la soluci\u00f3n del problema lineal ya es entera.\n";
+    for (std::size_t k = 0; k < trace.cuts.size(); ++k) {
+        const CutTrace& cut = trace.cuts[k];
+        out << "   Corte " << k + 1 << ": " << cut.inequality << '\n' << "      ";
+        writeValues(out, cut.values, separators);
+        out << "      Audiencia: " << figure(cut.audience, separators) << " miles de impactos\n";
+    }
+    if (result.cuts > static_cast<int>(trace.cuts.size()))
+        out << "   Corte " << result.cuts << ": interrumpido antes de resolverse.\n";
+    out << '\n';
+
+    if (trace.branchAndBound) {
+        out << "3. Ramificaci\u00f3n y acotaci\u00f3n: con " << result.cuts
+            << " cortes la soluci\u00f3n segu\u00eda siendo fraccionaria; se han explorado "
+            << trace.branchAndBoundNodes
+            << " ramas (n\u00fameros enteros de inserciones de cada medio) hasta el mejor plan entero.\n\n";
+    }
+    out << (trace.branchAndBound ? "4" : "3") << ". Plan entero";
+    out << (result.provenOptimal ? " \u00f3ptimo:\n" : " (no demostrado \u00f3ptimo):\n");
+    if (result.written) {
+        for (std::size_t i = 0; i < result.insertions.size(); ++i)
+            out << "   Medio " << i + 1 << ": " << whole(result.insertions[i], separators) << " inserciones\n";
+        out << "   Audiencia: " << whole(result.totalImpacts, separators) << " miles de impactos; inversi\u00f3n: "
+            << whole(result.totalInvestment, separators) << " euros\n";
+    }
+    for (const std::string& message : result.messages) out << "   " << message << '\n';
+    out << '\n';
+
+    out << (trace.branchAndBound ? "5" : "4")
+        << ". Valor de los recursos (precios sombra del \u00faltimo problema lineal, con todos los cortes):\n";
+    const double budget = trace.budgetPrice;
+    if (budget > 0)
+        out << "   Un euro m\u00e1s de presupuesto: " << figure(budget, separators)
+            << " miles de impactos.\n"
+               "   Cada euro a\u00f1adido al presupuesto aumentar\u00eda en esa cantidad la audiencia del problema\n"
+               "   lineal; como las inserciones son enteras, el plan entero solo mejora cuando lo a\u00f1adido\n"
+               "   alcanza para una inserci\u00f3n m\u00e1s.\n";
+    else
+        out << "   Un euro m\u00e1s de presupuesto: 0. El presupuesto no es lo que limita el plan (lo limitan los\n"
+               "   m\u00e1ximos o los cortes): un euro m\u00e1s no aumentar\u00eda la audiencia.\n";
+    for (std::size_t i = 0; i < trace.maximumPrices.size(); ++i) {
+        const std::string medium = "medio " + std::to_string(i + 1);
+        if (const std::optional<double>& price = trace.maximumPrices[i]) {
+            const std::string limit = whole(input.media[i].maximum, separators);
+            if (*price > 0)
+                out << "   M\u00e1ximo del " << medium << " (" << limit << "): permitir una inserci\u00f3n m\u00e1s aumentar\u00eda la audiencia en "
+                    << figure(*price, separators) << " miles de impactos.\n";
+            else
+                out << "   M\u00e1ximo del " << medium << " (" << limit
+                    << "): no limita el plan; permitir una inserci\u00f3n m\u00e1s no cambiar\u00eda la audiencia.\n";
+        }
+        if (const std::optional<double>& price = trace.minimumPrices[i]) {
+            const std::string limit = whole(input.media[i].minimum, separators);
+            if (*price < 0)
+                out << "   M\u00ednimo del " << medium << " (" << limit << "): exigir una inserci\u00f3n m\u00e1s reducir\u00eda la audiencia en "
+                    << figure(-*price, separators) << " miles de impactos.\n";
+            else
+                out << "   M\u00ednimo del " << medium << " (" << limit
+                    << "): no limita el plan; exigir una inserci\u00f3n m\u00e1s no cambiar\u00eda la audiencia.\n";
+        }
+    }
+    return out.str();
 }
 
 }  // namespace vendora::mediaplan

@@ -6,7 +6,9 @@
 // with the dual simplex; everything in exact rationals.
 
 #include "core/NumberText.h"
+#include "mediaplan/SolveControl.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,35 @@ struct MediaPlanInput {
     std::vector<Medium> media;
 };
 
+// One Gomory cut as the process shows it.
+struct CutTrace {
+    std::string inequality;             // "2·Medio 1 + Medio 3 <= 7" (written so a code page 1252 report keeps it)
+    std::vector<double> coefficients;   // of x(1..n), whole numbers
+    double bound = 0;
+    bool atMost = false;                // ≤; else ≥
+    double audience = 0;                // of the relaxation with this cut, thousands of impacts
+    std::vector<double> values;         // x(1..n) of that relaxation
+};
+
+// What a run did on its way to the whole plan: the linear relaxation, each cut, the branch and
+// bound when it was needed, and the shadow prices of the final relaxation (the linear one with
+// every cut made).
+struct PlanTrace {
+    bool solved = false;  // false when the run ended on an input check
+    std::vector<double> relaxationValues;
+    double relaxationAudience = 0;
+    std::vector<CutTrace> cuts;
+    bool branchAndBound = false;
+    long long branchAndBoundNodes = 0;
+    double finalAudience = 0;  // of the final relaxation
+    // Thousands of impacts gained per euro more of budget.
+    double budgetPrice = 0;
+    // Per medium, when it has that bound: thousands of impacts gained per insertion more allowed
+    // by the maximum (≥ 0), and per insertion more required by the minimum (≤ 0).
+    std::vector<std::optional<double>> maximumPrices;
+    std::vector<std::optional<double>> minimumPrices;
+};
+
 struct MediaPlanResult {
     // Every message shown during the run, in order.
     std::vector<std::string> messages;
@@ -39,6 +70,10 @@ struct MediaPlanResult {
     double totalImpacts = 0;
     int cuts = 0;  // cutting planes made
     bool completedByBranchAndBound = false;
+    // False when the run was stopped (its time was up or the user stopped it) before the plan
+    // was proven optimal: the plan written is the best whole plan found.
+    bool provenOptimal = true;
+    PlanTrace trace;
 };
 
 inline constexpr int kMinMedia = 2;
@@ -56,12 +91,32 @@ inline constexpr std::string_view kSinSolucion = "No existe soluci\u00a2n factib
 // Our own words for figures beyond what the window can show.
 inline constexpr std::string_view kDemasiadoGrande = "Los datos del plan son demasiado grandes para calcularlo";
 
+// The largest budget the exact method takes: beyond it the numbers of insertions, and with them
+// the exact fractions of the cutting planes, grow past what settles in a moment. The window's
+// check and the plan file's reader both use it.
+inline constexpr double kBudgetLimit = 1e12;
+inline constexpr std::string_view kPresupuestoExcesivo =
+    "El presupuesto total no puede superar 1.000.000.000.000 euros";
+bool budgetWithinLimit(double budget);
+
+// Said when a run stopped before proving its plan optimal.
+std::string notProvenMessage(const SolveControl& control);
+
 // The message that says the cuts were not enough and how the plan was completed.
 std::string completedByBranchAndBoundMessage(int cutLimit);
 
 // A press of "&PROCESAR": the input checks in their order, then the solver. `cutLimit` is the
 // number of cuts made before branch and bound completes the plan.
+// `control` bounds the search (a time limit, a stop from the window); without one, the default
+// time limit applies.
 MediaPlanResult solveMediaPlan(const MediaPlanInput& input, int cutLimit = kCutLimit);
+MediaPlanResult solveMediaPlan(const MediaPlanInput& input, SolveControl& control, int cutLimit = kCutLimit);
+
+// "Ver el proceso": the relaxation, every cut with its inequality and audience, the branch and
+// bound, and what one more euro of budget and one more insertion allowed or required would give,
+// each with a sentence saying what it means.
+std::string processReport(const MediaPlanInput& input, const MediaPlanResult& result,
+                          const core::NumberSeparators& separators);
 
 // The solution columns as the window writes them, one entry per medium.
 struct SolutionTexts {

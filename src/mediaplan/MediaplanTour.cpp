@@ -19,6 +19,37 @@ const TourMedium kMedia[] = {
     {"150", "650", "1", "10"}, {"95", "380", "", "20"}, {"410", "2200", "", "3"},
 };
 
+// The six media typed in and solved.
+Cadimax2* solvedTourPlan(ui::AppContext& context) {
+    Cadimax2* window = openCadimax2(context, 6);
+    ui::control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("25000"));
+    for (int i = 0; i < 6; ++i) {
+        const TourMedium& m = kMedia[i];
+        const auto set = [&](const char* name, const char* text) {
+            auto* box =
+                ui::control<QLineEdit>(window, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+            box->setText(QString::fromLatin1(text));
+            emit box->editingFinished();
+        };
+        set("Text2", m.audience);
+        set("Text3", m.cost);
+        set("Text4", m.minimum);
+        set("Text5", m.maximum);
+    }
+    window->procesar();
+    return window;
+}
+
+// The results output window at the size of the shell's own shot, so the report can be read.
+QWidget* readableReport(ui::AppContext& context) {
+    QWidget* report = context.windows.find(QStringLiteral("Impres"));
+    if (report) {
+        report->showNormal();
+        report->resize(900, 600);
+    }
+    return report;
+}
+
 }  // namespace
 
 std::vector<ui::TourShot> mediaplanTourShots() {
@@ -29,24 +60,11 @@ std::vector<ui::TourShot> mediaplanTourShots() {
              return context.windows.find(QStringLiteral("CADIMAX1"));
          }},
         {QStringLiteral("11-cadimax2-resuelto.png"),
+         [](ui::AppContext& context) -> QWidget* { return solvedTourPlan(context); }},
+        {QStringLiteral("11-cadimax2-proceso.png"),
          [](ui::AppContext& context) -> QWidget* {
-             Cadimax2* window = openCadimax2(context, 6);
-             ui::control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("25000"));
-             for (int i = 0; i < 6; ++i) {
-                 const TourMedium& m = kMedia[i];
-                 const auto set = [&](const char* name, const char* text) {
-                     auto* box =
-                         ui::control<QLineEdit>(window, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
-                     box->setText(QString::fromLatin1(text));
-                     emit box->editingFinished();
-                 };
-                 set("Text2", m.audience);
-                 set("Text3", m.cost);
-                 set("Text4", m.minimum);
-                 set("Text5", m.maximum);
-             }
-             window->procesar();
-             return window;
+             solvedTourPlan(context)->verProceso();
+             return readableReport(context);
          }},
     };
 }

@@ -40,6 +40,13 @@ core::ReadResult<PlanCase> readPlanFile(std::istream& in) {
         PlanCase plan;
         const std::string budget = trimmed(reader.line("el presupuesto total"));
         const std::optional<double> budgetValue = core::strictNumber(budget);
+        // A budget beyond what the exact method settles in a moment is refused here, as the
+        // window refuses it.
+        if (budgetValue && !budgetWithinLimit(*budgetValue)) {
+            std::string reason(kPresupuestoExcesivo);
+            reason[0] = 'e';
+            reader.fail(reason);
+        }
         plan.budget = budgetValue ? core::plainNumber(*budgetValue, core::NumberSeparators::c()) : budget;
         plan.media.resize(static_cast<std::size_t>(*count));
         for (std::size_t i = 0; i < plan.media.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "transport/Calcular.h"
 
+#include "transport/StartingSolution.h"
 #include "transport/SteppingStone.h"
 
 #include <algorithm>
@@ -7,20 +8,6 @@
 
 namespace vendora::transport {
 namespace {
-
-// Row by row, each cell takes what is still open in its column, up to what is left in its row.
-void northWestCorner(TransportCase& c) {
-    for (int i = 0; i < c.origins; ++i) {
-        double remainder = c.available[i];
-        for (int j = 0; j < c.destinations; ++j) {
-            double open = c.demanded[j];
-            for (int k = 0; k < i; ++k) open -= c.allocation[k][j];
-            c.allocation[i][j] = remainder > open ? open : remainder;
-            c.allocationSet[i][j] = true;
-            remainder -= c.allocation[i][j];
-        }
-    }
-}
 
 double tolerance(double scale) {
     return 1e-9 * std::max(1.0, scale);
@@ -138,7 +125,7 @@ std::string improvementMessage(double theta, Cell entering, const core::NumberSe
            std::to_string(entering.origin) + ":" + std::to_string(entering.destination);
 }
 
-StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators) {
+StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators, StartMethod start) {
     StepResult result;
     if (std::optional<std::string> refusal = balanceRefusal(c)) {
         result.refusal = std::move(refusal);
@@ -146,7 +133,8 @@ StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators) 
     }
     if (!c.firstSolutionDone || !meetsQuantities(c)) {
         c.firstSolutionDone = false;
-        northWestCorner(c);
+        startingSolution(c, start);
+        result.startedFrom = start;
     }
 
     result.solutionNumber = ++c.solutionNumber;

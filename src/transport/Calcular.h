@@ -1,11 +1,13 @@
 #pragma once
-// One press of "CONTINUAR": one step from the north-west corner solution towards the cheapest one.
+// One press of "CONTINUAR": one step from a first solution (the north-west corner one unless
+// another rule is chosen) towards the cheapest one.
 //
 // Each step shows the current solution (number, cells, total cost), prices every empty cell by
 // the stepping-stone method and then either declares the solution optimal or moves θ units along
 // the loop of the most improving cell; the next step shows the moved solution.
 
 #include "core/NumberText.h"
+#include "transport/StartingSolution.h"
 #include "transport/TransportCase.h"
 
 #include <optional>
@@ -31,9 +33,14 @@ struct StepResult {
     std::optional<Cell> entering;
     std::optional<double> theta;  // units moved
     std::vector<Cell> loop;       // entering cell first; empty when optimal
+    // The rule of the first solution when this step built one (the first step, or a step after
+    // the quantities changed); nothing when it went on from the previous step's move.
+    std::optional<StartMethod> startedFrom;
 };
 
-StepResult Calcular(TransportCase& transportCase, const core::NumberSeparators& separators);
+// `start` is the rule of the first solution, used while the case has none to improve.
+StepResult Calcular(TransportCase& transportCase, const core::NumberSeparators& separators,
+                    StartMethod start = StartMethod::NorthWest);
 
 // "Solución nº 1 COSTE TOTAL:"
 std::string solutionHeading(int solutionNumber);

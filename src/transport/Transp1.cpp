@@ -3,6 +3,7 @@
 #include "shell/ModuleHelp.h"
 #include "transport/Transp2.h"
 #include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/WindowRoutines.h"
 
 #include <QGroupBox>
@@ -86,7 +87,7 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
     ui::PintarDegradado(this, 1, 0, 0);
 
     const QString arial = QStringLiteral("Arial");
-    addBrandTitles(QColor(255, 255, 0), QRectF(360, 240, 4200, 600), Qt::white, QRectF(390, 840, 2400, 360));
+    addBrandTitles(ui::kYellow, QRectF(360, 240, 4200, 600), Qt::white, QRectF(390, 840, 2400, 360));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("TRANSPORTE Y ABASTECIMIENTO A PUNTOS DE VENTA"),
                   {arial, 14, true}, Qt::white, QRectF(240, 1500, 9000, 420));
     const QColor creditColour(255, 220, 220);

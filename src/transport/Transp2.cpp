@@ -1,16 +1,20 @@
 #include "transport/Transp2.h"
 
 #include "core/NumberText.h"
+#include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
 #include "transport/Transp1.h"
 #include "transport/TransportFile.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/Look.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Spinner.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/WindowRoutines.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -50,14 +54,9 @@ const QString kInstructions = QStringLiteral(
     "continuación, escriba en las casillas correspondientes el coste de transportar una unidad desde el punto de "
     "origen al de destino.");
 
-const QColor kDarkRed{128, 0, 0};
-const QColor kLightYellow{255, 255, 192};
-const QColor kOrange{255, 176, 80};
-const QColor kRed{255, 0, 0};
-const QColor kYellow{255, 255, 0};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
+// The step controls stand in the corner under the buttons, right of the total cost.
+const ui::FontSpec kStepFont{QStringLiteral("MS Sans Serif"), 7.5};
+const StartMethod kStartMethods[] = {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel};
 
 void boxColours(QLineEdit* box, const QColor& text, const QColor& base) {
     QPalette palette = box->palette();
@@ -83,7 +82,7 @@ Transp2::Transp2(ui::AppContext& context, bool demonstration, QWidget* parent)
       case_(newCase(kMaxOrigins, kMaxDestinations)) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setFixedBorder(this);
-    ui::setColours(this, Qt::white, kDarkRed);
+    ui::setColours(this, Qt::white, ui::kRed);
     build();
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
@@ -100,35 +99,33 @@ Transp2::Transp2(ui::AppContext& context, bool demonstration, QWidget* parent)
 }
 
 void Transp2::build() {
-    auto* panel = new QFrame(this);
-    ui::nameControl(panel, QStringLiteral("Panel2"), -1, QStringLiteral("Casillas de transporte"));
-    place(panel, 90, 90, 7395, 5385);
+    auto* panel = add<QFrame>(this, QStringLiteral("Panel2"), -1, QStringLiteral("Casillas de transporte"),
+                              QRectF(90, 90, 7395, 5385));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    ui::setColours(panel, Qt::black, kLightYellow);
+    ui::setColours(panel, Qt::black, ui::kGridPanelYellow);
     buildGrid(panel);
     buildSideControls();
 
-    heading_ = new QLabel(qs(solutionHeading(1)), this);
-    ui::nameControl(heading_, QStringLiteral("Label7"), -1, QStringLiteral("Solución"));
-    place(heading_, 90, 5595, 4170, 360);
-    setControlFont(heading_, {QStringLiteral("Arial"), 11, true});
+    heading_ = add<QLabel>(this, QStringLiteral("Label7"), -1, qs(solutionHeading(1)), QRectF(90, 5595, 4170, 360),
+                           ui::FontSpec{QStringLiteral("Arial"), 11, true});
+    heading_->setAccessibleName(QStringLiteral("Solución"));
     heading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::setColours(heading_, kYellow);
-    costBox_ = new QLabel(this);
-    ui::nameControl(costBox_, QStringLiteral("Label8"), -1, QStringLiteral("Coste total"));
-    place(costBox_, 4380, 5550, 2100, 450);
-    setControlFont(costBox_, {QStringLiteral("MS Sans Serif"), 14, true});
+    ui::setColours(heading_, ui::kYellow);
+    costBox_ = add<QLabel>(this, QStringLiteral("Label8"), -1, QString(), QRectF(4380, 5550, 2100, 450),
+                           ui::FontSpec{QStringLiteral("MS Sans Serif"), 14, true});
+    costBox_->setAccessibleName(QStringLiteral("Coste total"));
     costBox_->setAlignment(Qt::AlignCenter);
     costBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ui::setColours(costBox_, kRed, Qt::white);
+    ui::setColours(costBox_, ui::kLightRed, Qt::white);
 
-    messageLine_ = new QLabel(this);
-    ui::nameControl(messageLine_, QStringLiteral("Label9"), -1, QStringLiteral("Mensaje"));
-    place(messageLine_, 90, 6090, 9300, 615);
+    messageLine_ = add<QLabel>(this, QStringLiteral("Label9"), -1, QString(), QRectF(90, 6090, 9300, 615));
+    messageLine_->setAccessibleName(QStringLiteral("Mensaje"));
     messageLine_->setAlignment(Qt::AlignCenter);
     messageLine_->setWordWrap(true);
     messageLine_->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::setColours(messageLine_, Qt::black, Qt::white);
+
+    buildStepControls();
 
     picture3_ = new QLabel(this);
     ui::nameControl(picture3_, QStringLiteral("Picture3"));
@@ -138,32 +135,54 @@ void Transp2::build() {
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
 
+void Transp2::buildStepControls() {
+    // The first-solution rule, and the walk through the steps already made with their report.
+    startChoice_ = add<QComboBox>(this, QStringLiteral("Combo1"), -1, QStringLiteral("Método de la solución inicial"),
+                                  QRectF(6570, 5415, 1890, 300), kStepFont);
+    // Short names, to fit the smallest scale; the report gives the full ones.
+    for (const char* name : {"Esquina noroeste", "Coste m\u00ednimo", "M\u00e9todo de Vogel"})
+        startChoice_->addItem(QString::fromUtf8(name));
+    startChoice_->setToolTip(QStringLiteral("Método de la solución inicial"));
+    ui::ordinaryColours(startChoice_);
+    connect(startChoice_, &QComboBox::currentIndexChanged, this, [this] { startMethodChanged(); });
+    report_ = add<QPushButton>(this, QStringLiteral("Command8"), -1, QStringLiteral("I&nforme"),
+                               QRectF(8520, 5415, 870, 300), kStepFont);
+    report_->setToolTip(QStringLiteral("Informe de todos los pasos"));
+    previousStep_ = add<QPushButton>(this, QStringLiteral("Command9"), -1, QStringLiteral("< Paso anterior"),
+                                     QRectF(6570, 5760, 1380, 300), kStepFont);
+    nextStep_ = add<QPushButton>(this, QStringLiteral("Command10"), -1, QStringLiteral("Paso siguiente >"),
+                                 QRectF(8010, 5760, 1380, 300), kStepFont);
+    connect(report_, &QPushButton::clicked, this, [this] { showReport(); });
+    connect(previousStep_, &QPushButton::clicked, this, [this] {
+        history_.back();
+        showStep(history_.shown());
+    });
+    connect(nextStep_, &QPushButton::clicked, this, [this] {
+        history_.forward();
+        showStep(history_.shown());
+    });
+    updateWalkButtons();
+}
+
 void Transp2::buildGrid(QFrame* panel) {
     std::vector<QLineEdit*> entries;
     for (int i = 0; i < kMaxOrigins; ++i)
         for (int j = 0; j < kMaxDestinations; ++j) {
             const int k = cellIndex(i, j);
             const QString name = QStringLiteral("%1:%2").arg(i + 1).arg(j + 1);
-            auto* cell = new QFrame(panel);
-            ui::nameControl(cell, QStringLiteral("Panel1"), k, name);
-            place(cell, kCellLefts[j], kCellTops[i], kCellWidth, kCellHeight);
+            auto* cell = add<QFrame>(panel, QStringLiteral("Panel1"), k, name,
+                                     QRectF(kCellLefts[j], kCellTops[i], kCellWidth, kCellHeight));
             cell->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            ui::setColours(cell, Qt::black, kOrange);
-            auto* caption = new QLabel(name, cell);
-            ui::nameControl(caption, QStringLiteral("Label1"), k, name);
-            place(caption, 75, 75, 450, 270);
-            setControlFont(caption, kBold);
-            auto* cost = new QLineEdit(cell);
-            ui::nameControl(cost, QStringLiteral("Text1"), k, QStringLiteral("Coste ") + name);
-            place(cost, 480, 60, 600, 330);
-            setControlFont(cost, kPlain);
+            ui::setColours(cell, Qt::black, ui::kRouteOrange);
+            add<QLabel>(cell, QStringLiteral("Label1"), k, name, QRectF(75, 75, 450, 270), ui::kBoldFont);
+            auto* cost = add<QLineEdit>(cell, QStringLiteral("Text1"), k, QStringLiteral("Coste ") + name,
+                                        QRectF(480, 60, 600, 330), ui::kPlainFont);
             cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            auto* units = new QLabel(cell);
-            ui::nameControl(units, QStringLiteral("Label2"), k, QStringLiteral("Unidades ") + name);
-            place(units, 45, 495, 1140, 450);
-            setControlFont(units, {QStringLiteral("MS Sans Serif"), 12, true});
+            auto* units = add<QLabel>(cell, QStringLiteral("Label2"), k, QString(), QRectF(45, 495, 1140, 450),
+                                      ui::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
+            units->setAccessibleName(QStringLiteral("Unidades ") + name);
             units->setAlignment(Qt::AlignCenter);
-            ui::setColours(units, kRed);
+            ui::setColours(units, ui::kLightRed);
             cells_[k] = cell;
             costBoxes_[k] = cost;
             allocationLabels_[k] = units;
@@ -172,38 +191,35 @@ void Transp2::buildGrid(QFrame* panel) {
             entries.push_back(cost);
         }
 
-    supplyHeading_ = new QLabel(QStringLiteral("OFERTA DISPONIBLE  (ORIGEN)"), panel);
-    ui::nameControl(supplyHeading_, QStringLiteral("Label5"), -1, supplyHeading_->text());
-    setControlFont(supplyHeading_, {QStringLiteral("MS Sans Serif"), 7.5, true});
+    // The quantity boxes and the total are placed by layoutGrid(), beside the cells shown.
+    const QRectF unplaced(0, 0, kBoxWidth, kBoxHeight);
+    supplyHeading_ = add<QLabel>(panel, QStringLiteral("Label5"), -1, QStringLiteral("OFERTA DISPONIBLE  (ORIGEN)"),
+                                 unplaced, ui::FontSpec{QStringLiteral("MS Sans Serif"), 7.5, true});
     supplyHeading_->setAlignment(Qt::AlignCenter);
     supplyHeading_->setWordWrap(true);
     for (int i = 0; i < kMaxOrigins; ++i) {
-        auto* box = new QLineEdit(panel);
-        ui::nameControl(box, QStringLiteral("Text2"), i, QStringLiteral("Oferta del origen %1").arg(i + 1));
-        boxColours(box, QColor(0, 128, 0), QColor(192, 255, 192));
+        auto* box = add<QLineEdit>(panel, QStringLiteral("Text2"), i, QStringLiteral("Oferta del origen %1").arg(i + 1),
+                                   unplaced, ui::kBoldFont);
+        boxColours(box, ui::kGreen, ui::kSupplyBoxGreen);
         supplyBoxes_[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { supplyChanged(i); });
     }
     for (int j = 0; j < kMaxDestinations; ++j) {
-        auto* box = new QLineEdit(panel);
-        ui::nameControl(box, QStringLiteral("Text3"), j, QStringLiteral("Demanda del destino %1").arg(j + 1));
-        boxColours(box, QColor(0, 0, 128), QColor(192, 255, 255));
+        auto* box = add<QLineEdit>(panel, QStringLiteral("Text3"), j,
+                                   QStringLiteral("Demanda del destino %1").arg(j + 1), unplaced, ui::kBoldFont);
+        boxColours(box, ui::kBlue, ui::kDemandBoxCyan);
         demandBoxes_[j] = box;
         connect(box, &QLineEdit::textChanged, this, [this, j] { demandChanged(j); });
     }
-    demandCaption_ = new QLabel(QStringLiteral("DEMANDA (DESTINO)"), panel);
-    ui::nameControl(demandCaption_, QStringLiteral("Label6"), -1, demandCaption_->text());
-    setControlFont(demandCaption_, kBold);
+    demandCaption_ = add<QLabel>(panel, QStringLiteral("Label6"), -1, QStringLiteral("DEMANDA (DESTINO)"), unplaced,
+                                 ui::kBoldFont);
     demandCaption_->setAlignment(Qt::AlignCenter);
-    totalBox_ = new QLabel(panel);
-    ui::nameControl(totalBox_, QStringLiteral("Label3"), -1, QStringLiteral("Total"));
-    setControlFont(totalBox_, kBold);
+    totalBox_ = add<QLabel>(panel, QStringLiteral("Label3"), -1, QString(), unplaced, ui::kBoldFont);
+    totalBox_->setAccessibleName(QStringLiteral("Total"));
     totalBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::setColours(totalBox_, Qt::black, Qt::white);
-    totalCaption_ = new QLabel(QStringLiteral("TOTAL"), panel);
-    ui::nameControl(totalCaption_, QStringLiteral("Label4"), -1, totalCaption_->text());
-    setControlFont(totalCaption_, kBold);
+    totalCaption_ = add<QLabel>(panel, QStringLiteral("Label4"), -1, QStringLiteral("TOTAL"), unplaced, ui::kBoldFont);
     totalCaption_->setAlignment(Qt::AlignCenter);
 
     for (QLineEdit* box : supplyBoxes_) entries.push_back(box);
@@ -216,8 +232,6 @@ void Transp2::buildGrid(QFrame* panel) {
             if (demonstration_) key = 0;
         });
     }
-    for (QLineEdit* box : supplyBoxes_) setControlFont(box, kBold);
-    for (QLineEdit* box : demandBoxes_) setControlFont(box, kBold);
     for (QLineEdit* box : supplyBoxes_) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* box : demandBoxes_) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -233,78 +247,56 @@ void Transp2::buildGrid(QFrame* panel) {
 }
 
 void Transp2::buildSideControls() {
-    const auto countFrame = [this](const QString& title, const QString& name, double top, QLabel*& count,
+    const auto countFrame = [this](const QString& title, const QString& name, int index, double top, QLabel*& count,
                                    ui::Spinner*& spinner, const QString& countName, const QString& spinnerName,
                                    int minimum, int maximum) {
-        auto* frame = new QGroupBox(title, this);
-        ui::nameControl(frame, name, -1, title.trimmed());
-        place(frame, 7590, top, 1800, 720);
-        setControlFont(frame, kBold);
+        auto* frame = add<QGroupBox>(this, name, -1, title, QRectF(7590, top, 1800, 720), ui::kBoldFont);
+        frame->setAccessibleName(title.trimmed());
         ui::setColours(frame, Qt::white);
-        auto* minus = new QLabel(QStringLiteral("-"), frame);
-        place(minus, 90, 330, 195, 270);
-        auto* plus = new QLabel(QStringLiteral("+"), frame);
-        place(plus, 840, 330, 195, 270);
-        for (QLabel* sign : {minus, plus}) {
-            setControlFont(sign, {QStringLiteral("MS Sans Serif"), 9.75, true});
-            ui::setColours(sign, kYellow);
-            sign->setAlignment(Qt::AlignCenter);
-        }
-        spinner = new ui::Spinner(frame);
-        ui::nameControl(spinner, spinnerName, -1, title.trimmed());
-        place(spinner, 300, 300, 525, 330);
+        const CountMarks marks =
+            addCountMarks(frame, QStringLiteral("Label10"), 2 * index, QRectF(90, 330, 195, 270),
+                          QStringLiteral("Label10"), 2 * index + 1, QRectF(840, 330, 195, 270),
+                          ui::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, true});
+        for (QLabel* sign : {marks.minus, marks.plus}) ui::setColours(sign, ui::kYellow);
+        spinner = add<ui::Spinner>(frame, spinnerName, -1, title.trimmed(), QRectF(300, 300, 525, 330));
         ui::ordinaryColours(spinner);
         spinner->setup(minimum, maximum, 1, maximum);
-        count = new QLabel(QString::number(maximum), frame);
-        ui::nameControl(count, countName, -1, title.trimmed());
-        place(count, 1110, 285, 540, 345);
-        setControlFont(count, kBold);
+        count = add<QLabel>(frame, countName, -1, QString::number(maximum), QRectF(1110, 285, 540, 345), ui::kBoldFont);
+        count->setAccessibleName(title.trimmed());
         count->setAlignment(Qt::AlignCenter);
         count->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(count, Qt::black, Qt::white);
     };
-    countFrame(QStringLiteral("Puntos de origen "), QStringLiteral("Frame1"), 90, originCount_, originSpinner_,
+    countFrame(QStringLiteral("Puntos de origen "), QStringLiteral("Frame1"), 0, 90, originCount_, originSpinner_,
                QStringLiteral("Text4"), QStringLiteral("UpDown1"), kMinOrigins, kMaxOrigins);
-    countFrame(QStringLiteral("Puntos de destino "), QStringLiteral("Frame2"), 870, destinationCount_,
+    countFrame(QStringLiteral("Puntos de destino "), QStringLiteral("Frame2"), 1, 870, destinationCount_,
                destinationSpinner_, QStringLiteral("Text5"), QStringLiteral("UpDown2"), kMinDestinations,
                kMaxDestinations);
     connect(originSpinner_, &ui::Spinner::valueChanged, this, [this](int count) { countChanged(true, count); });
     connect(destinationSpinner_, &ui::Spinner::valueChanged, this, [this](int count) { countChanged(false, count); });
 
-    auto* files = new QGroupBox(QStringLiteral(" Archivo datos "), this);
-    ui::nameControl(files, QStringLiteral("Frame3"), -1, files->title().trimmed());
-    place(files, 7590, 1650, 1800, 1590);
-    setControlFont(files, kBold);
+    auto* files = add<QGroupBox>(this, QStringLiteral("Frame3"), -1, QStringLiteral(" Archivo datos "),
+                                 QRectF(7590, 1650, 1800, 1590), ui::kBoldFont);
+    files->setAccessibleName(files->title().trimmed());
     ui::setColours(files, Qt::white);
     const std::array<QString, 3> fileCaptions{QStringLiteral("&Nuevo"), QStringLiteral("&Abrir"),
                                               QStringLiteral("&Guardar")};
     std::array<QPushButton*, 3> fileButtons{};
-    for (std::size_t b = 0; b < 3; ++b) {
-        fileButtons[b] = new QPushButton(fileCaptions[b], files);
-        ui::nameControl(fileButtons[b], QStringLiteral("Command%1").arg(b + 1), -1, fileCaptions[b]);
-        place(fileButtons[b], 150, 300 + 435.0 * double(b), 1500, 375);
-        setControlFont(fileButtons[b], kPlain);
-    }
+    for (std::size_t b = 0; b < 3; ++b)
+        fileButtons[b] = add<QPushButton>(files, QStringLiteral("Command%1").arg(b + 1), -1, fileCaptions[b],
+                                          QRectF(150, 300 + 435.0 * double(b), 1500, 375), ui::kPlainFont);
     connect(fileButtons[0], &QPushButton::clicked, this, [this] { nuevo(); });
     connect(fileButtons[1], &QPushButton::clicked, this, [this] { abrir(); });
     connect(fileButtons[2], &QPushButton::clicked, this, [this] { guardar(); });
 
-    continuar_ = new QPushButton(QStringLiteral("CONTINUAR"), this);
-    ui::nameControl(continuar_, QStringLiteral("Command4"), -1, continuar_->text());
-    place(continuar_, 7590, 3360, 1800, 540);
-    setControlFont(continuar_, {QStringLiteral("MS Sans Serif"), 9.75, true});
-    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    ui::nameControl(imprimir, QStringLiteral("Command5"), -1, imprimir->text());
-    auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
-    ui::nameControl(ayuda, QStringLiteral("Command6"), -1, ayuda->text());
-    salir_ = new QPushButton(QStringLiteral("&Salir"), this);
-    ui::nameControl(salir_, QStringLiteral("Command7"), -1, salir_->text());
-    double top = 4050;
-    for (QPushButton* button : {imprimir, ayuda, salir_}) {
-        place(button, 7590, top, 1800, 375);
-        setControlFont(button, kPlain);
-        top += 465;
-    }
+    continuar_ = add<QPushButton>(this, QStringLiteral("Command4"), -1, QStringLiteral("CONTINUAR"),
+                                  QRectF(7590, 3360, 1800, 540), ui::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, true});
+    auto* imprimir = add<QPushButton>(this, QStringLiteral("Command5"), -1, QStringLiteral("&Imprimir"),
+                                      QRectF(7590, 4050, 1800, 375), ui::kPlainFont);
+    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command6"), -1, QStringLiteral("A&yuda"),
+                                   QRectF(7590, 4515, 1800, 375), ui::kPlainFont);
+    salir_ = add<QPushButton>(this, QStringLiteral("Command7"), -1, QStringLiteral("&Salir"),
+                              QRectF(7590, 4980, 1800, 375), ui::kPlainFont);
     connect(continuar_, &QPushButton::clicked, this, [this] { continuar(); });
     connect(imprimir, &QPushButton::clicked, this,
             [this] { ui::ImprimirPantalla(this, picture3_, context_.services); });
@@ -384,6 +376,7 @@ void Transp2::supplyChanged(int origin) {
     case_.available[origin] = core::ValorNumerico(text);
     case_.availableSet[origin] = !QString::fromStdString(text).trimmed().isEmpty();
     totalBox_->setText(plain(double(wholeTotalAvailable(case_))));
+    unsaved_ = true;
 }
 
 void Transp2::demandChanged(int destination) {
@@ -391,6 +384,7 @@ void Transp2::demandChanged(int destination) {
     const std::string text = demandBoxes_[destination]->text().toStdString();
     case_.demanded[destination] = core::ValorNumerico(text);
     case_.demandedSet[destination] = !QString::fromStdString(text).trimmed().isEmpty();
+    unsaved_ = true;
 }
 
 void Transp2::costChanged(int cell) {
@@ -401,22 +395,12 @@ void Transp2::costChanged(int cell) {
         case_.cost[i][j] = core::ValorNumerico(text);
         case_.costSet[i][j] = costTextPresent(text);
     }
+    unsaved_ = true;
     testCompleteness();
 }
 
-bool Transp2::complete() const {
-    for (int i = 0; i < case_.origins; ++i)
-        for (int j = 0; j < case_.destinations; ++j)
-            if (!costTextPresent(costBoxes_[cellIndex(i, j)]->text().toStdString())) return false;
-    for (int i = 0; i < case_.origins; ++i)
-        if (!(case_.available[i] > 0)) return false;
-    for (int j = 0; j < case_.destinations; ++j)
-        if (!(case_.demanded[j] > 0)) return false;
-    return true;
-}
-
 void Transp2::testCompleteness() {
-    if (!complete()) return;
+    if (completenessRefusal(case_)) return;
     continuar_->setEnabled(true);
     showPressPrompt();
 }
@@ -432,10 +416,11 @@ bool Transp2::eventFilter(QObject* watched, QEvent* event) {
 
 void Transp2::checkBalance() {
     if (balanceShowing_) return;
-    const std::int64_t available = wholeTotalAvailable(case_), demanded = wholeTotalDemanded(case_);
-    if (available == demanded) return;
+    // The rule Calcular applies: the window warns of exactly the cases the step refuses.
+    const std::optional<std::string> refusal = balanceRefusal(case_);
+    if (!refusal) return;
     balanceShowing_ = true;
-    context_.services.message(this, qs(balanceMessage(double(demanded), double(available))));
+    context_.services.message(this, qs(*refusal));
     demandBoxes_[1]->setFocus(Qt::OtherFocusReason);
     balanceShowing_ = false;
 }
@@ -479,7 +464,9 @@ void Transp2::countChanged(bool origins, int wanted) {
     for (QLabel* units : allocationLabels_) units->clear();
     totalBox_->setText(plain(double(wholeTotalAvailable(case_))));
     layoutGrid();
-    continuar_->setEnabled(complete());
+    continuar_->setEnabled(!completenessRefusal(case_));
+    forgetSteps();
+    unsaved_ = true;
 }
 
 void Transp2::clearBoxes() {
@@ -500,6 +487,8 @@ void Transp2::nuevo() {
     clearBoxes();
     heading_->setText(qs(solutionHeading(1)));
     showInstructions();
+    forgetSteps();
+    unsaved_ = false;
     supplyBoxes_[0]->setFocus();
 }
 
@@ -530,12 +519,15 @@ void Transp2::abrir() {
     showAllocations(case_.allocation);
     showPressPrompt();
     testCompleteness();
+    unsaved_ = false;
 }
 
 void Transp2::guardar() {
     const std::optional<QString> path = ui::saveCaseFile(this, context_.services, kFileType,
                                                          [this](std::ostream& out) { writeTransportFile(out, case_); });
-    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    if (!path) return;
+    unsaved_ = false;
+    ui::tellSaved(this, context_.services, *path);
 }
 
 void Transp2::showAllocations(const Table& allocation) {
@@ -548,19 +540,60 @@ void Transp2::showAllocations(const Table& allocation) {
 }
 
 void Transp2::continuar() {
-    const StepResult step = Calcular(case_, context_.separators);
+    StepResult step = Calcular(case_, context_.separators, startMethod());
     if (step.refusal) {
         context_.services.message(this, qs(*step.refusal));
         return;
     }
+    history_.record(std::move(step));
+    showStep(history_.shown());
+    if (history_.shown().optimal) continuar_->setEnabled(false);
+}
+
+void Transp2::showStep(const StepResult& step) {
     showAllocations(step.allocation);
     heading_->setText(qs(step.heading));
     costBox_->setText(plain(step.cost));
     setMessage(qs(step.message), 16);
-    if (step.optimal) continuar_->setEnabled(false);
+    updateWalkButtons();
+}
+
+void Transp2::updateWalkButtons() {
+    previousStep_->setEnabled(history_.canGoBack());
+    nextStep_->setEnabled(history_.canGoForward());
+    report_->setEnabled(!history_.empty());
+}
+
+void Transp2::forgetSteps() {
+    history_.clear();
+    updateWalkButtons();
+}
+
+StartMethod Transp2::startMethod() const {
+    return kStartMethods[std::max(0, startChoice_->currentIndex())];
+}
+
+void Transp2::startMethodChanged() {
+    // The steps start again from the new rule's first solution, under "Solución nº 1".
+    forgetSteps();
+    case_.solutionNumber = 0;
+    case_.firstSolutionDone = false;
+    for (QLabel* units : allocationLabels_) units->clear();
+    costBox_->clear();
+    heading_->setText(qs(solutionHeading(1)));
+    if (demonstration_ || !completenessRefusal(case_)) {
+        continuar_->setEnabled(true);
+        showPressPrompt();
+    }
+}
+
+void Transp2::showReport() {
+    if (history_.empty()) return;
+    shell::showImpres(context_, qs(stepsReport(case_, history_.steps(), context_.separators)));
 }
 
 void Transp2::salir() {
+    if (!ui::mayLeave(context_.services, this, unsaved_ && !demonstration_)) return;
     openTransp1(context_);
     close();
 }

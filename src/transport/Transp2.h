@@ -4,12 +4,15 @@
 // .tte file, and "CONTINUAR", which runs one step of the solver per press.
 
 #include "transport/Calcular.h"
+#include "transport/StartingSolution.h"
+#include "transport/StepHistory.h"
 #include "transport/TransportCase.h"
 #include "ui/AppContext.h"
 #include "ui/Form.h"
 
 #include <array>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,6 +31,9 @@ public:
 
     const TransportCase& transportCase() const { return case_; }
     bool demonstration() const { return demonstration_; }
+    const StepHistory& history() const { return history_; }
+    // A new case with entries changed since it was opened, saved or begun.
+    bool unsavedChanges() const { return unsaved_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +45,7 @@ private:
     void build();
     void buildGrid(QFrame* panel);
     void buildSideControls();
+    void buildStepControls();
     // Places the quantity boxes and the total beside the m × n cells shown.
     void layoutGrid();
     void setMessage(const QString& text, double points);
@@ -52,7 +59,6 @@ private:
     void demandChanged(int destination);
     void costChanged(int cell);
     void testCompleteness();
-    bool complete() const;
     void checkBalance();
     void countChanged(bool origins, int count);
     // The case takes the counts and the values of the boxes now shown.
@@ -63,6 +69,14 @@ private:
     void guardar();
     void continuar();
     void salir();
+    // The first-solution rule chosen: the steps start again from it.
+    void startMethodChanged();
+    // Walks through the steps kept, showing each as it was shown when computed.
+    void showStep(const StepResult& step);
+    void updateWalkButtons();
+    void forgetSteps();
+    void showReport();
+    StartMethod startMethod() const;
 
     void clearBoxes();
     void showAllocations(const Table& allocation);
@@ -73,6 +87,8 @@ private:
     bool demonstration_ = false;
     bool balanceShowing_ = false;
     bool filling_ = false;  // boxes being filled by the window itself
+    bool unsaved_ = false;
+    StepHistory history_;
 
     std::array<QFrame*, kCells> cells_{};
     std::array<QLineEdit*, kCells> costBoxes_{};
@@ -89,6 +105,10 @@ private:
     ui::Spinner* destinationSpinner_ = nullptr;
     QPushButton* continuar_ = nullptr;
     QPushButton* salir_ = nullptr;
+    QComboBox* startChoice_ = nullptr;
+    QPushButton* previousStep_ = nullptr;
+    QPushButton* nextStep_ = nullptr;
+    QPushButton* report_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* costBox_ = nullptr;
     QLabel* messageLine_ = nullptr;

@@ -2,6 +2,7 @@
 #include "transport/Transp2.h"
 #include "ui/Spinner.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,16 @@ Transp2* newThreeByFour(ui::AppContext& context) {
     return window;
 }
 
+// The results output window at the size of the shell's own shot, so the report can be read.
+QWidget* readableReport(ui::AppContext& context) {
+    QWidget* report = context.windows.find(QStringLiteral("Impres"));
+    if (report) {
+        report->showNormal();
+        report->resize(900, 600);
+    }
+    return report;
+}
+
 }  // namespace
 
 std::vector<ui::TourShot> transportTourShots() {
@@ -52,6 +63,25 @@ std::vector<ui::TourShot> transportTourShots() {
          }},
         {QStringLiteral("10-transp2-nuevo-3x4.png"),
          [](ui::AppContext& context) -> QWidget* { return newThreeByFour(context); }},
+        // Vogel's first solution improved to the optimum, then the walk back to the first step.
+        {QStringLiteral("10-transp2-vogel-pasos.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Transp2* window = openWorkWindow(context, true);
+             ui::control<QComboBox>(window, QStringLiteral("Combo1"))->setCurrentIndex(2);
+             auto* continuar = ui::control<QPushButton>(window, QStringLiteral("Command4"));
+             while (continuar->isEnabled()) continuar->click();
+             auto* previous = ui::control<QPushButton>(window, QStringLiteral("Command9"));
+             while (previous->isEnabled()) previous->click();
+             return window;
+         }},
+        {QStringLiteral("10-transp2-informe.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Transp2* window = openWorkWindow(context, true);
+             auto* continuar = ui::control<QPushButton>(window, QStringLiteral("Command4"));
+             while (continuar->isEnabled()) continuar->click();
+             ui::control<QPushButton>(window, QStringLiteral("Command8"))->click();
+             return readableReport(context);
+         }},
     };
 }
 

@@ -18,4 +18,14 @@ inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
 // Light yellow of the simulator's figure boxes.
 inline const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 
+// Transport and media planning: the route grid's panel and cells, the supply and demand boxes,
+// the media plan's window, its solution figures and its derived (read-only) figures.
+inline const QColor kGridPanelYellow(255, 255, 192);
+inline const QColor kRouteOrange(255, 176, 80);
+inline const QColor kSupplyBoxGreen(192, 255, 192);
+inline const QColor kDemandBoxCyan(192, 255, 255);
+inline const QColor kMediaPlanBackground(224, 232, 255);
+inline const QColor kSolutionYellow = kGridPanelYellow;
+inline const QColor kDerivedFigureGrey(240, 240, 240);
+
 }  // namespace vendora::ui

@@ -3,30 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace vendora::cli {
 namespace {
 
-class MediaplanCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("mediaplan_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    std::filesystem::path dir;
-};
+using MediaplanCommand = CommandFilesTest;
 
 // Budget 1000; 10 thousand impacts for 300 euros against 6 for 200: two of each (32) beats the
 // linear optimum's 3⅓ insertions of the first.
@@ -98,6 +80,47 @@ TEST_F(MediaplanCommand, UsageErrors) {
     EXPECT_EQ(missing.status, kUsage);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("«no.plm»: el fichero no existe"), std::string::npos) << missing.err;
+}
+
+TEST_F(MediaplanCommand, TraceGivesTheProcessAndTheShadowPrices) {
+    const CommandRun run = runCli("mediaplan", {file("dos.plm", kTwoMedia), "--trace"}, true);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    // The relaxation spends the whole budget on medium 1: 3⅓ insertions, 33⅓ thousand impacts.
+    EXPECT_NEAR(result["relaxation"]["values"][0].get<double>(), 10.0 / 3, 1e-12);
+    EXPECT_EQ(result["relaxation"]["values"][1], 0.0);
+    EXPECT_NEAR(result["relaxation"]["audience"].get<double>(), 100.0 / 3, 1e-12);
+    ASSERT_TRUE(result["cuts"].is_array());
+    ASSERT_FALSE(result["cuts"].empty());
+    EXPECT_EQ(result["cuts"].back()["audience"], 32.0);
+    for (const nlohmann::json& cut : result["cuts"]) {
+        // Every cut keeps the whole optimum (2, 2).
+        const double lhs = 2 * cut["coefficients"][0].get<double>() + 2 * cut["coefficients"][1].get<double>();
+        if (cut["sense"] == "<=")
+            EXPECT_LE(lhs, cut["bound"].get<double>()) << cut["inequality"];
+        else
+            EXPECT_GE(lhs, cut["bound"].get<double>()) << cut["inequality"];
+    }
+    EXPECT_TRUE(result["branch_and_bound"].is_null());
+    EXPECT_EQ(result["shadow_prices"]["maximum"], nlohmann::json::parse("[null,null]"));
+    EXPECT_EQ(result["proven_optimal"], true);
+
+    const CommandRun text = runCli("mediaplan", {file("dos.plm", kTwoMedia), "--trace"}, false);
+    ASSERT_EQ(text.status, kComputed);
+    EXPECT_EQ(text.out.rfind(runCli("mediaplan", {file("dos.plm", kTwoMedia)}, false).out, 0), 0u);
+    EXPECT_NE(text.out.find("1. Problema lineal (relajación)"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Medio 1 = 3,3333; Medio 2 = 0"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Corte 1: "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Un euro más de presupuesto"), std::string::npos) << text.out;
+}
+
+TEST_F(MediaplanCommand, ABudgetBeyondTheLimitIsRefusedNamingTheLine) {
+    const CommandRun run = runCli(
+        "mediaplan", {file("grande.plm", " 2\r\n 1000000000001\r\n 10\r\n 300\r\n 0\r\n 0\r\n 6\r\n 200\r\n 0\r\n 0\r\n")},
+        false);
+    EXPECT_EQ(run.status, kUsage);
+    EXPECT_EQ(run.err, "vendora-cli mediaplan: «grande.plm», línea 2: el presupuesto total no puede superar "
+                       "1.000.000.000.000 euros\n");
 }
 
 }  // namespace

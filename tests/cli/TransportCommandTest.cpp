@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace vendora::cli {
@@ -31,22 +28,7 @@ std::string smallFile(const std::string& demand2 = "15", const std::string& cost
            cost22 + "\r\n";
 }
 
-class TransportCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("transport_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    std::filesystem::path dir;
-};
+using TransportCommand = CommandFilesTest;
 
 TEST_F(TransportCommand, DemonstrationRunsToTheOptimumAsJson) {
     const CommandRun run = transport({file("demo.tte", demonstrationFile())}, true);
@@ -149,6 +131,24 @@ TEST_F(TransportCommand, UsageErrors) {
     EXPECT_EQ(transport({file("demo.tte", demonstrationFile()), "--max-steps", "0"}).status, 2);
     EXPECT_EQ(transport({file("demo.tte", demonstrationFile()), "--steps", "3"}).status, 2);
     EXPECT_EQ(transport({(dir / "missing.tte").string()}).status, 2);
+}
+
+TEST_F(TransportCommand, StartOptionChoosesTheFirstSolution) {
+    const std::string demo = file("demo.tte", demonstrationFile());
+    // nw is the default: the same output byte for byte.
+    EXPECT_EQ(transport({demo, "--start", "nw"}).out, transport({demo}).out);
+    for (const char* method : {"mincost", "vogel"}) {
+        const CommandRun run = transport({demo, "--start", method}, true);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json result = nlohmann::json::parse(run.out);
+        EXPECT_TRUE(result["optimal"]) << method;
+        EXPECT_EQ(result["steps"].back()["cost"], 11800) << method;
+        EXPECT_LT(result["steps"][0]["cost"].get<double>(), 21200) << method;
+        EXPECT_LT(result["steps"].size(), 5u) << method;
+    }
+    const CommandRun bad = transport({demo, "--start", "esquina"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--start: «esquina» debe ser nw, mincost o vogel"), std::string::npos) << bad.err;
 }
 
 }  // namespace

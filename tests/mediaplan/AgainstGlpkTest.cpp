@@ -144,5 +144,143 @@ TEST(MediaPlanAgainstGlpk, BranchAndBoundAloneIsExact) {
     }
 }
 
+// The linear programme of a trace step in GLPK, with a row for every constraint so that each
+// has its dual value: the budget, each maximum, each minimum, and the first `cuts` cuts as
+// inequalities on the insertions. Column bounds only keep x ≥ 0.
+struct LinearAnswer {
+    double objective = 0;
+    std::vector<double> values;
+    double budgetDual = 0;
+    std::vector<double> maximumDuals, minimumDuals;  // per medium, 0 where it has no such bound
+    bool degenerate = false;  // a basic variable at a bound: the duals need not be unique
+};
+
+LinearAnswer glpkRelaxation(const MediaPlanInput& input, const std::vector<CutTrace>& cuts, std::size_t cutCount) {
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MAX);
+    const int n = static_cast<int>(input.media.size());
+    glp_add_cols(lp, n);
+    std::vector<int> ia(1, 0), ja(1, 0);
+    std::vector<double> ar(1, 0);
+    const auto entry = [&](int row, int column, double value) {
+        ia.push_back(row);
+        ja.push_back(column);
+        ar.push_back(value);
+    };
+    for (int j = 1; j <= n; ++j) {
+        glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
+        glp_set_obj_coef(lp, j, input.media[std::size_t(j - 1)].audience);
+    }
+    int row = glp_add_rows(lp, 1);
+    glp_set_row_bnds(lp, row, GLP_UP, 0, input.budget);
+    for (int j = 1; j <= n; ++j) entry(row, j, input.media[std::size_t(j - 1)].cost);
+    std::vector<int> maximumRow(std::size_t(n), 0), minimumRow(std::size_t(n), 0);
+    for (int j = 1; j <= n; ++j) {
+        const Medium& m = input.media[std::size_t(j - 1)];
+        if (m.maximum > 0) {
+            row = maximumRow[std::size_t(j - 1)] = glp_add_rows(lp, 1);
+            glp_set_row_bnds(lp, row, GLP_UP, 0, m.maximum);
+            entry(row, j, 1);
+        }
+        if (m.minimum > 0) {
+            row = minimumRow[std::size_t(j - 1)] = glp_add_rows(lp, 1);
+            glp_set_row_bnds(lp, row, GLP_LO, m.minimum, 0);
+            entry(row, j, 1);
+        }
+    }
+    for (std::size_t k = 0; k < cutCount; ++k) {
+        const CutTrace& cut = cuts[k];
+        row = glp_add_rows(lp, 1);
+        glp_set_row_bnds(lp, row, cut.atMost ? GLP_UP : GLP_LO, cut.bound, cut.bound);
+        for (int j = 1; j <= n; ++j)
+            if (cut.coefficients[std::size_t(j - 1)] != 0) entry(row, j, cut.coefficients[std::size_t(j - 1)]);
+    }
+    glp_load_matrix(lp, int(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    glp_smcp parameters;
+    glp_init_smcp(&parameters);
+    parameters.msg_lev = GLP_MSG_OFF;
+    EXPECT_EQ(glp_simplex(lp, &parameters), 0);
+    EXPECT_EQ(glp_get_status(lp), GLP_OPT);
+    LinearAnswer answer;
+    answer.objective = glp_get_obj_val(lp);
+    for (int j = 1; j <= n; ++j) {
+        answer.values.push_back(glp_get_col_prim(lp, j));
+        if (glp_get_col_stat(lp, j) == GLP_BS && glp_get_col_prim(lp, j) < 1e-7) answer.degenerate = true;
+    }
+    for (int r = 1; r <= glp_get_num_rows(lp); ++r) {
+        if (glp_get_row_stat(lp, r) != GLP_BS) continue;
+        const double value = glp_get_row_prim(lp, r);
+        const int type = glp_get_row_type(lp, r);
+        const double bound = type == GLP_UP ? glp_get_row_ub(lp, r) : glp_get_row_lb(lp, r);
+        if (std::fabs(value - bound) < 1e-7 * std::max(1.0, std::fabs(bound))) answer.degenerate = true;
+    }
+    answer.budgetDual = glp_get_row_dual(lp, 1);
+    for (int j = 0; j < n; ++j) {
+        answer.maximumDuals.push_back(maximumRow[std::size_t(j)] ? glp_get_row_dual(lp, maximumRow[std::size_t(j)]) : 0);
+        answer.minimumDuals.push_back(minimumRow[std::size_t(j)] ? glp_get_row_dual(lp, minimumRow[std::size_t(j)]) : 0);
+    }
+    glp_delete_prob(lp);
+    return answer;
+}
+
+double near(double expected) {
+    return 1e-7 * std::max(1.0, std::fabs(expected));
+}
+
+// The process the window shows: the relaxation's plan and audience, the audience after each
+// cut (the cuts written as inequalities on the insertions, which GLPK then takes as rows), and
+// the shadow prices of the final relaxation, all against GLPK's simplex. Every cut must also
+// keep the whole optimum.
+TEST(MediaPlanAgainstGlpk, TheProcessAndTheShadowPrices) {
+    std::mt19937 random(26026);
+    int cutsChecked = 0, pricesCompared = 0, bindingBudgets = 0;
+    constexpr int kPlans = 400;
+    for (int k = 0; k < kPlans; ++k) {
+        const MediaPlanInput input = generatedPlan(random);
+        const MediaPlanResult result = solveMediaPlan(input);
+        const std::string name = "plan " + std::to_string(k) + ": " + describe(input, result);
+        ASSERT_TRUE(result.written) << name;
+        const PlanTrace& trace = result.trace;
+        ASSERT_TRUE(trace.solved) << name;
+
+        const LinearAnswer relaxation = glpkRelaxation(input, trace.cuts, 0);
+        ASSERT_NEAR(trace.relaxationAudience, relaxation.objective, near(relaxation.objective)) << name;
+        if (!relaxation.degenerate) {
+            for (std::size_t i = 0; i < input.media.size(); ++i)
+                EXPECT_NEAR(trace.relaxationValues[i], relaxation.values[i], near(relaxation.values[i])) << name;
+        }
+
+        for (std::size_t c = 0; c < trace.cuts.size(); ++c) {
+            const CutTrace& cut = trace.cuts[c];
+            double lhs = 0;
+            for (std::size_t i = 0; i < input.media.size(); ++i) lhs += cut.coefficients[i] * result.insertions[i];
+            EXPECT_TRUE(cut.atMost ? lhs <= cut.bound + 1e-9 : lhs >= cut.bound - 1e-9)
+                << name << ", cut " << c + 1 << " " << cut.inequality << " excludes the whole optimum";
+            const LinearAnswer after = glpkRelaxation(input, trace.cuts, c + 1);
+            ASSERT_NEAR(cut.audience, after.objective, near(after.objective)) << name << ", cut " << c + 1;
+            ++cutsChecked;
+        }
+
+        const LinearAnswer final = glpkRelaxation(input, trace.cuts, trace.cuts.size());
+        ASSERT_NEAR(trace.finalAudience, final.objective, near(final.objective)) << name;
+        if (final.degenerate) continue;
+        ++pricesCompared;
+        bindingBudgets += trace.budgetPrice > 0 ? 1 : 0;
+        EXPECT_NEAR(trace.budgetPrice, final.budgetDual, near(final.budgetDual)) << name;
+        for (std::size_t i = 0; i < input.media.size(); ++i) {
+            EXPECT_NEAR(trace.maximumPrices[i].value_or(0), final.maximumDuals[i], near(final.maximumDuals[i])) << name;
+            EXPECT_NEAR(trace.minimumPrices[i].value_or(0), final.minimumDuals[i], near(final.minimumDuals[i])) << name;
+        }
+    }
+    // Enough of each kind for the comparison to mean something. In the final relaxation the cuts
+    // mostly hold the plan and the budget's price is 0; it binds in a few plans (8 of this seed).
+    EXPECT_GT(cutsChecked, kPlans);
+    EXPECT_GT(pricesCompared, kPlans / 2);
+    EXPECT_GE(bindingBudgets, 5);
+    RecordProperty("cuts_checked", cutsChecked);
+    RecordProperty("prices_compared", pricesCompared);
+    RecordProperty("binding_budgets", bindingBudgets);
+}
+
 }  // namespace
 }  // namespace vendora::mediaplan

@@ -1,12 +1,13 @@
 #include "mediaplan/Cadimax1.h"
 #include "mediaplan/Cadimax2.h"
 #include "mediaplan/MediaPlan.h"
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
 #include "ui/Spinner.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -21,10 +22,10 @@
 namespace vendora::mediaplan {
 namespace {
 
-class MediaPlanWindows : public ::testing::Test {
+class MediaPlanWindows : public test::WindowTest {
 protected:
+    MediaPlanWindows() { context.separators = core::NumberSeparators::spanish(); }
     void SetUp() override {
-        context.restaurarMenu = [this](bool) { ++restored; };
         dir = std::filesystem::temp_directory_path() / ("cadimax_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
@@ -35,7 +36,7 @@ protected:
                 form->close();
             }
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTest::TearDown();
         std::filesystem::remove_all(dir);
     }
 
@@ -47,7 +48,7 @@ protected:
         for (int i = 2; i < n; ++i) spinner->stepBy(1);
         ui::control<QPushButton>(title, QStringLiteral("Command1"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<Cadimax2*>(context.windows.find(QStringLiteral("CADIMAX2")));
+        return openedWindow<Cadimax2>(QStringLiteral("CADIMAX2"));
     }
     static QLineEdit* box(QWidget* window, const char* name, int row) {
         return ui::control<QLineEdit>(window, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(row));
@@ -69,9 +70,6 @@ protected:
         return path.string();
     }
 
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
-    int restored = 0;
     std::filesystem::path dir;
 };
 
@@ -110,7 +108,7 @@ TEST_F(MediaPlanWindows, TheTitleChoosesTheCountOfMediaTheWorkWindowOpens) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ui::control<QLineEdit>(again, QStringLiteral("Text1"))->text(), QStringLiteral("2"));
     ui::control<QPushButton>(again, QStringLiteral("Command2"))->click();
-    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(restored.size(), 1u);
 }
 
 TEST_F(MediaPlanWindows, BoxesTakeDigitsOnlyAndEnterMovesOn) {
@@ -196,6 +194,96 @@ TEST_F(MediaPlanWindows, PrintingLeavesTheWindowFullScreen) {
     ui::control<QPushButton>(work, QStringLiteral("Command5"))->click();
     EXPECT_EQ(services.printed.size(), 1u);
     EXPECT_EQ(work->size(), full);
+}
+
+TEST_F(MediaPlanWindows, LeavingAPlanWithChangesAsksFirst) {
+    Cadimax2* work = openWork(2);
+    work->show();
+    QApplication::setActiveWindow(work);
+    // Nothing typed: Esc leaves at once.
+    EXPECT_FALSE(work->unsavedChanges());
+    fillTwoMedia(work);
+    EXPECT_TRUE(work->unsavedChanges());
+    QTest::keyClick(work, Qt::Key_Escape);
+    ASSERT_EQ(services.questionDefaults.size(), 1u);
+    EXPECT_EQ(services.questionDefaults.back(), ui::Services::Answer::No);
+    EXPECT_EQ(services.lastMessage(), QStringLiteral("¿Salir sin guardar los cambios?"));
+    EXPECT_EQ(context.windows.find(QStringLiteral("CADIMAX2")), work);
+    // "&Nuevo" drops the plan too, so it asks as well.
+    ui::control<QPushButton>(work, QStringLiteral("Command2"))->click();
+    EXPECT_EQ(services.questionDefaults.size(), 2u);
+    EXPECT_EQ(context.windows.find(QStringLiteral("CADIMAX2")), work);
+
+    services.fileAnswers.push_back(QString::fromStdString((dir / "dos.plm").string()));
+    work->guardar();
+    EXPECT_FALSE(work->unsavedChanges());
+    ui::control<QPushButton>(work, QStringLiteral("Command7"))->click();
+    EXPECT_EQ(services.questionDefaults.size(), 2u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(context.windows.find(QStringLiteral("CADIMAX2")), nullptr);
+    EXPECT_NE(context.windows.find(QStringLiteral("CADIMAX1")), nullptr);
+}
+
+TEST_F(MediaPlanWindows, EnterPressesTheFocusedButton) {
+    Cadimax2* work = openWork(2);
+    fillTwoMedia(work);
+    work->show();
+    QApplication::setActiveWindow(work);
+    auto* procesar = ui::control<QPushButton>(work, QStringLiteral("Command1"));
+    procesar->setFocus();
+    QTest::keyClick(procesar, Qt::Key_Return);
+    EXPECT_EQ(label(work, "Label12"), QStringLiteral("32"));
+    auto* ayuda = ui::control<QPushButton>(work, QStringLiteral("Command6"));
+    ayuda->setFocus();
+    QTest::keyClick(ayuda, Qt::Key_Return);
+    QWidget* help = context.windows.find(QStringLiteral("AYU_PLAN"));
+    ASSERT_NE(help, nullptr);
+    help->close();
+}
+
+TEST_F(MediaPlanWindows, VerElProcesoShowsHowThePlanWasReached) {
+    Cadimax2* work = openWork(2);
+    auto* ver = ui::control<QPushButton>(work, QStringLiteral("Command9"));
+    EXPECT_FALSE(ver->isEnabled());
+    fillTwoMedia(work);
+    work->procesar();
+    ASSERT_TRUE(ver->isEnabled());
+    ver->click();
+    auto* report = qobject_cast<ui::Form*>(context.windows.find(QStringLiteral("Impres")));
+    ASSERT_NE(report, nullptr);
+    const QString text = report->findChild<QPlainTextEdit*>()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Medio 1 = 3,3333; Medio 2 = 0"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corte 1: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Un euro más de presupuesto"))) << text.toStdString();
+    report->close();
+}
+
+// A plan of ten close media and the largest budget, given no time: the window writes the best
+// whole plan found and says it is not proven optimal.
+TEST_F(MediaPlanWindows, APlanStoppedByItsTimeLimitSaysSo) {
+    Cadimax2* work = openWork(10);
+    ui::control<QLineEdit>(work, QStringLiteral("Text1"))->setText(QStringLiteral("1000000000000"));
+    const int audiences[] = {37, 41, 43, 47, 53, 59, 61, 67, 71, 73};
+    const int costs[] = {12, 13, 14, 15, 17, 19, 20, 22, 23, 24};
+    for (int i = 0; i < 10; ++i) {
+        box(work, "Text2", i)->setText(QString::number(audiences[i]));
+        box(work, "Text3", i)->setText(QString::number(costs[i]));
+    }
+    work->setSearchTimeLimit(std::chrono::milliseconds(0));
+    work->procesar();
+    EXPECT_FALSE(work->solving());
+    EXPECT_TRUE(services.lastMessage().contains(QStringLiteral("no está demostrado que sea el óptimo")))
+        << services.lastMessage().toStdString();
+    EXPECT_NE(label(work, "Label11"), QString());
+    // Everything answers again once the run has ended.
+    EXPECT_TRUE(ui::control<QPushButton>(work, QStringLiteral("Command1"))->isEnabled());
+    EXPECT_FALSE(ui::control<QPushButton>(work, QStringLiteral("Command8"))->isEnabled());
+    EXPECT_FALSE(box(work, "Text2", 0)->isReadOnly());
+
+    // Beyond the largest budget the plan is refused at once, naming the limit.
+    ui::control<QLineEdit>(work, QStringLiteral("Text1"))->setText(QStringLiteral("1000000000001"));
+    work->procesar();
+    EXPECT_EQ(services.lastMessage(), QString::fromUtf8(kPresupuestoExcesivo));
 }
 
 }  // namespace

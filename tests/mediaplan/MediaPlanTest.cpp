@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,12 @@ TEST(MediaPlanChecks, RefuseInTheirOrderWithTheExactMessages) {
         {"minimums over the budget", {1000, {{10, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
         {"minimums before audience", {1000, {{0, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
         {"audience 0", {1000, {{10, 100, 0, 0}, {0, 100, 0, 0}}}, " FALTA DATO DE AUDIENCIA DEL MEDIO"},
-        {"a figure of 400 digits",
+        {"a budget of 400 digits",
          {core::ValorNumerico(std::string(400, '9')), {{10, 100, 0, 0}, {10, 100, 0, 0}}},
+         kPresupuestoExcesivo},
+        {"a budget one euro over the limit", {kBudgetLimit + 1, {{10, 100, 0, 0}, {10, 100, 0, 0}}}, kPresupuestoExcesivo},
+        {"an audience of 400 digits",
+         {1000, {{core::ValorNumerico(std::string(400, '9')), 100, 0, 0}, {10, 100, 0, 0}}},
          kDemasiadoGrande},
     };
     for (const Case& c : cases) {
@@ -165,6 +171,54 @@ TEST(MediaPlanTexts, CostPerThousandImpacts) {
     EXPECT_EQ(costPerThousandText("1", "1234567", core::NumberSeparators::c()), "1,234,567.0000");
     EXPECT_EQ(costPerThousandText("", "1000", es), "");
     EXPECT_EQ(costPerThousandText("3", "0", es), "");
+}
+
+// Worked by hand: medium 1 gives 0.1 thousand impacts a euro but is held at its maximum of 3,
+// medium 3 is held at its minimum of 2, and the rest of the budget buys medium 2 at 0.03 a
+// euro: 3 × 100 + 2 × 100 + 3 × 200 = 1100, whole at once. One euro more buys 0.03 thousand
+// impacts of medium 2; one insertion more of medium 1 gives 10 and costs 100 euros of medium 2
+// (3): 7; one insertion more of medium 3 gives 1 and costs 3: −2.
+TEST(MediaPlanTrace, ShadowPricesAndTheirSentences) {
+    const MediaPlanInput input{1100, {{10, 100, 0, 3}, {6, 200, 0, 0}, {1, 100, 2, 0}}};
+    const MediaPlanResult result = solveMediaPlan(input);
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.insertions, (std::vector<double>{3, 3, 2}));
+    const PlanTrace& trace = result.trace;
+    EXPECT_TRUE(trace.cuts.empty());
+    EXPECT_DOUBLE_EQ(trace.relaxationAudience, 50);
+    EXPECT_DOUBLE_EQ(trace.budgetPrice, 0.03);
+    EXPECT_EQ(trace.maximumPrices, (std::vector<std::optional<double>>{7.0, std::nullopt, std::nullopt}));
+    EXPECT_EQ(trace.minimumPrices, (std::vector<std::optional<double>>{std::nullopt, std::nullopt, -2.0}));
+
+    const std::string report = processReport(input, result, core::NumberSeparators::spanish());
+    for (const char* expected : {
+             "Medio 1 = 3; Medio 2 = 3; Medio 3 = 2\n",
+             "No hace falta ning\u00fan corte",
+             "Un euro m\u00e1s de presupuesto: 0,03 miles de impactos.",
+             "M\u00e1ximo del medio 1 (3): permitir una inserci\u00f3n m\u00e1s aumentar\u00eda la audiencia en 7 miles",
+             "M\u00ednimo del medio 3 (2): exigir una inserci\u00f3n m\u00e1s reducir\u00eda la audiencia en 2 miles",
+         })
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
+}
+
+TEST(MediaPlanTrace, CutsAreInequalitiesOnTheInsertions) {
+    const MediaPlanResult result = solveMediaPlan(MediaPlanInput{1000, {{10, 300, 0, 0}, {6, 200, 0, 0}}});
+    ASSERT_TRUE(result.written);
+    const PlanTrace& trace = result.trace;
+    ASSERT_EQ(trace.cuts.size(), static_cast<std::size_t>(result.cuts));
+    EXPECT_NEAR(trace.relaxationValues[0], 10.0 / 3, 1e-12);
+    for (const CutTrace& cut : trace.cuts) {
+        EXPECT_NE(cut.inequality.find("Medio"), std::string::npos) << cut.inequality;
+        EXPECT_NE(cut.inequality.find(cut.atMost ? " <= " : " >= "), std::string::npos) << cut.inequality;
+        for (double a : cut.coefficients) EXPECT_EQ(a, std::floor(a)) << cut.inequality;
+    }
+    // Each cut lowers the relaxation's audience, down to the whole optimum's 32.
+    double previous = trace.relaxationAudience;
+    for (const CutTrace& cut : trace.cuts) {
+        EXPECT_LE(cut.audience, previous + 1e-12);
+        previous = cut.audience;
+    }
+    EXPECT_DOUBLE_EQ(previous, 32);
 }
 
 }  // namespace

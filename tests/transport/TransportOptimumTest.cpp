@@ -2,6 +2,7 @@
 // optimum; the optimum is checked against GLPK's simplex, and every move against the rules of a
 // loop: closed, alternating columns and rows, θ from the giving cells, quantities kept.
 #include "transport/Calcular.h"
+#include "transport/StartingSolution.h"
 
 #include <glpk.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,68 @@ TEST(TransportOptimum, GeneratedCasesReachTheLinearProgrammingOptimum) {
     EXPECT_GT(degenerate, kCases / 2);
     RecordProperty("most_presses", mostPresses);
     RecordProperty("degenerate_steps", degenerate);
+}
+
+// Least cost and Vogel's approximation start elsewhere; the same steps must still reach GLPK's
+// optimum. Each first solution must itself be a plan: every supply sent, every demand met, on at
+// most m + n − 1 routes, costing no less than the optimum.
+TEST(TransportOptimum, EveryStartingMethodReachesTheOptimum) {
+    std::mt19937 random(7026);
+    constexpr int kCases = 1500;
+    for (const StartMethod method : {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel}) {
+        int cheaperStarts = 0;
+        for (int k = 0; k < kCases; ++k) {
+            TransportCase c = generatedCase(random);
+            const std::string name = startMethodName(method) + ", case " + std::to_string(k) + ": " + describe(c);
+            const double optimum = glpkOptimum(c);
+            TransportCase start = c;
+            startingSolution(start, method);
+            int routes = 0;
+            for (int i = 0; i < c.origins; ++i) {
+                double sent = 0;
+                for (int j = 0; j < c.destinations; ++j) {
+                    ASSERT_GE(start.allocation[i][j], 0) << name;
+                    sent += start.allocation[i][j];
+                    routes += start.allocation[i][j] > 0 ? 1 : 0;
+                }
+                ASSERT_EQ(sent, c.available[i]) << name;
+            }
+            for (int j = 0; j < c.destinations; ++j) {
+                double received = 0;
+                for (int i = 0; i < c.origins; ++i) received += start.allocation[i][j];
+                ASSERT_EQ(received, c.demanded[j]) << name;
+            }
+            ASSERT_LE(routes, c.origins + c.destinations - 1) << name;
+            ASSERT_GE(start.totalCost(), optimum - 1e-9) << name;
+
+            for (int presses = 1;; ++presses) {
+                ASSERT_LE(presses, kMaxPresses) << name;
+                const StepResult step = Calcular(c, core::NumberSeparators::c(), method);
+                if (presses == 1) {
+                    ASSERT_EQ(step.startedFrom, method) << name;
+                    ASSERT_EQ(step.allocation, start.allocation) << name;
+                    EXPECT_DOUBLE_EQ(step.cost, start.totalCost()) << name;
+                    if (method != StartMethod::NorthWest) {
+                        TransportCase corner = c;
+                        startingSolution(corner, StartMethod::NorthWest);
+                        cheaperStarts += start.totalCost() <= corner.totalCost() ? 1 : 0;
+                    }
+                } else {
+                    ASSERT_FALSE(step.startedFrom) << name;
+                }
+                if (step.optimal) {
+                    EXPECT_NEAR(step.cost, optimum, 1e-9) << name;
+                    break;
+                }
+                expectValidMove(c, step, name + ", press " + std::to_string(presses));
+                if (HasFatalFailure() || HasFailure()) return;
+            }
+        }
+        // The cost-aware rules start, as a rule, no dearer than the corner.
+        if (method != StartMethod::NorthWest) {
+            EXPECT_GT(cheaperStarts, kCases * 8 / 10) << startMethodName(method);
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"
-#include "ui/RecordingServices.h"
+#include "transport/StartingSolution.h"
+#include "support/WindowTest.h"
 #include "ui/Spinner.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +23,12 @@
 namespace vendora::transport {
 namespace {
 
-class TransportWindows : public ::testing::Test {
+class TransportWindows : public test::WindowTest {
 protected:
-    void SetUp() override {
-        context.restaurarMenu = [this](bool fromBrowser) { restored.push_back(fromBrowser); };
-    }
     void TearDown() override {
         for (const char* name : {"TRANSP1", "TRANSP2"})
             if (QWidget* open = context.windows.find(QString::fromLatin1(name))) open->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTest::TearDown();
     }
 
     // Through the title window, as the user goes: the option chosen (or none), then "CONTINUAR".
@@ -39,8 +39,7 @@ protected:
         ui::control<QPushButton>(title, QStringLiteral("Command1"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(context.windows.find(QStringLiteral("TRANSP1")), nullptr);
-        window = qobject_cast<Transp2*>(context.windows.find(QStringLiteral("TRANSP2")));
-        EXPECT_NE(window, nullptr);
+        window = openedWindow<Transp2>(QStringLiteral("TRANSP2"));
         return window;
     }
 
@@ -82,9 +81,6 @@ protected:
         cost(2, 2)->setText(values[7]);
     }
 
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
-    std::vector<bool> restored;
     Transp2* window = nullptr;
 };
 
@@ -309,6 +305,134 @@ TEST_F(TransportWindows, SalirReturnsToTheTitleAndThenToTheMenu) {
     EXPECT_TRUE(restored.empty());
     ui::control<QPushButton>(title, QStringLiteral("Command3"))->click();
     EXPECT_EQ(restored, std::vector<bool>{false});
+}
+
+// Decimal quantities can only come from a file: 2.5 + 2.5 against 3.5 + 1.5 balance, and the
+// window agrees with the step (whole-number sums would have said 4 against 6).
+TEST_F(TransportWindows, TheBalanceWarningIsTheRuleTheStepApplies) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("decimales.tte"));
+    std::ofstream(path.toStdString(), std::ios::binary)
+        << " 2 \r\n 2 \r\n 2.5 \r\n 2.5 \r\n 3.5 \r\n 1.5 \r\n 5 \r\n\r\n\r\n\r\n\r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n";
+    openWork("Option1(1)");
+    services.fileAnswers.push_back(path);
+    button("Command2")->click();
+    showActive();
+    cost(1, 2)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(services.messages.empty()) << services.lastMessage().toStdString();
+    continuar()->click();
+    EXPECT_TRUE(services.messages.empty()) << services.lastMessage().toStdString();
+    EXPECT_EQ(units(1, 1), "2.5");
+    EXPECT_EQ(text("Label8"), "11.5");  // 2.5·1 + 1·3 + 1.5·4
+}
+
+TEST_F(TransportWindows, StepsCanBeWalkedBackAndForthAndReported) {
+    openWork("Option1(0)");
+    QPushButton* previous = button("Command9");
+    QPushButton* next = button("Command10");
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(button("Command8")->isEnabled());
+    for (int press = 0; press < 5; ++press) continuar()->click();
+    EXPECT_EQ(text("Label9"), "SOLUCION OPTIMA  ");
+    EXPECT_FALSE(next->isEnabled());
+    for (int back = 0; back < 4; ++back) previous->click();
+    EXPECT_FALSE(previous->isEnabled());
+    // The first step exactly as it was shown.
+    EXPECT_EQ(text("Label7"), "Solución nº 1 COSTE TOTAL:");
+    EXPECT_EQ(text("Label8"), "21200");
+    EXPECT_EQ(units(1, 1), "1000");
+    EXPECT_EQ(units(1, 5), "");
+    EXPECT_EQ(text("Label9"), "Mejora posible: pasar 600 unidades por la casilla 1:5");
+    next->click();
+    EXPECT_EQ(text("Label7"), "Solución nº 2 COSTE TOTAL:");
+    EXPECT_EQ(units(1, 5), "600");
+    EXPECT_EQ(window->history().shownIndex(), 1u);
+    EXPECT_FALSE(continuar()->isEnabled());
+
+    button("Command8")->click();
+    auto* report = qobject_cast<ui::Form*>(context.windows.find(QStringLiteral("Impres")));
+    ASSERT_NE(report, nullptr);
+    const QString reportText = report->findChild<QPlainTextEdit*>()->toPlainText();
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_TRUE(reportText.contains(QStringLiteral("Solución nº %1 COSTE TOTAL:").arg(k))) << k;
+    report->close();
+}
+
+TEST_F(TransportWindows, AnotherStartingMethodStartsTheStepsAgain) {
+    openWork("Option1(0)");
+    continuar()->click();
+    continuar()->click();
+    auto* method = find<QComboBox>(QStringLiteral("Combo1"));
+    ASSERT_EQ(method->count(), 3);
+    EXPECT_EQ(method->currentText(), "Esquina noroeste");
+    method->setCurrentIndex(2);
+    EXPECT_EQ(text("Label7"), "Solución nº 1 COSTE TOTAL:");
+    EXPECT_EQ(text("Label8"), "");
+    EXPECT_FALSE(button("Command9")->isEnabled());
+    EXPECT_TRUE(continuar()->isEnabled());
+    continuar()->click();
+    TransportCase vogel = demonstrationCase();
+    startingSolution(vogel, StartMethod::Vogel);
+    EXPECT_EQ(text("Label7"), "Solución nº 1 COSTE TOTAL:");
+    EXPECT_EQ(text("Label8").toDouble(), vogel.totalCost());
+    ASSERT_EQ(window->history().steps().size(), 1u);
+    EXPECT_EQ(window->history().shown().startedFrom, StartMethod::Vogel);
+    while (continuar()->isEnabled()) continuar()->click();
+    EXPECT_EQ(text("Label8"), "11800");
+}
+
+TEST_F(TransportWindows, LeavingANewCaseWithChangesAsksFirst) {
+    openWork("Option1(1)");
+    supply(1)->setText("100");
+    // No (the preselected answer) keeps the window and the case.
+    showActive();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_EQ(services.questionDefaults.size(), 1u);
+    EXPECT_EQ(services.questionDefaults.back(), ui::Services::Answer::No);
+    EXPECT_EQ(services.lastMessage(), QStringLiteral("¿Salir sin guardar los cambios?"));
+    EXPECT_NE(context.windows.find(QStringLiteral("TRANSP2")), nullptr);
+    EXPECT_EQ(supply(1)->text(), "100");
+    // Saved, nothing is lost: Salir closes at once.
+    QTemporaryDir dir;
+    services.fileAnswers.push_back(dir.filePath(QStringLiteral("caso.tte")));
+    button("Command3")->click();
+    EXPECT_FALSE(window->unsavedChanges());
+    button("Command7")->click();
+    EXPECT_EQ(services.questionDefaults.size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(context.windows.find(QStringLiteral("TRANSP2")), nullptr);
+}
+
+TEST_F(TransportWindows, YesLeavesTheChangesAndTheDemonstrationNeverAsks) {
+    openWork("Option1(1)");
+    cost(1, 1)->setText("3");
+    services.questionAnswers.push_back(true);
+    button("Command7")->click();
+    EXPECT_EQ(services.questionDefaults.size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(context.windows.find(QStringLiteral("TRANSP2")), nullptr);
+
+    openWork("Option1(0)");
+    continuar()->click();
+    button("Command7")->click();
+    EXPECT_EQ(services.questionDefaults.size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(context.windows.find(QStringLiteral("TRANSP2")), nullptr);
+}
+
+TEST_F(TransportWindows, EnterOnTheTitleWindowPressesContinuar) {
+    openTransp1(context);
+    auto* title = qobject_cast<ui::Form*>(context.windows.find(QStringLiteral("TRANSP1")));
+    ASSERT_NE(title, nullptr);
+    ui::control<QRadioButton>(title, QStringLiteral("Option1(0)"))->setChecked(true);
+    title->show();
+    QApplication::setActiveWindow(title);
+    QTest::keyClick(title, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = qobject_cast<Transp2*>(context.windows.find(QStringLiteral("TRANSP2")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->demonstration());
 }
 
 }  // namespace
