@@ -160,29 +160,25 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::Num
             t.textoResiduos[a][b] =
                 core::formatNumber(residual, "##0.00", separators) + (residuoSenalado(residual) ? "*" : "");
         }
+
+    t.celdasResiduos = t.celdas;
+    auto& residuals = t.celdasResiduos;
+    for (int c = 1; c <= 2 * K + 2; ++c) residuals[2][std::size_t(c)] = c % 2 == 1 ? "Esperada" : "Residuo";
+    for (int r = 3; r <= R + 3; ++r) residuals[std::size_t(r)][2].clear();
+    for (int b = 1; b <= K; ++b) residuals[std::size_t(R + 3)][std::size_t(2 * b + 2)].clear();
+    for (std::size_t a = 0; a < std::size_t(R); ++a)
+        for (std::size_t b = 0; b < std::size_t(K); ++b) {
+            residuals[a + 3][2 * b + 3] = t.textoEsperadas[a][b];
+            residuals[a + 3][2 * b + 4] = t.textoResiduos[a][b];
+        }
     return t;
 }
 
-core::TextTable tablaResultados(const Tabulacion& t) {
-    return core::TextTable{t.celdas};
-}
-
-core::TextTable tablaEsperadasResiduos(const Tabulacion& t) {
-    core::TextTable table;
-    std::vector<std::string> heading{upperCase(t.textoFila) + " / " + upperCase(t.textoColumna)};
-    for (const std::string& label : t.etiquetasColumna) {
-        heading.push_back(label + ": esperada");
-        heading.push_back(label + ": residuo ajustado");
-    }
-    table.rows.push_back(std::move(heading));
-    for (std::size_t a = 0; a < t.etiquetasFila.size(); ++a) {
-        std::vector<std::string> row{t.etiquetasFila[a]};
-        for (std::size_t b = 0; b < t.etiquetasColumna.size(); ++b) {
-            row.push_back(t.textoEsperadas[a][b]);
-            row.push_back(t.textoResiduos[a][b]);
-        }
-        table.rows.push_back(std::move(row));
-    }
+core::TextTable tablaResultados(const Tabulacion& t, bool residuos) {
+    core::TextTable table{residuos ? t.celdasResiduos : t.celdas};
+    if (residuos || t.porcentajes != Porcentajes::Columna)
+        table.rows.push_back({residuos ? "Frecuencias esperadas y residuos tipificados ajustados (* más allá de ±1,96)"
+                                       : nombresPorcentajes()[std::size_t(t.porcentajes)]});
     for (const std::string& line : t.textoPrueba) table.rows.push_back({line});
     return table;
 }

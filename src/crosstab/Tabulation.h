@@ -49,6 +49,10 @@ struct Tabulacion {
     // Expected counts and adjusted residuals as shown, R rows of K texts; empty for the cells of
     // a row or column left out of the test. A residual beyond ±1.96 is marked with "*".
     std::vector<std::vector<std::string>> textoEsperadas, textoResiduos;
+    // The result table in the shape of `celdas` with, in place of each frequency and percentage,
+    // the expected count and the adjusted residual ("Esperada", "Residuo" in row 2); the totals
+    // keep their frequencies.
+    std::vector<std::vector<std::string>> celdasResiduos;
 
     int categoriasFila() const { return static_cast<int>(etiquetasFila.size()); }
     int categoriasColumna() const { return static_cast<int>(etiquetasColumna.size()); }
@@ -65,10 +69,9 @@ const std::vector<std::string>& nombresPorcentajes();
 // Whether a residual lies beyond ±1.96 (a cell that departs from independence at the 5 % level).
 bool residuoSenalado(double residuo);
 
-// The tables taken out of the program (copied or saved as CSV): the result table as the grid
-// shows it, and the expected counts with the adjusted residuals, one row per row category.
-core::TextTable tablaResultados(const Tabulacion& tabla);
-core::TextTable tablaEsperadasResiduos(const Tabulacion& tabla);
+// The result table taken out of the program (copied or saved as CSV) as the grid shows it, with
+// its percentages or with the expected counts and residuals, followed by the test's lines.
+core::TextTable tablaResultados(const Tabulacion& tabla, bool residuos = false);
 
 // The report handed to the results output window: lines ended by CR LF. Every category column
 // is 12 characters wide and starts at column 35 + 12 · (b − 1), below its label. The test's lines

@@ -15,5 +15,7 @@ inline const FontSpec kArialBoldFont{QStringLiteral("Arial"), 8.25, true};
 
 // Pale green of the segmentation panels' figures.
 inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
+// Paler green of the segmentation title's "Pulse cualquier tecla para seguir".
+inline const QColor kMintGreen(0xC0, 0xFF, 0xC0);
 
 }  // namespace vendora::ui

@@ -187,7 +187,16 @@ TEST(TabulationTest, EmptyCategoriesAreLeftOutOfTheTestAndSaidSo) {
     EXPECT_NE(t.textoEsperadas[0][0], "");
     // Row "x" holds 10 of column "u"'s 10 cases where independence expects 5: marked.
     EXPECT_TRUE(t.textoResiduos[0][0].ends_with("*")) << t.textoResiduos[0][0];
-    EXPECT_EQ(tablaEsperadasResiduos(t).rows.size(), 1 + 3 + t.textoPrueba.size());
+    // The table of expected counts and residuals: x by u expects 40 · 20 / 40 · 10 / 40 = 5.
+    EXPECT_EQ(t.celdasResiduos[2][3], "Esperada");
+    EXPECT_EQ(t.celdasResiduos[2][4], "Residuo");
+    EXPECT_EQ(t.celdasResiduos[3][3], "5,00");
+    EXPECT_EQ(t.celdasResiduos[3][4], t.textoResiduos[0][0]);
+    EXPECT_EQ(t.celdasResiduos[6][1], "40");
+    EXPECT_EQ(t.celdasResiduos[6][2], "");
+    const core::TextTable out = tablaResultados(t, true);
+    EXPECT_EQ(out.rows.size(), t.celdas.size() + 1 + t.textoPrueba.size());
+    EXPECT_EQ(out.rows.back(), std::vector<std::string>{t.textoPrueba.back()});
 
     BaseDatos single = base;
     single.casos.assign(5, "11");
