@@ -75,14 +75,6 @@ void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
     for (const auto& row : texts.rows) line(row);
 }
 
-int refuse(Invocation& call, const std::string& text) {
-    if (call.json)
-        call.printJson({{"refusal", text}});
-    else
-        call.out << text << '\n';
-    return kRefused;
-}
-
 int run(Invocation& call) {
     std::array<std::optional<int>, 3> percents;
     for (std::size_t i = 0; i < 3; ++i)
@@ -93,13 +85,13 @@ int run(Invocation& call) {
     std::array<std::int32_t, 3> values{};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<std::int32_t> value = breakeven::boxValue(digitsOnly(args[i], kInputNames[i]));
-        if (!value) return refuse(call, breakeven::tooLargeMessage(static_cast<Field>(i)));
+        if (!value) return call.refuse(breakeven::tooLargeMessage(static_cast<Field>(i)));
         values[i] = *value;
     }
 
     breakeven::BreakEvenSession session;
     const breakeven::Outcome first = session.calculate({values[0], values[1], values[2]});
-    if (!first.computed()) return refuse(call, first.message);
+    if (!first.computed()) return call.refuse(first.message);
 
     std::vector<std::string> messages;
     if (percents[0] || percents[1] || percents[2]) {

@@ -37,6 +37,14 @@ void Invocation::printJson(const nlohmann::json& object) const {
     out << object.dump() << '\n';
 }
 
+int Invocation::refuse(const std::string& text) const {
+    if (json)
+        printJson({{"refusal", text}});
+    else
+        out << text << '\n';
+    return kRefused;
+}
+
 long long parseWholeNumber(const std::string& text, const std::string& what) {
     long long value = 0;
     const char* end = text.data() + text.size();

@@ -44,6 +44,8 @@ struct Invocation {
 
     // Prints one JSON object (numbers at full precision, texts as UTF-8).
     void printJson(const nlohmann::json& object) const;
+    // A refusal of the input: the text alone on a line, or {"refusal": text} in JSON; kRefused.
+    int refuse(const std::string& text) const;
 };
 
 // Parsing of numbers given on the command line; a bad one is a usage error naming the argument.

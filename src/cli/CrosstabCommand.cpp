@@ -12,14 +12,6 @@ namespace {
 
 using namespace vendora::crosstab;
 
-int refuse(Invocation& call, const std::string& text) {
-    if (call.json)
-        call.printJson({{"refusal", text}});
-    else
-        call.out << text << '\n';
-    return kRefused;
-}
-
 // A variable number as given; whether it exists is the database's to say.
 int variableNumber(const std::string& text, const char* what) {
     const long long value = parseWholeNumber(text, what);
@@ -82,7 +74,7 @@ int run(Invocation& call) {
     if (std::optional<std::string> refusal = comprobarTabulacion(v, base.numeroCasos(), chosen(row), chosen(col))) {
         if (v > 0 && (row > v || col > v))
             *refusal += ": la base de datos tiene " + std::to_string(v) + (v == 1 ? " variable" : " variables");
-        return refuse(call, *refusal);
+        return call.refuse(*refusal);
     }
 
     // One table and one report for every output, in the window's Spanish figures.

@@ -10,14 +10,6 @@ namespace {
 
 using sampling::Bar;
 
-int refuse(Invocation& call, const std::string& text) {
-    if (call.json)
-        call.printJson({{"refusal", text}});
-    else
-        call.out << text << '\n';
-    return kRefused;
-}
-
 int wholeInRange(const std::string& text, const char* what, long long minimum, long long maximum) {
     const long long value = parseWholeNumber(text, what);
     if (value < minimum || value > maximum)
@@ -88,7 +80,7 @@ int run(Invocation& call) {
                 text += "exige una muestra de " + core::formatNumber(needed, "###,###,###,###,##0", separators) + ", ";
             else
                 text += "no da un tamaño de muestra, ";
-            return refuse(call, text + "fuera de los límites de la ventana (de 3 a 30.000): las cifras no cambian.");
+            return call.refuse(text + "fuera de los límites de la ventana (de 3 a 30.000): las cifras no cambian.");
         }
     } else {
         const Bar bar = finite ? Bar::FiniteSize : Bar::InfiniteSize;

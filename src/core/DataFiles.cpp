@@ -44,9 +44,14 @@ std::optional<fs::path> DataLocations::findInstalled(const std::string& bareName
 }
 
 fs::path DataLocations::userFile(const std::string& bareName) const {
-    std::error_code ec;
-    fs::create_directories(userDataDir, ec);
     return userDataDir / bareName;
+}
+
+fs::path DataLocations::userFileForWriting(const std::string& bareName) const {
+    // A folder that cannot be made shows up as the write's own failure, reported there.
+    std::error_code ignored;
+    fs::create_directories(userDataDir, ignored);
+    return userFile(bareName);
 }
 
 }  // namespace vendora::core

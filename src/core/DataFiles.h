@@ -24,8 +24,10 @@ struct DataLocations {
     // The installed data file of that bare name, or nothing when neither place holds it.
     std::optional<std::filesystem::path> findInstalled(const std::string& bareName) const;
 
-    // The path of a file the program writes for itself; the directory is created when needed.
+    // The path of a file the program keeps for itself (nothing is created).
     std::filesystem::path userFile(const std::string& bareName) const;
+    // The same path, for writing the file: the user's data directory is created when missing.
+    std::filesystem::path userFileForWriting(const std::string& bareName) const;
 };
 
 }  // namespace vendora::core

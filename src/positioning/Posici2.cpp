@@ -15,6 +15,7 @@
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -397,7 +398,7 @@ void Posici2::ampliar() {
     if (enlarged()) return;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showMaximized();
+    ui::showMaximisedOnScreen(this);
     setControlFont(map_, kMapEnlarged);
     enlarge_->enlarge(QRectF(0, -100, kWidth, kHeight - 200));
     map_->setLabels(etiquetasMapa(stored_, kDesplazamientoAmpliado));

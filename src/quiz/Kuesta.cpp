@@ -25,16 +25,16 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
       session_(std::move(test)) {
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->question = this;
-    setBackground(this, kGrey);
+    setBackground(this, ui::kLightGrey);
     const ui::FontSpec frameFont{QStringLiteral("Arial"), 9.75, true};
 
     chapterFrame_ = new QGroupBox(QStringLiteral(" CAPITULO %1 ").arg(chapter), this);
     ui::nameControl(chapterFrame_, QStringLiteral("Frame1"), -1, chapterFrame_->title());
     place(chapterFrame_, 240, 120, 12600, 1140);
     setControlFont(chapterFrame_, frameFont);
-    auto* title = makeLabel(chapterFrame_, chapterTitle, kYellow);
+    auto* title = makeLabel(chapterFrame_, chapterTitle, ui::kYellow);
     ui::nameControl(title, QStringLiteral("Label1"), -1, chapterTitle.trimmed());
-    setBackground(title, kBlue);
+    setBackground(title, ui::kBlue);
     place(title, 120, 330, 12360, 690);
     setControlFont(title, {QStringLiteral("Arial"), 13.5, true});
 
@@ -42,7 +42,7 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     ui::nameControl(questionFrame_, QStringLiteral("Frame2"));
     place(questionFrame_, 240, 1380, 12600, 2160);
     setControlFont(questionFrame_, frameFont);
-    questionText_ = makeLabel(questionFrame_, QString(), kBlack, Qt::AlignLeft | Qt::AlignVCenter);
+    questionText_ = makeLabel(questionFrame_, QString(), ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
     ui::nameControl(questionText_, QStringLiteral("Label2"));
     questionText_->setWordWrap(true);
     place(questionText_, 240, 330, 12120, 1710);
@@ -60,7 +60,7 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i + 1); });
         answerButtons_[static_cast<std::size_t>(i)] = button;
 
-        auto* text = makeLabel(answersFrame, QString(), kBlack, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* text = makeLabel(answersFrame, QString(), ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
         ui::nameControl(text, QStringLiteral("Label3"), i);
         text->setWordWrap(true);
         place(text, 1140, 330 + i * 1140, 11220, 930);
@@ -74,27 +74,27 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     place(counters_, 240, 4980, 12120, 870);
     const QString captions[] = {QStringLiteral("CONTESTADAS:"), QStringLiteral("ACIERTOS:"), QStringLiteral("FALLOS:")};
     for (int i = 0; i < 3; ++i) {
-        auto* caption = makeLabel(counters_, captions[i], kBlack, Qt::AlignRight | Qt::AlignVCenter);
+        auto* caption = makeLabel(counters_, captions[i], ui::kBlack, Qt::AlignRight | Qt::AlignVCenter);
         ui::nameControl(caption, QStringLiteral("Label4"), i, captions[i]);
         place(caption, 240 + i * 4020, 180, 2280, 510);
         setControlFont(caption, {QStringLiteral("Arial"), 11.25, true});
-        auto* box = makeLabel(counters_, QStringLiteral("0"), kBlack);
+        auto* box = makeLabel(counters_, QStringLiteral("0"), ui::kBlack);
         ui::nameControl(box, QStringLiteral("Label5"), i);
         box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setBackground(box, kWhite);
+        setBackground(box, ui::kWhite);
         place(box, 2640 + i * 4020, 165, 900, 540);
         setControlFont(box, {QStringLiteral("Arial"), 12, true});
         counterBoxes_[static_cast<std::size_t>(i)] = box;
     }
 
-    bravo_ = makeLabel(answersFrame, QStringLiteral("¡¡¡  BRAVO !!!"), kBlue);
+    bravo_ = makeLabel(answersFrame, QStringLiteral("¡¡¡  BRAVO !!!"), ui::kBlue);
     ui::nameControl(bravo_, QStringLiteral("Label6"), -1, bravo_->text());
     place(bravo_, 240, 4980, 12120, 870);
     setControlFont(bravo_, {QStringLiteral("Arial"), 18, true});
     bravo_->hide();
 
     pity_ =
-        makeLabel(answersFrame, QStringLiteral("¡Lástima, se equivocó! (respuesta correcta en intermitencia)"), kRed);
+        makeLabel(answersFrame, QStringLiteral("¡Lástima, se equivocó! (respuesta correcta en intermitencia)"), ui::kLightRed);
     ui::nameControl(pity_, QStringLiteral("Label7"), -1, pity_->text());
     place(pity_, 240, 4980, 12120, 870);
     setControlFont(pity_, {QStringLiteral("Arial"), 12, true});
@@ -120,12 +120,12 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     setControlFont(next_, {QStringLiteral("Arial"), 11.25, true});
     next_->hide();
 
-    prompt_ = makeLabel(bar, QStringLiteral("Pulse el número de la respuesta correcta"), kBlue);
+    prompt_ = makeLabel(bar, QStringLiteral("Pulse el número de la respuesta correcta"), ui::kBlue);
     ui::nameControl(prompt_, QStringLiteral("Label8"), -1, prompt_->text());
     place(prompt_, 3540, 390, 8280, 720);
     setControlFont(prompt_, {QStringLiteral("Arial"), 12, true});
 
-    nextPrompt_ = makeLabel(bar, QStringLiteral(" Pulse sobre \"Pregunta siguiente\""), kBlue);
+    nextPrompt_ = makeLabel(bar, QStringLiteral(" Pulse sobre \"Pregunta siguiente\""), ui::kBlue);
     ui::nameControl(nextPrompt_, QStringLiteral("Label9"), -1, nextPrompt_->text());
     place(nextPrompt_, 3540, 390, 8280, 720);
     setControlFont(nextPrompt_, {QStringLiteral("Arial"), 12, true});
@@ -202,16 +202,16 @@ void Kuesta::answer(int number) {
 void Kuesta::blinkTick() {
     blinkWhite_ = !blinkWhite_;
     if (blinkingAnswer_ >= 1)
-        setTextColour(answerTexts_[static_cast<std::size_t>(blinkingAnswer_ - 1)], blinkWhite_ ? kWhite : kBlack);
-    setTextColour(bravo_, blinkWhite_ ? kWhite : kBlue);
+        setTextColour(answerTexts_[static_cast<std::size_t>(blinkingAnswer_ - 1)], blinkWhite_ ? ui::kWhite : ui::kBlack);
+    setTextColour(bravo_, blinkWhite_ ? ui::kWhite : ui::kBlue);
 }
 
 void Kuesta::nextQuestion() {
     shared_->stopSound();
     if (!session_.answered()) return;
 
-    if (blinkingAnswer_ >= 1) setTextColour(answerTexts_[static_cast<std::size_t>(blinkingAnswer_ - 1)], kBlack);
-    setTextColour(bravo_, kBlue);
+    if (blinkingAnswer_ >= 1) setTextColour(answerTexts_[static_cast<std::size_t>(blinkingAnswer_ - 1)], ui::kBlack);
+    setTextColour(bravo_, ui::kBlue);
     blink_.stop();
     blinkingAnswer_ = 0;
     counters_->show();

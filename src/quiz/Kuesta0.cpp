@@ -36,7 +36,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     menu_ = new QMenuBar(this);
     ui::nameControl(menu_, QStringLiteral("MenuBar1"));
     menu_->setNativeMenuBar(false);
-    setBackground(menu_, kGrey);
+    setBackground(menu_, ui::kLightGrey);
     QAction* exit = menu_->addAction(QStringLiteral("&Salir"));
     exit->setObjectName(QStringLiteral("mnuSalir"));
     QMenu* options = menu_->addMenu(QStringLiteral("&Opciones"));
@@ -57,8 +57,8 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
 
     auto* frame = new QGroupBox(QStringLiteral("  T E M A S  "), this);
     ui::nameControl(frame, QStringLiteral("Frame1"), -1, frame->title());
-    setBackground(frame, kGrey);
-    setTextColour(frame, kBlue);
+    setBackground(frame, ui::kLightGrey);
+    setTextColour(frame, ui::kBlue);
     place(frame, 1920, 1920, 11520, 6600);
     setControlFont(frame, {QStringLiteral("Arial"), 12, true});
 
@@ -66,9 +66,9 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     ui::nameControl(list_, QStringLiteral("List1"));
     QPalette listPalette = list_->palette();
     listPalette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xF0));
-    listPalette.setColor(QPalette::Text, kBlue);
-    listPalette.setColor(QPalette::Highlight, kBlue);
-    listPalette.setColor(QPalette::HighlightedText, kYellow);
+    listPalette.setColor(QPalette::Text, ui::kBlue);
+    listPalette.setColor(QPalette::Highlight, ui::kBlue);
+    listPalette.setColor(QPalette::HighlightedText, ui::kYellow);
     list_->setPalette(listPalette);
     place(list_, 360, 540, 10800, 5760);
     setControlFont(list_, {QStringLiteral("Times New Roman"), 9.75, true});
@@ -76,12 +76,12 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     auto* bar = new QFrame(this);
     ui::nameControl(bar, QStringLiteral("Picture1"));
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setBackground(bar, kGrey);
+    setBackground(bar, ui::kLightGrey);
     place(bar, 0, 10080, kScreenWidth, 1440);
 
     auto* instruction =
         makeLabel(bar, QStringLiteral("Sitúe el puntero del \"ratón\" sobre un tema de la lista y haga doble \"clic\""),
-                  kBlack, Qt::AlignLeft | Qt::AlignVCenter);
+                  ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
     ui::nameControl(instruction, QStringLiteral("Label1"), -1, instruction->text());
     place(instruction, 480, 300, 11400, 720);
     setControlFont(instruction, {QStringLiteral("Arial"), 12, true});

@@ -23,7 +23,7 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->intro = this;
 
-    auto* title = makeLabel(this, QStringLiteral("MARKETING"), kWhite);
+    auto* title = makeLabel(this, QStringLiteral("MARKETING"), ui::kWhite);
     ui::nameControl(title, QStringLiteral("Label1"), -1, title->text());
     place(title, 0, 420, kScreenWidth, 1500);
     setControlFont(title, {QStringLiteral("Arial"), 60, true});
@@ -33,7 +33,7 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     place(subtitle, 0, 1860, kScreenWidth, 800);
     setControlFont(subtitle, {QStringLiteral("Arial"), 27.75, true, true});
 
-    auto* course = makeLabel(this, QStringLiteral("Curso de introducción al marketing"), kWhite);
+    auto* course = makeLabel(this, QStringLiteral("Curso de introducción al marketing"), ui::kWhite);
     ui::nameControl(course, QStringLiteral("Label3"), -1, course->text());
     place(course, 0, 2700, kScreenWidth, 480);
     setControlFont(course, {QStringLiteral("Arial"), 15.75, true, true});
@@ -48,33 +48,33 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     setBackground(shadow, QColor(0, 0, 0x20));
     place(shadow, 3420, 4200, 8880, 1320);
 
-    auto* panel = makeLabel(this, QStringLiteral("PREGUNTAS   DE   REVISIÓN"), kBlue);
+    auto* panel = makeLabel(this, QStringLiteral("PREGUNTAS   DE   REVISIÓN"), ui::kBlue);
     ui::nameControl(panel, QStringLiteral("SSPanel1"), -1, panel->text());
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(3);
-    setBackground(panel, kGrey);
+    setBackground(panel, ui::kLightGrey);
     place(panel, 3240, 4020, 8880, 1320);
     setControlFont(panel, {QStringLiteral("Arial"), 26.25, true});
 
-    line1_ = makeLabel(this, QStringLiteral("Compruebe sus conocimientos"), kRed);
+    line1_ = makeLabel(this, QStringLiteral("Compruebe sus conocimientos"), ui::kLightRed);
     ui::nameControl(line1_, QStringLiteral("Label5"), -1, line1_->text());
     place(line1_, 0, 6240, kScreenWidth, 700);
     setControlFont(line1_, {QStringLiteral("Arial"), 20.25, true});
     line1_->hide();
 
-    line2_ = makeLabel(this, QStringLiteral("¡Demuestre lo que sabe!"), kRed);
+    line2_ = makeLabel(this, QStringLiteral("¡Demuestre lo que sabe!"), ui::kLightRed);
     ui::nameControl(line2_, QStringLiteral("Label6"), -1, line2_->text());
     place(line2_, 0, 7260, kScreenWidth, 800);
     setControlFont(line2_, {QStringLiteral("Arial"), 24, true});
     line2_->hide();
 
-    goodbye_ = makeLabel(this, QStringLiteral("¡Hasta pronto!"), kYellow);
+    goodbye_ = makeLabel(this, QStringLiteral("¡Hasta pronto!"), ui::kYellow);
     ui::nameControl(goodbye_, QStringLiteral("Label7"), -1, goodbye_->text());
     place(goodbye_, 0, 6360, kScreenWidth, 1500);
     setControlFont(goodbye_, {QStringLiteral("Arial"), 48, true, true});
     goodbye_->hide();
 
-    bottom_ = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), kBlue);
+    bottom_ = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), ui::kBlue);
     ui::nameControl(bottom_, QStringLiteral("Label8"), -1, bottom_->text());
     place(bottom_, 0, 10560, kScreenWidth, 480);
     setControlFont(bottom_, {QStringLiteral("Arial"), 12, true});

@@ -24,17 +24,17 @@ Kuesta2::Kuesta2(std::shared_ptr<QuizShared> shared, const QString& scoreLine, c
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->grade = this;
 
-    auto* score = makeLabel(this, scoreLine, kYellow);
+    auto* score = makeLabel(this, scoreLine, ui::kYellow);
     ui::nameControl(score, QStringLiteral("Label1"), -1, scoreLine);
     place(score, 240, 720, kWidth - 480, 480);
     setControlFont(score, {QStringLiteral("Arial"), 12, true});
 
-    auto* gradeLabel = makeLabel(this, grade, kYellow);
+    auto* gradeLabel = makeLabel(this, grade, ui::kYellow);
     ui::nameControl(gradeLabel, QStringLiteral("Label2"), -1, grade);
     place(gradeLabel, 240, 1500, kWidth - 480, 1080);
     setControlFont(gradeLabel, {QStringLiteral("Times New Roman"), 27.75, true});
 
-    auto* pulse = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), kWhite);
+    auto* pulse = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), ui::kWhite);
     ui::nameControl(pulse, QStringLiteral("Label3"), -1, pulse->text());
     place(pulse, 240, 3240, kWidth - 480, 420);
     setControlFont(pulse, {QStringLiteral("Arial"), 9.75, true});
@@ -52,7 +52,7 @@ void Kuesta2::paintEvent(QPaintEvent* event) {
     ui::Form::paintEvent(event);
     QPainter painter(this);
     const double line = std::max(3, ui::Twips::toPixels(60));
-    painter.setPen(QPen(kWhite, line));
+    painter.setPen(QPen(ui::kWhite, line));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(line, line, -line, -line));
 }

@@ -23,7 +23,7 @@ void QuizShared::loadSoundSetting() {
 void QuizShared::storeSoundSetting(int setting) {
     soundSetting = setting;
     if (!storesSetting) return;
-    core::writeFileAtomically(context.locations.userFile(kSoundFileName),
+    core::writeFileAtomically(context.locations.userFileForWriting(kSoundFileName),
                               [setting](std::ostream& out) { writeSoundSetting(out, setting); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Colours of the review question windows' controls.
+// Colours of the review question windows' controls: the classic palette (ui/Palette.h) and
+// its helpers.
 
 #include <QColor>
 #include <QLabel>
@@ -11,15 +12,6 @@ namespace vendora::quiz {
 using ui::setBackground;
 using ui::setTextColour;
 using ui::textColour;
-
-// The palette entries the windows use, by the names the question windows know them by.
-inline const QColor& kBlack = ui::kBlack;
-inline const QColor& kBlue = ui::kBlue;
-inline const QColor& kLightBlue = ui::kLightBlue;
-inline const QColor& kRed = ui::kLightRed;
-inline const QColor& kYellow = ui::kYellow;
-inline const QColor& kWhite = ui::kWhite;
-inline const QColor& kGrey = ui::kLightGrey;
 
 // A label on a transparent background, centred, in a colour.
 inline QLabel* makeLabel(QWidget* parent, const QString& text, const QColor& colour,

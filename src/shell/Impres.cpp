@@ -5,6 +5,7 @@
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -146,7 +147,7 @@ Impres* showImpres(ui::AppContext& context, const QString& report, std::optional
     const bool wasOpen = context.windows.find(QStringLiteral("Impres")) != nullptr;
     auto* window = static_cast<Impres*>(
         context.windows.showOrCreate(QStringLiteral("Impres"), [&] { return new Impres(context, context.owner); }));
-    if (!wasOpen) window->showMaximized();
+    if (!wasOpen) ui::showMaximisedOnScreen(window);
     if (fontPoints) window->setReportFontSize(*fontPoints);
     window->setReport(report);
     return window;

@@ -43,7 +43,7 @@ QWidget* backToTitle(ui::AppContext& context, const SetupPtr& setup, const QStri
 
 SetupPtr defaultSetup(ui::AppContext& context) {
     auto setup = std::make_shared<SimuladorSetup>();
-    setup->stateFile = context.locations.userFile(kStateFileName);
+    setup->stateFile = context.locations.userFileForWriting(kStateFileName);
     setup->newUniform = [] {
         auto generator = std::make_shared<GeneradorUniforme>(semillaDelReloj());
         return Uniforme([generator] { return (*generator)(); });

@@ -1,5 +1,7 @@
 #include "ui/EnlargeToggle.h"
 
+#include "ui/WindowRoutines.h"
+
 #include <QEvent>
 
 namespace vendora::ui {
@@ -26,7 +28,8 @@ void EnlargeToggle::enlarge(const QRectF& area) {
 
 void EnlargeToggle::enlargeMaximised(double top, double shortfall) {
     if (enlarged_ || !graph_) return;
-    window_->showMaximized();
+    normalGeometry_ = window_->geometry();
+    showMaximisedOnScreen(window_);
     const QSizeF design = window_->designSize();
     enlarge(QRectF(0, top, design.width(), design.height() - shortfall));
     maximised_ = true;
@@ -36,6 +39,7 @@ void EnlargeToggle::restore() {
     if (!enlarged_ || !graph_) return;
     if (maximised_) {
         window_->showNormal();
+        window_->setGeometry(normalGeometry_);
         maximised_ = false;
     }
     window_->place(graph_, saved_.left(), saved_.top(), saved_.width(), saved_.height());

@@ -38,6 +38,7 @@ private:
     QList<QPointer<QWidget>> hide_;
     QList<bool> wasVisible_;
     QRectF saved_;
+    QRect normalGeometry_;  // the window's place before a maximised enlargement
     bool enlarged_ = false;
     bool maximised_ = false;
     std::function<void()> onReturn_;

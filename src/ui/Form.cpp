@@ -1,17 +1,21 @@
 #include "ui/Form.h"
 
-#include "shell/Gradient.h"
+#include "core/Gradient.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QToolButton>
 
 namespace vendora::ui {
 
@@ -124,8 +128,8 @@ void Form::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::NoPen);
     const int screenHeight = Twips::screenPixels().height();
     const int right = std::max(width(), Twips::screenPixels().width()) + 2;
-    for (const shell::GradientBand& band :
-         shell::gradientBands(screenHeight, gradientRed_, gradientGreen_, gradientBlue_)) {
+    for (const core::GradientBand& band :
+         core::gradientBands(screenHeight, gradientRed_, gradientGreen_, gradientBlue_)) {
         painter.setBrush(QColor(band.red, band.green, band.blue));
         painter.drawRect(QRect(QPoint(-2, band.top), QPoint(right, band.bottom)));
     }
@@ -137,14 +141,20 @@ void Form::keyPressEvent(QKeyEvent* event) {
         cancel_->click();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && usable(default_)) {
-        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-        if (focused && focused != default_) {
-            focused->click();
-        } else {
-            default_->click();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A push button answers only Space by itself: Enter presses the focused button too, as
+        // the keyboard user expects, and otherwise the window's default button. Option buttons
+        // and check boxes are not pressed by Enter: there it means the default button.
+        auto* focused = focusWidget();
+        if ((qobject_cast<QPushButton*>(focused) || qobject_cast<QToolButton*>(focused)) &&
+            usable(static_cast<QAbstractButton*>(focused))) {
+            static_cast<QAbstractButton*>(focused)->click();
+            return;
         }
-        return;
+        if (usable(default_)) {
+            default_->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }
@@ -175,7 +185,14 @@ void Form::closeEvent(QCloseEvent* event) {
     }
     QWidget::closeEvent(event);
     event->accept();
+    returnFocusTo(opener_);
     emit closed();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!event->spontaneous() && focused && focused->window() != this) opener_ = focused;
+    QWidget::showEvent(event);
 }
 
 void Form::fillScreen() {

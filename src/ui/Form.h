@@ -75,8 +75,8 @@ public:
     // The window's size in twips.
     QSizeF sizeTwips() const;
 
-    // Esc clicks the cancel button; Enter clicks the default button unless a button has the focus.
-    // A hidden or disabled button does nothing.
+    // Esc clicks the cancel button; Enter clicks the focused push button, or else the default
+    // button. A hidden or disabled button does nothing.
     void setCancelButton(QAbstractButton* button) { cancel_ = button; }
     void setDefaultButton(QAbstractButton* button) { default_ = button; }
 
@@ -103,6 +103,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Placed {
@@ -126,6 +127,9 @@ private:
     bool closingFromCode_ = false;
     bool forwarding_ = false;
     bool closeRequested_ = false;
+    // The control that had the focus in another window when this one was shown: it gets the
+    // focus back when this window closes.
+    QPointer<QWidget> opener_;
 };
 
 // Finds a named control of a window ("Command1(3)", "Text1").

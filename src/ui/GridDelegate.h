@@ -115,7 +115,8 @@ protected:
         // The text's room: the cell less its lines and the style's margins on either side.
         const int margin =
             QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
-        option->font = fontToFit(option->font, option->text, option->rect.width() - 3 - 2 * margin);
+        option->font =
+            fontToFit(option->font, option->text, option->rect.width() - 3 - 2 * margin, option->rect.height() - 3);
         option->fontMetrics = QFontMetrics(option->font);
         option->features |= QStyleOptionViewItem::WrapText;
         option->textElideMode = Qt::ElideNone;

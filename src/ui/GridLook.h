@@ -34,14 +34,27 @@ inline QString shownText(QString text) {
     return text;
 }
 
-// A one-line figure wider than its cell is written smaller, rather than cut: the font for `text`
-// in a cell `width` pixels wide (down to 5 points; the font as it is when it fits).
-inline QFont fontToFit(QFont font, const QString& text, int width) {
+// A one-line text wider than its cell is fitted rather than cut: the font for `text` in a cell
+// `width` × `height` pixels (the font as it is when the text fits).
+//  - A figure (one word) is written smaller, down to 5 points: a figure must be read whole.
+//  - Words (a heading such as "Demanda estimada (E)") are first wrapped onto the lines the cell
+//    has room for, and written smaller only as far as kSmallestLegiblePoints; past that they
+//    keep that size and wrap, since a heading shrunk further can no longer be read.
+inline constexpr double kSmallestLegiblePoints = 7;
+
+inline QFont fontToFit(QFont font, const QString& text, int width, int height = 0) {
     if (text.contains(QChar::LineSeparator) || width <= 0) return font;
-    constexpr double kSmallest = 5;
+    const bool words = text.trimmed().contains(QLatin1Char(' ')) && height > 0;
+    const double smallest = words ? std::min(kSmallestLegiblePoints, font.pointSizeF()) : 5.0;
+    const auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        if (!words) return metrics.horizontalAdvance(text) <= width;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+        return needed.width() <= width && needed.height() <= height;
+    };
     double points = font.pointSizeF();
-    while (QFontMetrics(font).horizontalAdvance(text) > width && points > kSmallest) {
-        points = std::max(kSmallest, points - 0.5);
+    while (!fits(font) && points > smallest) {
+        points = std::max(smallest, points - 0.5);
         font.setPointSizeF(points);
     }
     return font;

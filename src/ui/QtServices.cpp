@@ -4,6 +4,7 @@
 
 #include "ui/HelpViewer.h"
 #include "ui/SoundPlayer.h"
+#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -22,6 +24,23 @@ namespace vendora::ui {
 QString applicationTitle() {
     return QStringLiteral("MARKETING Vendora");
 }
+
+namespace {
+
+// Gives the focus back to the control that had it when a modal box closes: without a window
+// manager (and on some desktops) nothing else would, and the keyboard user is left nowhere.
+class FocusReturn {
+public:
+    FocusReturn() : control_(QApplication::focusWidget()) {}
+    ~FocusReturn() { returnFocusTo(control_); }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> control_;
+};
+
+}  // namespace
 
 QString qtFileFilter(const QString& classicFilter) {
     const QStringList parts = classicFilter.split(QLatin1Char('|'));
@@ -42,6 +61,7 @@ QtServices::~QtServices() = default;
 
 void QtServices::message(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? applicationTitle() : title, text, QMessageBox::Ok, parent);
+    const FocusReturn focusReturn;
     box.exec();
 }
 
@@ -54,6 +74,7 @@ std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& text, c
 }
 
 bool QtServices::question(QWidget* parent, const QString& text, const QString& title, Answer preselected) {
+    const FocusReturn focusReturn;
     return questionBox(parent, text, title, preselected)->exec() == QMessageBox::Yes;
 }
 

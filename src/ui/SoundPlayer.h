@@ -20,6 +20,9 @@ public:
     void play(const QString& bareName, SoundDevice device);
     void stop();
 
+    // Whether the sound plugin has been loaded: only by the first sound that names a file there is.
+    bool pluginLoaded() const { return backend_ != nullptr; }
+
 private:
     core::DataLocations locations_;
     SoundBackend* backend_ = nullptr;

@@ -3,6 +3,10 @@
 #include "ui/Form.h"
 #include "ui/Twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace vendora::ui {
 
 void PintarDegradado(Form* window, int red, int green, int blue) {
@@ -12,6 +16,18 @@ void PintarDegradado(Form* window, int red, int green, int blue) {
 void CentrarVentana(QWidget* window) {
     const QSize screen = Twips::screenPixels();
     window->move((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
+}
+
+void showMaximisedOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
+void returnFocusTo(QWidget* control) {
+    if (!control || !control->isVisible()) return;
+    control->window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace vendora::ui

@@ -17,4 +17,13 @@ void PintarDegradado(Form* window, int red, int green, int blue);
 // left likewise; a window as large as the screen ends at (0, 0).
 void CentrarVentana(QWidget* window);
 
+// Shows the window maximised. A maximise request is only a hint that needs a window manager to
+// honour it (without one the window stays at its size in a corner), so the window is first given
+// the available geometry of its screen; a window manager that maximises it changes nothing.
+void showMaximisedOnScreen(QWidget* window);
+
+// Gives the keyboard focus back to `control` (the one that had it before a message box or a child
+// window took it) when it is still there and shown, activating its window.
+void returnFocusTo(QWidget* control);
+
 }  // namespace vendora::ui

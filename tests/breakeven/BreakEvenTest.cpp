@@ -37,9 +37,9 @@ TEST(BreakEvenCalcular, RefusesWithTheMessageAndTheBoxToCorrect) {
         Field field;
     };
     const Case cases[] = {
-        {"price equal to cost", {10, 10, 1000}, kPriceRefusal, Field::Price},
+        {"price equal to cost", {10, 10, 1000}, "El precio es menor o igual al coste variable. No hay punto muerto.", Field::Price},
         {"price below cost", {5, 6, 1000}, kPriceRefusal, Field::Price},
-        {"no fixed costs", {10, 6, 0}, kFixedCostsRefusal, Field::FixedCosts},
+        {"no fixed costs", {10, 6, 0}, "Los costes fijos tienen que ser mayores que 0", Field::FixedCosts},
         {"price below cost and no fixed costs", {5, 6, 0}, kPriceRefusal, Field::Price},
         {"all empty", {0, 0, 0}, kPriceRefusal, Field::Price},
     };
@@ -49,8 +49,6 @@ TEST(BreakEvenCalcular, RefusesWithTheMessageAndTheBoxToCorrect) {
         EXPECT_EQ(result.refusal, c.message) << c.name;
         EXPECT_EQ(result.refusedField, c.field) << c.name;
     }
-    EXPECT_EQ(kPriceRefusal, "El precio es menor o igual al coste variable. No hay punto muerto.");
-    EXPECT_EQ(kFixedCostsRefusal, "Los costes fijos tienen que ser mayores que 0");
 }
 
 TEST(BreakEvenCalcular, LargestInputsDoNotOverflow) {

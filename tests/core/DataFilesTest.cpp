@@ -34,8 +34,10 @@ TEST(DataLocations, TheWorkingDirectoryComesBeforeTheDataDirectoryAndUserFilesGo
     EXPECT_EQ(locations.findInstalled("glosario.dat"), installed / "glosario.dat");
     EXPECT_EQ(locations.findInstalled("SEG.TAB"), std::nullopt);
 
-    const fs::path setting = locations.userFile("MUS.DAT");
-    EXPECT_EQ(setting, user / "vendora" / "MUS.DAT");
+    // Asking where a file lives creates nothing; asking to write it makes its folder.
+    EXPECT_EQ(locations.userFile("MUS.DAT"), user / "vendora" / "MUS.DAT");
+    EXPECT_FALSE(fs::exists(user / "vendora"));
+    EXPECT_EQ(locations.userFileForWriting("MUS.DAT"), user / "vendora" / "MUS.DAT");
     EXPECT_TRUE(fs::is_directory(user / "vendora"));
     for (const fs::path& dir : {working, installed, user}) fs::remove_all(dir);
 }

@@ -121,7 +121,6 @@ TEST(MediaPlanAgainstGlpk, EveryPlanIsFeasibleAndOptimal) {
     }
     RecordProperty("completedByBranchAndBound", completedByBranchAndBound);
     RecordProperty("maxCuts", maxCuts);
-    std::cout << "branch and bound: " << completedByBranchAndBound << ", most cuts: " << maxCuts << "\n";
 }
 
 TEST(MediaPlanAgainstGlpk, BranchAndBoundAloneIsExact) {

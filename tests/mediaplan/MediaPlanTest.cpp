@@ -28,7 +28,7 @@ TEST(MediaPlanChecks, RefuseInTheirOrderWithTheExactMessages) {
         {"minimum over maximum before the budget check", {100, {{10, 100, 5, 3}, {10, 100, 9, 0}}}, kMinimoSuperior},
         {"minimums over the budget", {1000, {{10, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
         {"minimums before audience", {1000, {{0, 100, 6, 0}, {10, 100, 5, 0}}}, kReduzcaMinimos},
-        {"audience 0", {1000, {{10, 100, 0, 0}, {0, 100, 0, 0}}}, kFaltaAudiencia},
+        {"audience 0", {1000, {{10, 100, 0, 0}, {0, 100, 0, 0}}}, " FALTA DATO DE AUDIENCIA DEL MEDIO"},
         {"a figure of 400 digits",
          {core::ValorNumerico(std::string(400, '9')), {{10, 100, 0, 0}, {10, 100, 0, 0}}},
          kDemasiadoGrande},
@@ -39,8 +39,6 @@ TEST(MediaPlanChecks, RefuseInTheirOrderWithTheExactMessages) {
         EXPECT_EQ(result.messages, std::vector<std::string>{std::string(c.message)}) << c.name;
         EXPECT_TRUE(result.insertions.empty()) << c.name;
     }
-    EXPECT_EQ(kFaltaAudiencia, " FALTA DATO DE AUDIENCIA DEL MEDIO");
-    EXPECT_EQ(kSinSolucion, "No existe soluci\xC2\xA2n factible");
 }
 
 TEST(MediaPlanChecks, AcceptTheLimitCases) {
@@ -135,7 +133,7 @@ TEST(MediaPlanSolve, FractionalBoundsFromAFileAreRoundedInwards) {
     // 0.5 insertions at 100 euros pass the budget check of 50 euros, but a whole one does not fit.
     const MediaPlanResult none = solveMediaPlan({50, {{10, 100, 0.5, 0}, {1, 10, 0, 0}}});
     EXPECT_FALSE(none.written);
-    EXPECT_EQ(none.messages, std::vector<std::string>{std::string(kSinSolucion)});
+    EXPECT_EQ(none.messages, std::vector<std::string>{"No existe soluci\xC2\xA2n factible"});
 }
 
 TEST(MediaPlanSolve, DecimalCostsAreExact) {

@@ -109,8 +109,9 @@ TEST(ReferenceAnalysis, RandomTablesAgreeWithTheSingularValueDecomposition) {
     }
     EXPECT_LT(closeInertias, kTables / 50);
     EXPECT_LT(closeAxes, kTables / 50);
-    std::cout << closeInertias << " inertias and " << closeAxes << " axes of " << kTables
-              << " tables lay within the stopping rule's reach of a neighbour\n";
+    // How many tables lay within the stopping rule's reach of a neighbouring axis.
+    RecordProperty("closeInertias", closeInertias);
+    RecordProperty("closeAxes", closeAxes);
 }
 
 }  // namespace

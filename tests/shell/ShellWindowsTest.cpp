@@ -3,8 +3,8 @@
 #include "shell/MenuWindow.h"
 #include "shell/ModuleHelp.h"
 #include "shell/StartupWindow.h"
+#include "support/WindowTest.h"
 #include "ui/Form.h"
-#include "ui/RecordingServices.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -23,10 +23,8 @@
 namespace vendora::shell {
 namespace {
 
-class ShellWindows : public ::testing::Test {
+class ShellWindows : public test::WindowTest {
 protected:
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     QWidget owner;
 
     void SetUp() override { context.owner = &owner; }

@@ -3,10 +3,14 @@
 #include "ui/Form.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +59,62 @@ TEST(Form, EscClicksTheCancelButtonOnlyWhileItIsVisible) {
     exit->hide();
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Form, EnterPressesTheFocusedButtonOrElseTheDefaultOne) {
+    Form form(nullptr, QStringLiteral("Prueba"), QStringLiteral("Prueba"), {9600, 7200});
+    auto* help = new QPushButton(QStringLiteral("A&yuda"), &form);
+    auto* option = new QRadioButton(QStringLiteral("Opción"), &form);
+    QStringList pressed;
+    QObject::connect(help, &QPushButton::clicked, [&pressed] { pressed << QStringLiteral("Ayuda"); });
+    form.show();
+    QApplication::setActiveWindow(&form);
+
+    // No default button: the focused one still answers Enter.
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("Ayuda")});
+
+    auto* proceed = new QPushButton(QStringLiteral("CONTINUAR"), &form);
+    QObject::connect(proceed, &QPushButton::clicked, [&pressed] { pressed << QStringLiteral("CONTINUAR"); });
+    proceed->show();
+    form.setDefaultButton(proceed);
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Enter);
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(pressed, (QStringList{QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), QStringLiteral("CONTINUAR")}));
+    EXPECT_FALSE(option->isChecked());
+
+    help->setEnabled(false);
+    proceed->setFocus();
+    QTest::keyClick(proceed, Qt::Key_Return);
+    EXPECT_EQ(pressed.size(), 4);
+}
+
+TEST(Form, TheControlThatHadTheFocusGetsItBackWhenAChildWindowCloses) {
+    Form owner(nullptr, QStringLiteral("Prueba"), QStringLiteral("Prueba"), {9600, 7200});
+    auto* name = new QLineEdit(&owner);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    name->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+
+    Form child(nullptr, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), {4800, 3600});
+    auto* close = new QPushButton(QStringLiteral("Cerrar"), &child);
+    child.show();
+    QApplication::setActiveWindow(&child);
+    close->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), close);
+    child.close();
+    EXPECT_EQ(QApplication::focusWidget(), name);
+}
+
+TEST(Form, AMaximisedWindowFillsTheAvailableScreenWithoutAWindowManager) {
+    QWidget window;
+    window.resize(800, 600);
+    showMaximisedOnScreen(&window);
+    EXPECT_EQ(window.geometry().size(), window.screen()->availableGeometry().size());
 }
 
 TEST(Form, AForwardedFrameCloseRunsTheExitHandlerWhichClosesTheWindow) {

@@ -528,5 +528,18 @@ TEST(GridLookTest, AFigureWiderThanItsCellIsWrittenSmallerNotCut) {
     EXPECT_EQ(fontToFit(font, figure + QChar::LineSeparator + figure, room).pointSizeF(), 8.25);
 }
 
+TEST(GridLookTest, AHeadingIsWrappedAndNeverShrunkPastLegibility) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    const QString heading = QStringLiteral("Demanda estimada (E)");
+    const QFontMetrics metrics(font);
+    const int room = metrics.horizontalAdvance(heading) * 2 / 3;
+    // Two lines' room: the heading wraps at its own size.
+    EXPECT_EQ(fontToFit(font, heading, room, metrics.lineSpacing() * 2 + 2).pointSizeF(), 8.25);
+    // One narrow line: smaller, but never below the legible size, where it wraps instead.
+    const QFont tight = fontToFit(font, QStringLiteral("MARCAS / ATRIBUTOS"), 20, metrics.lineSpacing());
+    EXPECT_EQ(tight.pointSizeF(), kSmallestLegiblePoints);
+}
+
 }  // namespace
 }  // namespace vendora::ui

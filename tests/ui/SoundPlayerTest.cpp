@@ -13,14 +13,18 @@ namespace {
 TEST(SoundPlayerTest, PlaysAndStopsEveryKindOfSoundWithoutADevice) {
     const auto locations = core::DataLocations::fromEnvironment(test::builtDataDir());
     SoundPlayer player(locations);
+    // A missing file loads nothing; the first real sound loads the plugin.
+    player.play(QStringLiteral("no-existe.mid"), SoundDevice::Sequencer);
+    EXPECT_FALSE(player.pluginLoaded());
     player.play(QStringLiteral("funebre.mid"), SoundDevice::Sequencer);
+    EXPECT_TRUE(player.pluginLoaded());
     player.stop();
     player.play(QStringLiteral("auldst1.mid"), SoundDevice::Sequencer);
     QTest::qWait(200);
     player.play(QStringLiteral("bravo.WAV"), SoundDevice::WaveAudio);
     player.play(QStringLiteral("no-existe.mid"), SoundDevice::Sequencer);
     player.play(QStringLiteral("funebre.mid"), SoundDevice::Sequencer);
-    // Destroyed while a song may still be starting.
+    // Destroyed while a song may still be starting: nothing may crash or hang.
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "shell/Gradient.h"
+#include "core/Gradient.h"
 
 #include <gtest/gtest.h>
 
-namespace vendora::shell {
+namespace vendora::core {
 namespace {
 
 TEST(Gradient, BandHeightFollowsTheScreenHeight) {
@@ -39,4 +39,4 @@ TEST(Gradient, MultipliersSaturateAt255) {
 }
 
 }  // namespace
-}  // namespace vendora::shell
+}  // namespace vendora::core

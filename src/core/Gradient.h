@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 struct GradientBand {
     int top = 0;        // pixels, inclusive
@@ -20,4 +20,4 @@ struct GradientBand {
 int gradientBandHeight(int screenHeight);
 std::vector<GradientBand> gradientBands(int screenHeight, int red, int green, int blue);
 
-}  // namespace vendora::shell
+}  // namespace vendora::core

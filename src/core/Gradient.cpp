@@ -1,10 +1,10 @@
-#include "shell/Gradient.h"
+#include "core/Gradient.h"
 
 #include "core/NumberText.h"
 
 #include <algorithm>
 
-namespace vendora::shell {
+namespace vendora::core {
 
 int gradientBandHeight(int screenHeight) {
     return static_cast<int>(core::roundHalfEven(screenHeight / 64.0 + 0.5));
@@ -30,4 +30,4 @@ std::vector<GradientBand> gradientBands(int screenHeight, int red, int green, in
     return bands;
 }
 
-}  // namespace vendora::shell
+}  // namespace vendora::core
