@@ -64,16 +64,14 @@ Tabula::Tabula(ui::AppContext& context, QWidget* parent)
 }
 
 void Tabula::build() {
-    tabs_ = new QTabBar(this);
-    ui::nameControl(tabs_, QStringLiteral("TabStrip1"), -1, QStringLiteral("Páginas"));
+    tabs_ = add<QTabBar>(this, QStringLiteral("TabStrip1"), -1, QStringLiteral("Páginas"),
+                         QRectF(kPageLeft, 120, kPageWidth, 360), ui::kPlainFont);
     tabs_->addTab(QStringLiteral("Diseño del cuestionario (preguntas y respuestas)"));
     tabs_->addTab(QStringLiteral("  Entrada de datos  "));
     tabs_->addTab(QStringLiteral("   Tabulación   "));
     tabs_->setTabToolTip(0, QStringLiteral("Especificar títulos de las preguntas y respuestas "));
     tabs_->setExpanding(false);
     tabs_->setDrawBase(false);
-    place(tabs_, kPageLeft, 120, kPageWidth, 360);
-    setControlFont(tabs_, ui::kPlainFont);
     ui::ordinaryColours(tabs_);
 
     for (std::size_t i = 0; i < pages_.size(); ++i)
@@ -110,6 +108,8 @@ void Tabula::selectTab(int index) {
         return;
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(int(i) == index);
+    // The test's notes lie outside the pages, beside the database frame: only with the table.
+    testNotes_->setVisible(index == 2 && tableShown_ && !testNotes_->text().isEmpty());
     if (index == 1) writeHeaderRow();
     if (index == 2) fillLists();
 }

@@ -85,6 +85,8 @@ void Tabula::buildTablePage(QWidget* page) {
                                    QRectF(2700, 4620, 720, 450), ui::kPlainFont);
     csvButton_ = add<QPushButton>(page, QStringLiteral("Command14"), -1, QStringLiteral("Guardar\nCSV"),
                                   QRectF(5940, 4620, 720, 450), ui::kPlainFont);
+    ui::nameControl(copyButton_, QStringLiteral("Command13"), -1, QStringLiteral("Copiar tabla"));
+    ui::nameControl(csvButton_, QStringLiteral("Command14"), -1, QStringLiteral("Guardar CSV"));
     connect(copyButton_, &QPushButton::clicked, this, [this] { copyTable(); });
     connect(csvButton_, &QPushButton::clicked, this, [this] { saveTableCsv(); });
     testLine_ = add<QLabel>(page, QStringLiteral("Label15"), -1, QString(), QRectF(240, 5085, 8880, 195),

@@ -37,12 +37,19 @@ std::string segmentSizeText(int size, const core::NumberSeparators& separators) 
     return core::formatNumber(size, "#,##0", separators);
 }
 
+SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
+    if (!test.computed) return {};
+    return {core::formatNumber(test.chi2, "#,##0.00", separators), std::to_string(test.df),
+            test.p < 0.0001 ? "< " + core::formatNumber(0.0001, "0.0000", separators)
+                            : core::formatNumber(test.p, "0.0000", separators),
+            test.p < 0.05 ? "*" : ""};
+}
+
 std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
     if (!test.computed) return "Sin prueba";
-    const std::string p = test.p < 0.0001 ? "p < " + core::formatNumber(0.0001, "0.0000", separators)
-                                           : "p = " + core::formatNumber(test.p, "0.0000", separators);
-    return "Chi-cuadrado = " + core::formatNumber(test.chi2, "#,##0.00", separators) +
-           "  g.l. = " + std::to_string(test.df) + "  " + p + (test.p < 0.05 ? " *" : "");
+    const SegmentTestCells cells = segmentTestCells(test, separators);
+    return "Chi-cuadrado = " + cells.chi2 + "  g.l. = " + cells.df + "  p " + (cells.p.starts_with("<") ? "" : "= ") +
+           cells.p + (cells.mark.empty() ? "" : " " + cells.mark);
 }
 
 namespace {

@@ -33,6 +33,13 @@ std::string segmentSizeText(int size, const core::NumberSeparators& separators);
 // one category with people); a "*" ends a test significant at the 5 % level.
 std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators);
 
+// The same test's figures one by one, for the window's panel: chi-square ("#,##0.00"), degrees of
+// freedom, p ("0.0000", or "< 0,0001") and "*" when significant; all empty when there is no test.
+struct SegmentTestCells {
+    std::string chi2, df, p, mark;
+};
+SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::NumberSeparators& separators);
+
 // The profile table as the window shows it, for the clipboard and CSV: the two heading rows, the
 // 26 category rows, the totals row and, when the segment has been computed, its tests by variable.
 core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests,

@@ -51,12 +51,11 @@ SegIni::SegIni(ui::AppContext& context, QWidget* parent)
     unsegmentedCaption_ = addTitleLabel(QStringLiteral("Label3"), QStringLiteral("MERCADO SIN SEGMENTAR"), kCaptionFont,
                                         ui::kWhite, QRectF(700, 4700, 3300, 330));
 
-    auto* frame = new QFrame(this);
+    auto* frame = add<QFrame>(this, QStringLiteral("Frame1"), -1, QStringLiteral("Mercado segmentado"),
+                              QRectF(4500, 1550, 3600, 3200));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(2);
     ui::setColours(frame, Qt::white);
-    ui::nameControl(frame, QStringLiteral("Frame1"), -1, QStringLiteral("Mercado segmentado"));
-    place(frame, 4500, 1550, 3600, 3200);
     frame_ = frame;
     segmented_ = new MarketPicture(MarketPicture::Kind::Segmented, this);
     ui::nameControl(segmented_, QStringLiteral("Image2"), -1, QStringLiteral("Mercado segmentado"));

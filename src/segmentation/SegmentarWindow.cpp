@@ -80,10 +80,9 @@ void SegmentarWindow::build() {
 
     // The exercise's name between two dark green lines 4 pixels wide.
     for (const double y : {3510.0, 4380.0}) {
-        auto* line = new QWidget(this);
-        ui::nameControl(line, y < 4000 ? QStringLiteral("Line1") : QStringLiteral("Line2"));
+        auto* line = add<QWidget>(this, y < 4000 ? QStringLiteral("Line1") : QStringLiteral("Line2"), -1, QString(),
+                                  QRectF(210, y - 30, 2040, 60));
         ui::setBackground(line, ui::kGreen);
-        place(line, 210, y - 30, 2040, 60);
     }
     label(this, QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QStringLiteral("Label5"), QRectF(210, 3660, 2115, 615),
           {QStringLiteral("Arial"), 12, true, true}, ui::kGreen, Qt::AlignCenter)
@@ -271,13 +270,13 @@ void SegmentarWindow::buildTestsPanel() {
     // Three small buttons under "&Salir", and the panel of the tests that covers the picture and
     // the title labels while it is open (the window's layout is unchanged when it is closed).
     testsButton_ = add<QPushButton>(this, QStringLiteral("Command4"), -1, QStringLiteral("Pruebas"),
-                                    QRectF(120, 6255, 690, 240), kSmallFont);
+                                    QRectF(90, 6255, 600, 240), kSmallFont);
     testsButton_->setCheckable(true);
     testsButton_->setToolTip(QStringLiteral("Prueba chi-cuadrado de cada variable: segmento frente al resto"));
     auto* copy = add<QPushButton>(this, QStringLiteral("Command5"), -1, QStringLiteral("Copiar tabla"),
-                                  QRectF(840, 6255, 780, 240), kSmallFont);
+                                  QRectF(720, 6255, 840, 240), kSmallFont);
     auto* csv = add<QPushButton>(this, QStringLiteral("Command6"), -1, QStringLiteral("Guardar CSV"),
-                                 QRectF(1650, 6255, 780, 240), kSmallFont);
+                                 QRectF(1590, 6255, 870, 240), kSmallFont);
     for (QPushButton* button : {testsButton_, copy, csv}) ui::ordinaryColours(button);
     testsPanel_ = add<QLabel>(this, QStringLiteral("Label10"), -1, QString(), QRectF(90, 45, 2340, 4515), kSmallFont);
     ui::nameControl(testsPanel_, QStringLiteral("Label10"), -1, QStringLiteral("Segmento frente al resto"));
@@ -303,15 +302,27 @@ void SegmentarWindow::showTestsPanel(bool shown) {
 void SegmentarWindow::showTests() {
     QString text = QStringLiteral("<b>Segmento frente al resto de la muestra</b><br>");
     if (computations_ == 0) {
-        text += QStringLiteral("Marque categorías para definir un segmento.");
-    } else {
-        for (int v = 0; v < kVariableCount; ++v)
-            text += QStringLiteral("<br><b>%1</b><br>%2")
-                        .arg(QString::fromUtf8(kVariables[std::size_t(v)].name).toHtmlEscaped(),
-                             QString::fromStdString(segmentTestText(tests_[std::size_t(v)], context_.separators))
-                                 .toHtmlEscaped());
-        text += QStringLiteral("<br><br>* diferencia significativa (p &lt; 0,05)");
+        testsPanel_->setText(text + QStringLiteral("Marque categorías para definir un segmento."));
+        return;
     }
+    // One row a variable: its name, chi-square, degrees of freedom, p and the mark.
+    text += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">"
+                           "<tr><td></td><td align=\"right\"><b>χ²</b></td><td align=\"right\"><b>g.l.</b></td>"
+                           "<td align=\"right\"><b>p</b></td><td></td></tr>");
+    for (int v = 0; v < kVariableCount; ++v) {
+        const SegmentTestCells cells = segmentTestCells(tests_[std::size_t(v)], context_.separators);
+        const auto cell = [](const std::string& figure) {
+            return QStringLiteral("<td align=\"right\">%1</td>").arg(QString::fromStdString(figure).toHtmlEscaped());
+        };
+        text += QStringLiteral("<tr><td>%1</td>").arg(QString::fromUtf8(kVariables[std::size_t(v)].name).toHtmlEscaped());
+        if (tests_[std::size_t(v)].computed)
+            text += cell(cells.chi2) + cell(cells.df) + cell(cells.p) + cell(cells.mark) + QStringLiteral("</tr>");
+        else
+            text += QStringLiteral("<td colspan=\"4\" align=\"right\">Sin prueba</td></tr>");
+    }
+    text += QStringLiteral("</table><br>* diferencia significativa (p &lt; %1): el segmento se distingue del "
+                           "resto en esa variable.")
+                .arg(QString::fromStdString(core::formatNumber(0.05, "0.00", context_.separators)));
     testsPanel_->setText(text);
 }
 

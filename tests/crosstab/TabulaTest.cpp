@@ -307,6 +307,11 @@ TEST_F(TabulaWindow, TheTableComesWithItsTestPercentagesResidualsAndWaysOut) {
     EXPECT_TRUE(notes->isVisible());
     EXPECT_TRUE(notes->text().contains(QStringLiteral("Se excluyen de la prueba 1 columna sin casos.")));
     EXPECT_TRUE(notes->text().contains(QStringLiteral("Atención")));
+    // The notes stand outside the pages: only the tabulation page shows them.
+    window->selectTab(0);
+    EXPECT_FALSE(notes->isVisible());
+    window->selectTab(2);
+    EXPECT_TRUE(notes->isVisible());
 
     auto* result = find<ui::Grid>(QStringLiteral("Grid2"));
     auto* choice = find<QComboBox>(QStringLiteral("Combo1"));

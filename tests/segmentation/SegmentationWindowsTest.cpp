@@ -345,7 +345,9 @@ TEST_F(SegmentationWindows, TestsOfTheSegmentAgainstTheRestAndTheFiguresOut) {
     // chi-square is the sample size (2 × 2 table of perfect association).
     ASSERT_TRUE(work->tests()[2].computed);
     EXPECT_NEAR(work->tests()[2].chi2, 2000.0, 1e-6);
-    EXPECT_TRUE(panel->text().contains(QStringLiteral("Chi-cuadrado = 2.000,00  g.l. = 1  p &lt; 0,0001 *")))
+    EXPECT_TRUE(panel->text().contains(QStringLiteral("<td>Sexo</td><td align=\"right\">2.000,00</td>"
+                                                      "<td align=\"right\">1</td><td align=\"right\">&lt; 0,0001</td>"
+                                                      "<td align=\"right\">*</td>")))
         << panel->text().toStdString();
     tests->click();
     EXPECT_FALSE(panel->isVisible());
