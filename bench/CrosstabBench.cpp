@@ -33,4 +33,12 @@ void BM_TabularYInforme(benchmark::State& state) {
 }
 BENCHMARK(BM_TabularYInforme);
 
+// The test of independence of the largest table (9 × 9 answers over 2,000 cases), with the
+// expected counts and the residuals of every cell; tabular() runs it with every table.
+void BM_PruebaIndependencia(benchmark::State& state) {
+    const Tabulacion table = tabular(largestDatabase(), 1, 2, vendora::core::NumberSeparators::spanish());
+    for (auto _ : state) benchmark::DoNotOptimize(vendora::core::chiSquareTest(table.frecuencias));
+}
+BENCHMARK(BM_PruebaIndependencia);
+
 }  // namespace

@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgmp-dev libglpk-dev libeigen3-dev
+  libgmp-dev libglpk-dev libeigen3-dev libboost-math-dev
   qt6-translations-l10n qt6-svg-dev
   ccache
   # the start-up footprint on a real X server (Xvfb, and libxcb for vendora-mapwait)

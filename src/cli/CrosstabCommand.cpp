@@ -5,6 +5,7 @@
 #include "crosstab/Tabulation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vendora::cli {
 namespace {
@@ -18,8 +19,47 @@ int variableNumber(const std::string& text, const char* what) {
     return static_cast<int>(std::min<long long>(value, kMaxVariables + 1));
 }
 
+// "column", "row" or "total": what the table's percentages are shares of.
+Porcentajes percentages(const std::optional<std::string>& given) {
+    if (!given || *given == "column") return Porcentajes::Columna;
+    if (*given == "row") return Porcentajes::Fila;
+    if (*given == "total") return Porcentajes::Total;
+    throw UsageError("--percent: «" + *given + "» debe ser column, row o total");
+}
+
+// Expected counts or residuals, R rows of K; the cells left out of the test are null.
+nlohmann::json cellsJson(const std::vector<std::vector<double>>& values) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const std::vector<double>& row : values) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (double value : row) cells.push_back(std::isfinite(value) ? nlohmann::json(value) : nlohmann::json());
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+nlohmann::json testJson(const Tabulacion& table) {
+    const core::ChiSquareTest& test = table.prueba;
+    const auto figure = [&test](double value) { return test.computed ? nlohmann::json(value) : nlohmann::json(); };
+    nlohmann::json out = {{"chi2", figure(test.chi2)},
+                          {"df", test.computed ? nlohmann::json(test.df) : nlohmann::json()},
+                          {"p", figure(test.p)},
+                          {"cramers_v", figure(test.cramersV)},
+                          {"expected", cellsJson(test.expected)},
+                          {"adjusted_residuals", cellsJson(test.adjustedResiduals)},
+                          {"test", table.textoPrueba.front()}};
+    // The notes the window shows under the test's line: cells left out, small expected counts,
+    // or why there is no test.
+    std::string note;
+    for (std::size_t i = test.computed ? 1 : 0; i < table.textoPrueba.size(); ++i)
+        note += (note.empty() ? "" : " ") + table.textoPrueba[i];
+    if (!note.empty()) out["test_note"] = note;
+    return out;
+}
+
 int run(Invocation& call) {
     const bool report = call.takeFlag("--report");
+    const Porcentajes shares = percentages(call.takeOption("--percent"));
     const std::vector<std::string> args = call.positionals(3);
     const int row = variableNumber(args[1], "ROW");
     const int col = variableNumber(args[2], "COL");
@@ -37,17 +77,19 @@ int run(Invocation& call) {
         return call.refuse(*refusal);
     }
 
+    // One table and one report for every output, in the window's Spanish figures.
+    const Tabulacion table = tabular(base, row, col, core::NumberSeparators::spanish(), shares);
     if (call.json) {
-        const Tabulacion table = tabular(base, row, col, core::NumberSeparators::c());
-        call.printJson({{"counts", table.frecuencias},
-                        {"row_totals", table.totalesFila},
-                        {"column_totals", table.totalesColumna},
-                        {"total", table.total},
-                        {"report", informeTabulacion(table)}});
+        nlohmann::json out = {{"counts", table.frecuencias},
+                              {"row_totals", table.totalesFila},
+                              {"column_totals", table.totalesColumna},
+                              {"total", table.total},
+                              {"report", informeTabulacion(table)}};
+        out.update(testJson(table));
+        call.printJson(out);
         return kComputed;
     }
 
-    const Tabulacion table = tabular(base, row, col, core::NumberSeparators::spanish());
     if (report) {
         call.out << informeTabulacion(table);
         return kComputed;
@@ -57,6 +99,7 @@ int run(Invocation& call) {
         for (std::size_t c = 0; c < cells.size(); ++c) call.out << (c ? "\t" : "") << cells[c];
         call.out << '\n';
     }
+    for (const std::string& line : table.textoPrueba) call.out << line << '\n';
     return kComputed;
 }
 
@@ -64,15 +107,22 @@ int run(Invocation& call) {
 
 extern const Command crosstabCommand = {
     "crosstab",
-    "crosstab FILE.tab ROW COL [--report]",
+    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total]",
     "Tabula la variable ROW (filas) por la variable COL (columnas) de una base de datos de\n"
     "tabulación cruzada (.tab); las variables se cuentan desde 1 y pueden ser la misma.\n"
     "Escribe las dos líneas de cabecera y la tabla de resultados, una fila por línea y sus\n"
-    "casillas separadas por tabuladores (con separadores españoles).\n\n"
+    "casillas separadas por tabuladores (con separadores españoles), y debajo la prueba de\n"
+    "independencia chi-cuadrado con sus notas (filas o columnas sin casos, que quedan fuera\n"
+    "de la prueba; frecuencias esperadas pequeñas).\n\n"
     "Opciones:\n"
     "  --report   escribe en su lugar el informe de \"Imprimir tabla\"\n"
+    "  --percent  porcentajes de la columna (column, por omisión), de la fila (row) o del\n"
+    "             total (total)\n"
     "  --json     un objeto JSON: counts (R filas de K frecuencias), row_totals,\n"
-    "             column_totals, total y report (el informe, con punto decimal)\n\n"
+    "             column_totals, total, report (el informe, como en la ventana), chi2, df,\n"
+    "             p, cramers_v (null sin prueba), expected y adjusted_residuals (R x K,\n"
+    "             null en las casillas fuera de la prueba), test (la línea de la prueba) y,\n"
+    "             cuando hay notas, test_note\n\n"
     "Una tabulación que la ventana rechaza (sin variables, sin datos, una variable que no\n"
     "existe) termina con estado 1 y su mensaje; un fichero que no se puede leer o está mal\n"
     "formado, con estado 2.",

@@ -50,8 +50,21 @@ std::string trimmed(const std::string& cell) {
     return end == std::string::npos ? std::string() : cell.substr(0, end + 1);
 }
 
-// The profile table as the window shows it, one category a line, Spanish separators.
-void printText(std::ostream& out, const Sample& sample, const Segment& segment) {
+// For each variable, its test of the segment against the rest; null figures when there is none.
+nlohmann::json testsJson(const SegmentTests& tests) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const core::ChiSquareTest& test : tests) {
+        if (test.computed)
+            out.push_back({{"chi2", test.chi2}, {"df", test.df}, {"p", test.p}});
+        else
+            out.push_back({{"chi2", nullptr}, {"df", nullptr}, {"p", nullptr}});
+    }
+    return out;
+}
+
+// The profile table as the window shows it, one category a line, Spanish separators; then the
+// tests of the segment against the rest, one variable a line.
+void printText(std::ostream& out, const Sample& sample, const Segment& segment, const SegmentTests& tests) {
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
     const std::vector<ProfileRow> sampleRows = sampleProfile(sample.counts, separators);
     const std::vector<ProfileRow> segmentRows = segmentProfile(segment, separators);
@@ -63,6 +76,9 @@ void printText(std::ostream& out, const Sample& sample, const Segment& segment) 
             << trimmed(segmentRows[i].count) << '\t' << trimmed(segmentRows[i].percent) << '\n';
     }
     out << "TOTAL\t\t2.000\t\t" << segmentSizeText(segment.size, separators) << '\n';
+    out << "Segmento frente al resto de la muestra\n";
+    for (int v = 0; v < kVariableCount; ++v)
+        out << kVariables[std::size_t(v)].name << '\t' << segmentTestText(tests[std::size_t(v)], separators) << '\n';
 }
 
 int run(Invocation& call) {
@@ -73,11 +89,14 @@ int run(Invocation& call) {
 
     const Sample sample = sampleFrom(call, samplePath);
     const Segment segment = Segmentar(sample, selection);
+    const SegmentTests tests = pruebasSegmento(sample, segment);
     if (call.json)
-        call.printJson(
-            {{"size", segment.size}, {"sample", countsJson(sample.counts)}, {"segment", countsJson(segment.counts)}});
+        call.printJson({{"size", segment.size},
+                        {"sample", countsJson(sample.counts)},
+                        {"segment", countsJson(segment.counts)},
+                        {"tests", testsJson(tests)}});
     else
-        printText(call.out, sample, segment);
+        printText(call.out, sample, segment, tests);
     return kComputed;
 }
 
@@ -92,11 +111,14 @@ extern const Command segmentCommand = {
     "7 Posee B, 8 Posee C. Tras un --tick pueden seguir más VAR:CAT. Las categorías de una misma\n"
     "variable se combinan con «o» y las de variables distintas con «y»; sin ninguna marcada, el\n"
     "segmento es toda la muestra. Escribe, para cada categoría, el número de personas y el\n"
-    "porcentaje en la muestra y en el segmento, y los totales, con separadores españoles.\n\n"
+    "porcentaje en la muestra y en el segmento, y los totales, con separadores españoles; después,\n"
+    "para cada variable, la prueba chi-cuadrado del segmento frente al resto de la muestra.\n\n"
     "Opciones:\n"
     "  --sample FILE      la muestra (por omisión, el SEG.DAT instalado)\n"
     "  --json             un objeto JSON: size (personas del segmento), sample y segment (para\n"
-    "                     cada variable, los recuentos de sus categorías en orden)\n\n"
+    "                     cada variable, los recuentos de sus categorías en orden) y tests (para\n"
+    "                     cada variable, chi2, df y p de la prueba del segmento frente al resto\n"
+    "                     de la muestra; null cuando no hay prueba)\n\n"
     "Una muestra que falta, con menos de 2.000 líneas, con una línea de menos de 8 caracteres o\n"
     "con un código fuera de 1 a 6 termina con estado 2 y un mensaje que nombra el fichero y la línea.",
     &run,

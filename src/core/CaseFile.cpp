@@ -1,5 +1,7 @@
 #include "core/CaseFile.h"
 
+#include "core/Cp1252.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,7 +90,7 @@ std::string quoteExcerpt(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        std::size_t length = utf8SequenceLength(c);
         length = std::min(length, utf8.size() - i);
         if (characters == maxCharacters) {
             out += "…";

@@ -28,19 +28,6 @@ int toByte(char32_t c) {
     return -1;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Decodes the UTF-8 sequence at `at`: the character and the number of bytes it takes, or a
 // length with the character -1 when the bytes are not valid UTF-8 (overlong forms, surrogates
 // and values beyond U+10FFFF included). The length then covers the bytes to skip.
@@ -52,18 +39,11 @@ struct Decoded {
 Decoded decodeUtf8(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    long c = 0;
-    long minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, minimum = 0x10000;
-    } else {
-        return {-1, 1};
-    }
+    const std::size_t length = utf8SequenceLength(lead);
+    if (length == 1) return {-1, 1};
+    // The lead byte's payload bits and the smallest character its length may hold.
+    long c = lead & (0x7F >> length);
+    const long minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
     std::size_t i = 1;
     for (; i < length; ++i) {
         if (at + i >= text.size()) return {-1, i};
@@ -76,6 +56,31 @@ Decoded decodeUtf8(std::string_view text, std::size_t at) {
 }
 
 }  // namespace
+
+std::size_t utf8SequenceLength(unsigned char lead) {
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;

@@ -21,4 +21,12 @@ std::string utf8ToCp1252Lossy(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t utf8Length(std::string_view utf8);
 
+// Byte length of the UTF-8 sequence that starts with the byte `lead`: 1 to 4. A byte that cannot
+// start a sequence (a continuation byte, 0xF8 and above) counts as a character of one byte, so
+// that walking a damaged text always moves on.
+std::size_t utf8SequenceLength(unsigned char lead);
+
+// Appends the UTF-8 form of the character `c`.
+void appendUtf8(std::string& out, char32_t c);
+
 }  // namespace vendora::core

@@ -30,6 +30,13 @@ std::vector<ui::TourShot> crosstabTourShots() {
              window->tabulate(kSocialClass, kEducation);
              return window;
          }},
+        {QStringLiteral("05-tabula-residuos.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Tabula* window = openExample(context, 2);
+             window->tabulate(kSocialClass, kEducation);
+             window->showExpected();
+             return window;
+         }},
         {QStringLiteral("05-tabula-listas.png"),
          [](ui::AppContext& context) -> QWidget* { return openExample(context, 2); }},
         {QStringLiteral("05-impres-tabla.png"),

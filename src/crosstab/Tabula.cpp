@@ -3,12 +3,13 @@
 #include "core/CaseFile.h"
 #include "core/TextFile.h"
 #include "crosstab/TabFile.h"
-#include "crosstab/TabulaLook.h"
 #include "shell/ModuleHelp.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
+#include "ui/Look.h"
 #include "ui/Spinner.h"
+#include "ui/UnsavedChanges.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,8 +23,14 @@
 namespace vendora::crosstab {
 namespace {
 
-const QString kFilter = QStringLiteral("Tabulación  (*.tab) |*.tab");
-const QColor kBackground{192, 192, 192};
+// The classic window was 9600 × 7200 twips with its caption bar and border; this lay inside.
+constexpr double kWindowWidth = 9600;
+constexpr double kWindowHeight = 6900;
+// The pages lie under the tab strip, all in the same place.
+constexpr double kPageLeft = 120, kPageTop = 480, kPageWidth = 9360, kPageHeight = 5280;
+
+const ui::CaseFileType kTabFile{QStringLiteral("Tabulación  (*.tab) |*.tab"), QStringLiteral("tab"), {}};
+
 
 // The hourglass while a file is read or written.
 class BusyPointer {
@@ -42,9 +49,8 @@ Tabula::Tabula(ui::AppContext& context, QWidget* parent)
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setFixedBorder(this);
-    ui::setBackground(this, kBackground);
+    ui::setBackground(this, ui::kLightGrey);
 
-    clearVariables();
     build();
     resizeTwips(kWindowWidth, kWindowHeight);
     setFixedSize(size());
@@ -58,54 +64,40 @@ Tabula::Tabula(ui::AppContext& context, QWidget* parent)
 }
 
 void Tabula::build() {
-    tabs_ = new QTabBar(this);
-    ui::nameControl(tabs_, QStringLiteral("TabStrip1"), -1, QStringLiteral("Páginas"));
+    tabs_ = add<QTabBar>(this, QStringLiteral("TabStrip1"), -1, QStringLiteral("Páginas"),
+                         QRectF(kPageLeft, 120, kPageWidth, 360), ui::kPlainFont);
     tabs_->addTab(QStringLiteral("Diseño del cuestionario (preguntas y respuestas)"));
     tabs_->addTab(QStringLiteral("  Entrada de datos  "));
     tabs_->addTab(QStringLiteral("   Tabulación   "));
     tabs_->setTabToolTip(0, QStringLiteral("Especificar títulos de las preguntas y respuestas "));
     tabs_->setExpanding(false);
     tabs_->setDrawBase(false);
-    place(tabs_, kPageLeft, 120, kPageWidth, 360);
-    setControlFont(tabs_, kPlain);
     ui::ordinaryColours(tabs_);
 
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        auto* page = new QGroupBox(this);
-        ui::nameControl(page, QStringLiteral("Page%1").arg(i + 1));
-        place(page, kPageLeft, kPageTop, kPageWidth, kPageHeight);
-        setControlFont(page, kPlain);
-        pages_[i] = page;
-    }
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        pages_[i] = add<QGroupBox>(this, QStringLiteral("Page%1").arg(i + 1), -1, QString(),
+                                   QRectF(kPageLeft, kPageTop, kPageWidth, kPageHeight), ui::kPlainFont);
     buildDesignPage(pages_[0]);
     buildDataPage(pages_[1]);
     buildTablePage(pages_[2]);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { selectTab(index); });
 
-    auto* database = new QGroupBox(QStringLiteral("Base de datos"), this);
-    ui::nameControl(database, QStringLiteral("Frame4"), -1, database->title());
-    place(database, kPageLeft, 5850, 4320, 870);
-    setControlFont(database, kPlain);
+    auto* database = add<QGroupBox>(this, QStringLiteral("Frame4"), -1, QStringLiteral("Base de datos"),
+                                    QRectF(kPageLeft, 5850, 4320, 870), ui::kPlainFont);
     const std::array<QString, 3> captions{QStringLiteral("&Nueva"), QStringLiteral("&Abrir"),
                                           QStringLiteral("&Guardar")};
     std::array<QPushButton*, 3> buttons{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        buttons[i] = new QPushButton(captions[i], database);
-        ui::nameControl(buttons[i], QStringLiteral("Command%1").arg(i + 1), -1, captions[i]);
-        place(buttons[i], 180 + double(i) * 1380, 330, 1230, 390);
-        setControlFont(buttons[i], kPlain);
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        buttons[i] = add<QPushButton>(database, QStringLiteral("Command%1").arg(i + 1), -1, captions[i],
+                                      QRectF(180 + double(i) * 1380, 330, 1230, 390), ui::kPlainFont);
     connect(buttons[0], &QPushButton::clicked, this, [this] { nueva(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { abrir(); });
     connect(buttons[2], &QPushButton::clicked, this, [this] { guardar(); });
 
-    auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
-    ui::nameControl(ayuda, QStringLiteral("Command4"), -1, ayuda->text());
-    place(ayuda, 6600, 6180, 1230, 390);
-    salirButton_ = new QPushButton(QStringLiteral("&Salir"), this);
-    ui::nameControl(salirButton_, QStringLiteral("Command5"), -1, salirButton_->text());
-    place(salirButton_, 8010, 6180, 1230, 390);
-    for (QPushButton* button : {ayuda, salirButton_}) setControlFont(button, kPlain);
+    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command4"), -1, QStringLiteral("A&yuda"),
+                                   QRectF(6600, 6180, 1230, 390), ui::kPlainFont);
+    salirButton_ = add<QPushButton>(this, QStringLiteral("Command5"), -1, QStringLiteral("&Salir"),
+                                    QRectF(8010, 6180, 1230, 390), ui::kPlainFont);
     connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_TAB")); });
     connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
 }
@@ -116,24 +108,10 @@ void Tabula::selectTab(int index) {
         return;
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(int(i) == index);
+    // The test's notes lie outside the pages, beside the database frame: only with the table.
+    testNotes_->setVisible(index == 2 && tableShown_ && !testNotes_->text().isEmpty());
     if (index == 1) writeHeaderRow();
     if (index == 2) fillLists();
-}
-
-void Tabula::clearVariables() {
-    variables_.fill(Variable{});
-}
-
-BaseDatos Tabula::database() const {
-    BaseDatos base;
-    base.variables.assign(variables_.begin(), variables_.begin() + v_);
-    base.casos.reserve(std::size_t(n_));
-    std::vector<std::string> cells(static_cast<std::size_t>(v_));
-    for (int c = 1; c <= n_; ++c) {
-        for (int i = 1; i <= v_; ++i) cells[std::size_t(i - 1)] = ss(dataGrid_->text(c, i));
-        base.casos.push_back(lineaCaso(cells));
-    }
-    return base;
 }
 
 void Tabula::nueva() {
@@ -141,9 +119,8 @@ void Tabula::nueva() {
     dataGrid_->clearAll();
     variablesBar_->setValue(0);
     casesSpinner_->setValue(0);
-    n_ = 0;
     casesBox_->setText(QStringLiteral("0"));
-    clearVariables();
+    base_.vaciar();
     q_ = 1;
     showQuestion();
     formatDataGrid();
@@ -152,26 +129,34 @@ void Tabula::nueva() {
 }
 
 void Tabula::abrir() {
-    const std::optional<QString> path = context_.services.openFileName(this, kFilter);
-    if (!path) return;
-    openFile(*path);
+    const std::optional<BaseDatos> read = ui::openCaseFile<BaseDatos>(
+        this, context_.services, kTabFile, [](std::istream& in) { return readTabFile(in); });
+    if (read) showDatabase(*read);
 }
 
 bool Tabula::openFile(const QString& path) {
     core::ReadResult<BaseDatos> read = [&path] {
         const BusyPointer busy;
-        return readTabFile(std::filesystem::path(ss(path)));
+        return core::readFile<BaseDatos>(ss(path), [](std::istream& in) { return readTabFile(in); },
+                                         kTabFile.limits);
     }();
     if (!read) {
-        context_.services.message(this, qs(core::describeProblem(ss(path), read.problem())));
+        context_.services.message(this, ui::refusedFileMessage(path, read.problem()));
         return false;
     }
+    showDatabase(*read);
+    return true;
+}
+
+void Tabula::showDatabase(const BaseDatos& base) {
     const BusyPointer busy;
-    const BaseDatos& base = *read;
-    clearVariables();
-    for (int i = 0; i < base.numeroVariables(); ++i) variables_[std::size_t(i)] = base.variables[std::size_t(i)];
-    variablesBar_->setValue(base.numeroVariables());
-    v_ = base.numeroVariables();
+    base_.cargar(base);
+    {
+        // The model holds the count already; the bar only shows it.
+        const QSignalBlocker blocker(variablesBar_);
+        variablesBar_->setValue(base.numeroVariables());
+    }
+    variablesBox_->setText(QString::number(base.numeroVariables()));
 
     // The grid takes the cases directly, not one spinner step at a time.
     dataGrid_->clearAll();
@@ -180,14 +165,13 @@ bool Tabula::openFile(const QString& path) {
         const QSignalBlocker blocker(casesSpinner_);
         casesSpinner_->setValue(base.numeroCasos());
     }
-    n_ = base.numeroCasos();
-    casesBox_->setText(QString::number(n_));
-    if (dataGrid_->rows() < n_ + 1) dataGrid_->setRows(n_ + 1);
-    for (int c = 1; c <= n_; ++c) {
+    const int n = base_.numeroCasos(), v = base_.numeroVariables();
+    casesBox_->setText(QString::number(n));
+    if (dataGrid_->rows() < n + 1) dataGrid_->setRows(n + 1);
+    for (int c = 1; c <= n; ++c) {
         dataGrid_->setText(c, 0, QString::number(c));
-        const std::string& line = base.casos[std::size_t(c - 1)];
-        for (int i = 1; i <= v_; ++i) {
-            const char code = line[std::size_t(i - 1)];
+        for (int i = 1; i <= v; ++i) {
+            const char code = base_.codigo(c, i);
             if (code != ' ') dataGrid_->setText(c, i, QString(QChar::fromLatin1(code)));
         }
     }
@@ -196,19 +180,19 @@ bool Tabula::openFile(const QString& path) {
     next_->setEnabled(true);
     resetTablePage();
     selectTab(tabs_->currentIndex());
-    return true;
 }
 
 void Tabula::guardar() {
     const BaseDatos base = database();
-    const std::optional<QString> path = ui::saveCaseFile(this, context_.services, {kFilter, QStringLiteral("tab"), {}},
+    const std::optional<QString> path = ui::saveCaseFile(this, context_.services, kTabFile,
                                                          [&base](std::ostream& out) { writeTabFile(out, base); });
-    if (path)
-        context_.services.message(this,
-                                  QStringLiteral("Fichero guardado como: ") + QFileInfo(*path).absoluteFilePath());
+    if (!path) return;
+    base_.guardada();
+    ui::tellSaved(this, context_.services, QFileInfo(*path).absoluteFilePath());
 }
 
 void Tabula::salir() {
+    if (!ui::mayLeave(context_.services, this, base_.modificada())) return;
     context_.restaurarMenu(false);
     closeFromCode();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TABULA, the cross-tabulation window: a tab strip over three pages (questionnaire design, data
 // entry, tabulation) and, always visible, the database buttons "&Nueva", "&Abrir" and
-// "&Guardar", "A&yuda" and "&Salir". The window holds the database: the 20 variables' texts and
-// answer counts, and the codes in the data grid, which is their store.
+// "&Guardar", "A&yuda" and "&Salir". The database is the engine's BaseEditable; the pages show
+// it and write every change into it, and saving, tabulating and the CLI read only the model.
 
 #include "crosstab/Database.h"
 #include "crosstab/Tabulation.h"
@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,14 +37,17 @@ class Tabula : public ui::Form {
 public:
     Tabula(ui::AppContext& context, QWidget* parent);
 
-    int variables() const { return v_; }
-    int cases() const { return n_; }
+    int variables() const { return base_.numeroVariables(); }
+    int cases() const { return base_.numeroCasos(); }
     int question() const { return q_; }
-    const Variable& variable(int i) const { return variables_[std::size_t(i - 1)]; }
+    const Variable& variable(int i) const { return base_.variable(i); }
     bool tableShown() const { return tableShown_; }
+    const BaseEditable& model() const { return base_; }
+    // The table shown, if any.
+    const std::optional<Tabulacion>& table() const { return table_; }
 
-    // The database as it would be saved: variables 1 to V, cases 1 to N from the grid.
-    BaseDatos database() const;
+    // The database as it would be saved: variables 1 to V, cases 1 to N.
+    BaseDatos database() const { return base_.baseDatos(); }
 
     // Reads a .tab file whole and, only when it is sound, makes it the database on screen; a
     // malformed file is refused with a message naming the file and the line.
@@ -53,6 +57,13 @@ public:
     void tabulate(int row, int col);
     // "&Imprimir tabla": the report of the table shown to the results output window.
     void imprimirTabla();
+    // The choice of percentages of the table shown (and of the next tabulation).
+    void choosePercentages(Porcentajes porcentajes);
+    // "Esperadas y residuos": the expected counts and adjusted residuals of the table shown.
+    void showExpected();
+    // The result table out of the program: to the clipboard, or saved as CSV.
+    void copyTable();
+    void saveTableCsv();
 
 private:
     void build();
@@ -77,18 +88,19 @@ private:
     void fillLists();
     void fillResultGrid(const Tabulacion& table);
     void cambiarFilaColumna();
+    void showTest(const Tabulacion& table);
+    Porcentajes percentagesChosen() const;
 
+    // A database read from a file, on every page.
+    void showDatabase(const BaseDatos& base);
     void nueva();
     void abrir();
     void guardar();
     void salir();
-    void clearVariables();
 
     ui::AppContext& context_;
 
-    std::array<Variable, kMaxVariables> variables_{};
-    int v_ = 0;
-    int n_ = 0;
+    BaseEditable base_;
     int q_ = 1;
 
     QTabBar* tabs_ = nullptr;
@@ -121,11 +133,26 @@ private:
     QLabel* rowHeader_ = nullptr;
     QLabel* colHeader_ = nullptr;
     ui::Grid* resultGrid_ = nullptr;
+    QComboBox* percentages_ = nullptr;
+    QLabel* testLine_ = nullptr;
+    QLabel* testNotes_ = nullptr;
+    Porcentajes lastPercentages_ = Porcentajes::Columna;
+    QPushButton* expectedButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* csvButton_ = nullptr;
     bool tableShown_ = false;
     std::optional<Tabulacion> table_;
 };
 
 void openTabula(ui::AppContext& context);
+
+// The model's texts are UTF-8 like Qt's.
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string ss(const QString& text) {
+    return text.toStdString();
+}
 
 // The tour: the three pages with the example database SEG.TAB open.
 std::vector<ui::TourShot> crosstabTourShots();

@@ -1,11 +1,13 @@
 // TABULA's tabulation page: the two lists of variables, the result table and its report.
 #include "crosstab/Tabula.h"
-#include "crosstab/TabulaLook.h"
 #include "shell/Impres.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
+#include "ui/Look.h"
+#include "ui/ResultExport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,8 +16,10 @@
 namespace vendora::crosstab {
 namespace {
 
-const QColor kLightRed{255, 0, 0};  // palette colour 12
 const QString kTabular = QStringLiteral("T A B U L A R");
+// The last item of the table's choice shows the expected counts and residuals in place of the
+// frequencies and percentages.
+constexpr int kResidualsItem = 3;
 
 std::optional<int> selected(const QListWidget* list) {
     const QList<QListWidgetItem*> items = list->selectedItems();
@@ -26,59 +30,74 @@ std::optional<int> selected(const QListWidget* list) {
 }  // namespace
 
 void Tabula::buildTablePage(QWidget* page) {
-    prompt_ = new QLabel(QStringLiteral("Seleccione una variable fila y otra columna"), page);
-    ui::nameControl(prompt_, QStringLiteral("Label12"), -1, prompt_->text());
-    place(prompt_, 240, 150, 8880, 300);
-    setControlFont(prompt_, kBold);
+    prompt_ = add<QLabel>(page, QStringLiteral("Label12"), -1, QStringLiteral("Seleccione una variable fila y otra columna"),
+                          QRectF(240, 150, 8880, 300), ui::kBoldFont);
     prompt_->setAlignment(Qt::AlignCenter);
 
-    rowFrame_ = new QGroupBox(QStringLiteral(" Variable fila "), page);
-    ui::nameControl(rowFrame_, QStringLiteral("Frame5"), -1, rowFrame_->title());
-    place(rowFrame_, 240, 540, 4320, 3900);
-    colFrame_ = new QGroupBox(QStringLiteral(" Variable columna "), page);
-    ui::nameControl(colFrame_, QStringLiteral("Frame6"), -1, colFrame_->title());
-    place(colFrame_, 4800, 540, 4320, 3900);
-    rowList_ = new QListWidget(rowFrame_);
-    ui::nameControl(rowList_, QStringLiteral("List1"), -1, QStringLiteral("Variable fila"));
-    colList_ = new QListWidget(colFrame_);
-    ui::nameControl(colList_, QStringLiteral("List2"), -1, QStringLiteral("Variable columna"));
-    for (QListWidget* list : {rowList_, colList_}) {
-        place(list, 150, 300, 4020, 3450);
-        setControlFont(list, kPlain);
-        ui::ordinaryColours(list);
-    }
-    for (QGroupBox* frame : {rowFrame_, colFrame_}) setControlFont(frame, kPlain);
+    rowFrame_ = add<QGroupBox>(page, QStringLiteral("Frame5"), -1, QStringLiteral(" Variable fila "),
+                               QRectF(240, 540, 4320, 3900));
+    colFrame_ = add<QGroupBox>(page, QStringLiteral("Frame6"), -1, QStringLiteral(" Variable columna "),
+                               QRectF(4800, 540, 4320, 3900));
+    rowList_ = add<QListWidget>(rowFrame_, QStringLiteral("List1"), -1, QStringLiteral("Variable fila"),
+                                QRectF(150, 300, 4020, 3450), ui::kPlainFont);
+    colList_ = add<QListWidget>(colFrame_, QStringLiteral("List2"), -1, QStringLiteral("Variable columna"),
+                                QRectF(150, 300, 4020, 3450), ui::kPlainFont);
+    for (QListWidget* list : {rowList_, colList_}) ui::ordinaryColours(list);
+    for (QGroupBox* frame : {rowFrame_, colFrame_}) setControlFont(frame, ui::kPlainFont);
 
-    rowHeader_ = new QLabel(page);
+    rowHeader_ = add<QLabel>(page, QStringLiteral("Label13"), -1, QString(), QRectF(240, 120, 8880, 255), ui::kBoldFont);
+    colHeader_ = add<QLabel>(page, QStringLiteral("Label14"), -1, QString(), QRectF(240, 390, 8880, 255), ui::kBoldFont);
     ui::nameControl(rowHeader_, QStringLiteral("Label13"), -1, QStringLiteral("Variable fila"));
-    place(rowHeader_, 240, 120, 8880, 255);
-    colHeader_ = new QLabel(page);
     ui::nameControl(colHeader_, QStringLiteral("Label14"), -1, QStringLiteral("Variable columna"));
-    place(colHeader_, 240, 390, 8880, 255);
-    for (QLabel* header : {rowHeader_, colHeader_}) setControlFont(header, kBold);
 
     resultGrid_ = new ui::Grid(ui::Grid::Mode::Editable, page);
     ui::nameControl(resultGrid_, QStringLiteral("Grid2"), -1, QStringLiteral("Tabla de resultados"));
     place(resultGrid_, 240, 720, 8880, 3780);
-    setControlFont(resultGrid_, kPlain);
+    setControlFont(resultGrid_, ui::kPlainFont);
     ui::ordinaryColours(resultGrid_);
     // The table shows results: nothing in it is typed.
     resultGrid_->setEditRule([](int, int) { return false; });
 
-    tabular_ = new QPushButton(QStringLiteral("&T A B U L A R"), page);
+    tabular_ = add<QPushButton>(page, QStringLiteral("Command10"), -1, QStringLiteral("&T A B U L A R"),
+                                QRectF(3480, 4620, 2400, 450), ui::kBoldFont);
     ui::nameControl(tabular_, QStringLiteral("Command10"), -1, QStringLiteral("Tabular"));
-    place(tabular_, 3480, 4620, 2400, 450);
-    swap_ = new QPushButton(QStringLiteral("&Cambiar fila/columna"), page);
-    ui::nameControl(swap_, QStringLiteral("Command11"), -1, swap_->text());
-    place(swap_, 240, 4620, 2400, 450);
-    print_ = new QPushButton(QStringLiteral("&Imprimir tabla"), page);
-    ui::nameControl(print_, QStringLiteral("Command12"), -1, print_->text());
-    place(print_, 6720, 4620, 2400, 450);
-    setControlFont(tabular_, kBold);
-    for (QPushButton* button : {swap_, print_}) setControlFont(button, kPlain);
+    swap_ = add<QPushButton>(page, QStringLiteral("Command11"), -1, QStringLiteral("&Cambiar fila/columna"),
+                             QRectF(240, 4620, 2400, 450), ui::kPlainFont);
+    print_ = add<QPushButton>(page, QStringLiteral("Command12"), -1, QStringLiteral("&Imprimir tabla"),
+                              QRectF(6720, 4620, 2400, 450), ui::kPlainFont);
     connect(tabular_, &QPushButton::clicked, this, [this] { tabularClicked(); });
     connect(swap_, &QPushButton::clicked, this, [this] { cambiarFilaColumna(); });
     connect(print_, &QPushButton::clicked, this, [this] { imprimirTabla(); });
+
+    // Beyond the classic page, in room it left free: what the table's figures are (to the right
+    // of the header lines), the buttons that take the table out (in the gaps of the button row)
+    // and the test's line (under the buttons).
+    percentages_ = add<QComboBox>(page, QStringLiteral("Combo1"), -1, QStringLiteral("Contenido de la tabla"),
+                                  QRectF(6120, 120, 3000, 315), ui::kPlainFont);
+    for (const std::string& name : nombresPorcentajes()) percentages_->addItem(qs(name));
+    percentages_->addItem(QStringLiteral("Esperadas y residuos ajustados"));
+    ui::ordinaryColours(percentages_);
+    connect(percentages_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < kResidualsItem) choosePercentages(static_cast<Porcentajes>(index));
+        else showExpected();
+    });
+    copyButton_ = add<QPushButton>(page, QStringLiteral("Command13"), -1, QStringLiteral("Copiar\ntabla"),
+                                   QRectF(2700, 4620, 720, 450), ui::kPlainFont);
+    csvButton_ = add<QPushButton>(page, QStringLiteral("Command14"), -1, QStringLiteral("Guardar\nCSV"),
+                                  QRectF(5940, 4620, 720, 450), ui::kPlainFont);
+    ui::nameControl(copyButton_, QStringLiteral("Command13"), -1, QStringLiteral("Copiar tabla"));
+    ui::nameControl(csvButton_, QStringLiteral("Command14"), -1, QStringLiteral("Guardar CSV"));
+    connect(copyButton_, &QPushButton::clicked, this, [this] { copyTable(); });
+    connect(csvButton_, &QPushButton::clicked, this, [this] { saveTableCsv(); });
+    testLine_ = add<QLabel>(page, QStringLiteral("Label15"), -1, QString(), QRectF(240, 5085, 8880, 195),
+                            ui::kBoldFont);
+    testLine_->setAlignment(Qt::AlignCenter);
+    // The notes on the test (cells left out, small expected counts) beside the database frame.
+    testNotes_ = add<QLabel>(this, QStringLiteral("Label16"), -1, QString(), QRectF(4530, 5865, 1980, 855),
+                             ui::FontSpec{QStringLiteral("MS Sans Serif"), 7, false});
+    testNotes_->setWordWrap(true);
+    testNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::setColours(testNotes_, ui::kRed);
 
     resetTablePage();
     tabular_->setText(QStringLiteral("&T A B U L A R"));
@@ -86,7 +105,8 @@ void Tabula::buildTablePage(QWidget* page) {
 
 void Tabula::showChoosing() {
     for (QWidget* shown : std::initializer_list<QWidget*>{rowFrame_, colFrame_, prompt_}) shown->show();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{resultGrid_, print_, swap_, rowHeader_, colHeader_})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{resultGrid_, print_, swap_, rowHeader_, colHeader_,
+                                                          percentages_, copyButton_, csvButton_, testLine_, testNotes_})
         hidden->hide();
     tabular_->setText(kTabular);
     tableShown_ = false;
@@ -102,7 +122,7 @@ void Tabula::resetTablePage() {
 void Tabula::fillLists() {
     for (QListWidget* list : {rowList_, colList_}) {
         list->clear();
-        for (int i = 0; i < v_; ++i) list->addItem(qs(variables_[std::size_t(i)].texto));
+        for (int i = 1; i <= base_.numeroVariables(); ++i) list->addItem(qs(base_.variable(i).texto));
     }
 }
 
@@ -123,7 +143,8 @@ void Tabula::tabulate(int row, int col) {
 
 void Tabula::runTabulation() {
     const std::optional<int> row = selected(rowList_), col = selected(colList_);
-    if (const std::optional<std::string> refusal = comprobarTabulacion(v_, n_, row, col)) {
+    if (const std::optional<std::string> refusal =
+            comprobarTabulacion(base_.numeroVariables(), base_.numeroCasos(), row, col)) {
         context_.services.message(this, qs(*refusal));
         return;
     }
@@ -131,10 +152,12 @@ void Tabula::runTabulation() {
     resultGrid_->clearAll();
     rowHeader_->setText(QStringLiteral("Variable fila: ") + rowList_->item(*row - 1)->text());
     colHeader_->setText(QStringLiteral("Variable columna: ") + colList_->item(*col - 1)->text());
-    table_ = tabular(database(), *row, *col, context_.separators);
+    table_ = tabular(database(), *row, *col, context_.separators, percentagesChosen());
     fillResultGrid(*table_);
+    showTest(*table_);
     for (QWidget* hidden : std::initializer_list<QWidget*>{rowFrame_, colFrame_, prompt_}) hidden->hide();
-    for (QWidget* shown : std::initializer_list<QWidget*>{rowHeader_, colHeader_, resultGrid_, print_, swap_})
+    for (QWidget* shown : std::initializer_list<QWidget*>{rowHeader_, colHeader_, resultGrid_, print_, swap_,
+                                                         percentages_, copyButton_, csvButton_, testLine_})
         shown->show();
     tabular_->setText(QStringLiteral("Nueva tabulación"));
     tableShown_ = true;
@@ -159,11 +182,66 @@ void Tabula::fillResultGrid(const Tabulacion& table) {
     grid.setRowHeightTwips(R + 3, 450);
     for (int r = 0; r <= 2; ++r) grid.setMergeRow(r, true);
     grid.setMergeCol(0, true);
+    const bool residuals = percentages_->currentIndex() == kResidualsItem;
+    const auto& cells = residuals ? table.celdasResiduos : table.celdas;
     for (int r = 0; r < R + 4; ++r)
-        for (int c = 0; c < 2 * K + 3; ++c) grid.setText(r, c, qs(table.celdas[std::size_t(r)][std::size_t(c)]));
-    grid.setCellForeground(R + 3, 1, R + 3, 2 * K + 2, kLightRed);
+        for (int c = 0; c < 2 * K + 3; ++c) grid.setText(r, c, qs(cells[std::size_t(r)][std::size_t(c)]));
+    grid.setCellForeground(3, 1, R + 2, 2 * K + 2, Qt::black);
+    grid.setCellBold(3, 1, R + 2, 2 * K + 2, false);
+    grid.setCellForeground(R + 3, 1, R + 3, 2 * K + 2, ui::kLightRed);
     grid.setCellBold(R + 3, 0, R + 3, 2 * K + 2, true);
     grid.setCellBold(0, 0, 0, 2 * K + 2, true);
+    if (!residuals) return;
+    // A cell beyond ±1.96 departs from independence at the 5 % level: its pair of figures is marked.
+    for (int a = 0; a < R; ++a)
+        for (int b = 0; b < K; ++b)
+            if (residuoSenalado(table.prueba.adjustedResiduals[std::size_t(a)][std::size_t(b)])) {
+                grid.setCellForeground(a + 3, 2 * b + 3, a + 3, 2 * b + 4, ui::kRed);
+                grid.setCellBold(a + 3, 2 * b + 3, a + 3, 2 * b + 4, true);
+            }
+}
+
+void Tabula::showTest(const Tabulacion& table) {
+    testLine_->setText(qs(table.textoPrueba.front()));
+    QString notes;
+    for (std::size_t i = table.prueba.computed ? 1 : 0; i < table.textoPrueba.size(); ++i)
+        notes += (notes.isEmpty() ? QString() : QStringLiteral(" ")) + qs(table.textoPrueba[i]);
+    testNotes_->setText(notes);
+    testNotes_->setVisible(!notes.isEmpty());
+}
+
+Porcentajes Tabula::percentagesChosen() const {
+    // With the residuals shown, the percentages are those chosen last.
+    return percentages_->currentIndex() < kResidualsItem ? static_cast<Porcentajes>(percentages_->currentIndex())
+                                                         : lastPercentages_;
+}
+
+void Tabula::choosePercentages(Porcentajes porcentajes) {
+    lastPercentages_ = porcentajes;
+    if (percentages_->currentIndex() != int(porcentajes)) {
+        percentages_->setCurrentIndex(int(porcentajes));  // comes back here
+        return;
+    }
+    if (!table_) return;
+    table_ = tabular(database(), table_->fila, table_->columna, context_.separators, porcentajes);
+    fillResultGrid(*table_);
+}
+
+void Tabula::showExpected() {
+    if (percentages_->currentIndex() != kResidualsItem) {
+        percentages_->setCurrentIndex(kResidualsItem);  // comes back here
+        return;
+    }
+    if (table_) fillResultGrid(*table_);
+}
+
+void Tabula::copyTable() {
+    if (table_) ui::copyTable(context_.services, tablaResultados(*table_, percentages_->currentIndex() == kResidualsItem));
+}
+
+void Tabula::saveTableCsv() {
+    if (table_)
+        ui::saveTableCsv(this, context_.services, tablaResultados(*table_, percentages_->currentIndex() == kResidualsItem));
 }
 
 void Tabula::cambiarFilaColumna() {

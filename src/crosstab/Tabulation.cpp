@@ -2,6 +2,8 @@
 
 #include "crosstab/TextFields.h"
 
+#include <cmath>
+
 namespace vendora::crosstab {
 namespace {
 
@@ -27,7 +29,51 @@ std::string repeat(const std::string& text, int times) {
     return out;
 }
 
+std::string plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The test's lines: the figures, then what the student must know to read them.
+std::vector<std::string> testLines(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
+    std::vector<std::string> lines;
+    if (!test.computed) {
+        lines.push_back("Sin prueba de independencia: hacen falta al menos dos filas y dos columnas con casos.");
+        return lines;
+    }
+    const std::string p = test.p < 0.0001 ? "p < " + core::formatNumber(0.0001, "0.0000", separators)
+                                           : "p = " + core::formatNumber(test.p, "0.0000", separators);
+    lines.push_back("Prueba de independencia: Chi-cuadrado = " + core::formatNumber(test.chi2, "#,##0.00", separators) +
+                    "   g.l. = " + std::to_string(test.df) + "   " + p +
+                    "   V de Cramér = " + core::formatNumber(test.cramersV, "0.000", separators));
+    if (test.rowsLeftOut > 0 || test.columnsLeftOut > 0) {
+        std::string left;
+        if (test.rowsLeftOut > 0) left = plural(test.rowsLeftOut, "fila", "filas");
+        if (test.columnsLeftOut > 0)
+            left += (left.empty() ? "" : " y ") + plural(test.columnsLeftOut, "columna", "columnas");
+        lines.push_back("Se excluyen de la prueba " + left + " sin casos.");
+    }
+    if (test.approximationDoubtful()) {
+        std::string note = "Atención: el " +
+                           core::formatNumber(100.0 * test.expectedUnder5 / test.cellsTested, "##0.0", separators) +
+                           " % de las frecuencias esperadas es menor que 5";
+        if (test.expectedUnder1 > 0)
+            note += " y " + plural(test.expectedUnder1, "es menor que 1", "son menores que 1");
+        lines.push_back(note + "; la prueba puede no ser fiable.");
+    }
+    return lines;
+}
+
 }  // namespace
+
+const std::vector<std::string>& nombresPorcentajes() {
+    static const std::vector<std::string> names{"Porcentajes de la columna", "Porcentajes de la fila",
+                                                "Porcentajes del total"};
+    return names;
+}
+
+bool residuoSenalado(double residuo) {
+    return std::isfinite(residuo) && std::abs(residuo) > core::kResidualBound;
+}
 
 std::optional<std::string> comprobarTabulacion(int v, int n, std::optional<int> fila, std::optional<int> columna) {
     if (v == 0) return "No hay variables definidas";
@@ -37,7 +83,8 @@ std::optional<std::string> comprobarTabulacion(int v, int n, std::optional<int> 
     return std::nullopt;
 }
 
-Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::NumberSeparators& separators) {
+Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::NumberSeparators& separators,
+                   Porcentajes porcentajes) {
     const Variable& row = base.variables.at(std::size_t(fila - 1));
     const Variable& col = base.variables.at(std::size_t(columna - 1));
     const int R = row.respuestas, K = col.respuestas;
@@ -45,6 +92,7 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::Num
     Tabulacion t;
     t.fila = fila;
     t.columna = columna;
+    t.porcentajes = porcentajes;
     t.textoFila = row.texto;
     t.textoColumna = col.texto;
     t.etiquetasFila.assign(row.etiquetas.begin(), row.etiquetas.begin() + R);
@@ -83,19 +131,56 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::Num
         const int rowTotal = t.totalesFila[std::size_t(a - 1)];
         for (int b = 1; b <= K; ++b) {
             const int f = t.frecuencias[std::size_t(a - 1)][std::size_t(b - 1)];
+            const int whole = porcentajes == Porcentajes::Columna ? t.totalesColumna[std::size_t(b - 1)]
+                             : porcentajes == Porcentajes::Fila  ? rowTotal
+                                                                 : t.total;
             cell(a + 2, 2 * b + 1) = std::to_string(f);
-            cell(a + 2, 2 * b + 2) = percent(f, t.totalesColumna[std::size_t(b - 1)], separators);
+            cell(a + 2, 2 * b + 2) = percent(f, whole, separators);
         }
         cell(a + 2, 1) = std::to_string(rowTotal);
-        cell(a + 2, 2) = percent(rowTotal, t.total, separators);
+        cell(a + 2, 2) = percent(rowTotal, porcentajes == Porcentajes::Fila ? rowTotal : t.total, separators);
     }
     for (int b = 1; b <= K; ++b) {
-        cell(R + 3, 2 * b + 1) = std::to_string(t.totalesColumna[std::size_t(b - 1)]);
-        cell(R + 3, 2 * b + 2) = hundred;
+        const int colTotal = t.totalesColumna[std::size_t(b - 1)];
+        cell(R + 3, 2 * b + 1) = std::to_string(colTotal);
+        cell(R + 3, 2 * b + 2) = porcentajes == Porcentajes::Columna ? hundred : percent(colTotal, t.total, separators);
     }
     cell(R + 3, 1) = std::to_string(t.total);
     cell(R + 3, 2) = hundred;
+
+    t.prueba = core::chiSquareTest(t.frecuencias);
+    t.textoPrueba = testLines(t.prueba, separators);
+    t.textoEsperadas.assign(std::size_t(R), std::vector<std::string>(std::size_t(K)));
+    t.textoResiduos = t.textoEsperadas;
+    for (std::size_t a = 0; a < std::size_t(R); ++a)
+        for (std::size_t b = 0; b < std::size_t(K); ++b) {
+            const double expected = t.prueba.expected[a][b], residual = t.prueba.adjustedResiduals[a][b];
+            if (!std::isfinite(expected)) continue;
+            t.textoEsperadas[a][b] = core::formatNumber(expected, "##0.00", separators);
+            t.textoResiduos[a][b] =
+                core::formatNumber(residual, "##0.00", separators) + (residuoSenalado(residual) ? "*" : "");
+        }
+
+    t.celdasResiduos = t.celdas;
+    auto& residuals = t.celdasResiduos;
+    for (int c = 1; c <= 2 * K + 2; ++c) residuals[2][std::size_t(c)] = c % 2 == 1 ? "Esperada" : "Residuo";
+    for (int r = 3; r <= R + 3; ++r) residuals[std::size_t(r)][2].clear();
+    for (int b = 1; b <= K; ++b) residuals[std::size_t(R + 3)][std::size_t(2 * b + 2)].clear();
+    for (std::size_t a = 0; a < std::size_t(R); ++a)
+        for (std::size_t b = 0; b < std::size_t(K); ++b) {
+            residuals[a + 3][2 * b + 3] = t.textoEsperadas[a][b];
+            residuals[a + 3][2 * b + 4] = t.textoResiduos[a][b];
+        }
     return t;
+}
+
+core::TextTable tablaResultados(const Tabulacion& t, bool residuos) {
+    core::TextTable table{residuos ? t.celdasResiduos : t.celdas};
+    if (residuos || t.porcentajes != Porcentajes::Columna)
+        table.rows.push_back({residuos ? "Frecuencias esperadas y residuos tipificados ajustados (* más allá de ±1,96)"
+                                       : nombresPorcentajes()[std::size_t(t.porcentajes)]});
+    for (const std::string& line : t.textoPrueba) table.rows.push_back({line});
+    return table;
 }
 
 std::string informeTabulacion(const Tabulacion& t) {
@@ -134,6 +219,9 @@ std::string informeTabulacion(const Tabulacion& t) {
         line(leftField(characters(t.etiquetasFila[std::size_t(a - 1)], 1, 21), 21) + " " + figures(a + 2));
     line(b22 + "----- ----- " + repeat(" ----- -----", K));
     line("              TOTAL   " + figures(R + 3));
+    line("");
+    if (t.porcentajes != Porcentajes::Columna) line(nombresPorcentajes()[std::size_t(t.porcentajes)]);
+    for (const std::string& text : t.textoPrueba) line(text);
     return out;
 }
 

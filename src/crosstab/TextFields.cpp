@@ -5,34 +5,12 @@
 namespace vendora::crosstab {
 namespace {
 
-// Byte length of the UTF-8 sequence that starts with `lead`.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;  // a stray byte counts as one character
-}
-
 // Byte offset of the character `index` (from 0), or the text's size past its end.
 std::size_t offsetOf(std::string_view utf8, std::size_t index) {
     std::size_t offset = 0;
     for (std::size_t i = 0; i < index && offset < utf8.size(); ++i)
-        offset += sequenceLength(static_cast<unsigned char>(utf8[offset]));
+        offset += core::utf8SequenceLength(static_cast<unsigned char>(utf8[offset]));
     return std::min(offset, utf8.size());
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 char32_t upper(char32_t c) {
@@ -73,10 +51,10 @@ std::string upperCase(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = sequenceLength(lead);
+        const std::size_t length = core::utf8SequenceLength(lead);
         if (length == 2 && i + 1 < utf8.size()) {
             const char32_t c = (char32_t(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-            appendUtf8(out, upper(c));
+            core::appendUtf8(out, upper(c));
         } else if (length == 1) {
             out += static_cast<char>(lead < 0x80 ? upper(lead) : lead);
         } else {

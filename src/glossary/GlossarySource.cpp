@@ -18,14 +18,8 @@ std::optional<std::string> unholdableCharacter(const std::string& line) {
     if (core::utf8ToCp1252(line)) return std::nullopt;
     std::size_t at = 0;
     while (at < line.size()) {
-        std::size_t length = 1;
         const auto lead = static_cast<unsigned char>(line[at]);
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
+        const std::size_t length = core::utf8SequenceLength(lead);
         const std::string character = line.substr(at, length);
         if (!core::utf8ToCp1252(character)) {
             if (core::utf8Length(character) != 1 || lead < 0xC0)

@@ -16,14 +16,7 @@ std::string characters(const std::string& text, std::size_t first, std::size_t c
     std::string part;
     std::size_t index = 0;
     for (std::size_t k = 0; k < text.size();) {
-        std::size_t length = 1;
-        const auto lead = static_cast<unsigned char>(text[k]);
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
+        const std::size_t length = core::utf8SequenceLength(static_cast<unsigned char>(text[k]));
         if (index >= first && index < first + count) part += text.substr(k, length);
         k += length;
         ++index;

@@ -19,8 +19,7 @@ std::string_view trim(std::string_view text) {
 std::string firstUnencodable(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        std::size_t length = core::utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
         length = std::min(length, utf8.size() - i);
         const std::string_view character = utf8.substr(i, length);
         if (!core::utf8ToCp1252(character)) return std::string(character);

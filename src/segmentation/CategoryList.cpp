@@ -34,9 +34,17 @@ void CategoryList::resizeEvent(QResizeEvent* event) {
 
 void CategoryList::fitItems() {
     if (count() == 0) return;
-    const int height = viewport()->height() / count();
-    for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(viewport()->width(), height));
+    const bool given = heights_.size() == static_cast<std::size_t>(count());
+    const int shared = viewport()->height() / count();
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(QSize(viewport()->width(), given ? heights_[std::size_t(i)] : shared));
     doItemsLayout();
+}
+
+void CategoryList::setItemHeights(std::vector<int> heights) {
+    heights_ = std::move(heights);
+    setUniformItemSizes(false);
+    fitItems();
 }
 
 }  // namespace vendora::segmentation

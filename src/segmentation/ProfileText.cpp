@@ -37,4 +37,59 @@ std::string segmentSizeText(int size, const core::NumberSeparators& separators) 
     return core::formatNumber(size, "#,##0", separators);
 }
 
+SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
+    if (!test.computed) return {};
+    return {core::formatNumber(test.chi2, "#,##0.00", separators), std::to_string(test.df),
+            test.p < 0.0001 ? "< " + core::formatNumber(0.0001, "0.0000", separators)
+                            : core::formatNumber(test.p, "0.0000", separators),
+            test.p < 0.05 ? "*" : ""};
+}
+
+std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
+    if (!test.computed) return "Sin prueba";
+    const SegmentTestCells cells = segmentTestCells(test, separators);
+    return "Chi-cuadrado = " + cells.chi2 + "  g.l. = " + cells.df + "  p " + (cells.p.starts_with("<") ? "" : "= ") +
+           cells.p + (cells.mark.empty() ? "" : " " + cells.mark);
+}
+
+namespace {
+
+std::string trimmed(const std::string& cell) {
+    const auto end = cell.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : cell.substr(0, end + 1);
+}
+
+}  // namespace
+
+core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests,
+                             const core::NumberSeparators& separators) {
+    core::TextTable table;
+    table.rows.push_back({"Variables", "Categorías", "Total muestra", "Total muestra", "Segmento", "Segmento"});
+    table.rows.push_back({"Variables", "Categorías", "Número", "%", "Número", "%"});
+    const std::vector<ProfileRow> sampleRows = sampleProfile(sampleCounts, separators);
+    std::vector<ProfileRow> segmentRows;
+    if (segment) segmentRows = segmentProfile(*segment, separators);
+    for (std::size_t i = 0; i < sampleRows.size(); ++i) {
+        const SegmentVariable& variable = kVariables[std::size_t(sampleRows[i].variable)];
+        std::vector<std::string> row{std::string(variable.name),
+                                     std::string(variable.categories[std::size_t(sampleRows[i].code - 1)]),
+                                     trimmed(sampleRows[i].count), trimmed(sampleRows[i].percent)};
+        if (segment) {
+            row.push_back(trimmed(segmentRows[i].count));
+            row.push_back(trimmed(segmentRows[i].percent));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    table.rows.push_back({"TOTAL", "", core::formatNumber(kSampleSize, "#,##0", separators), "",
+                          segment ? segmentSizeText(segment->size, separators) : std::string()});
+    if (tests) {
+        table.rows.push_back({});
+        table.rows.push_back({"Segmento frente al resto de la muestra"});
+        for (int v = 0; v < kVariableCount; ++v)
+            table.rows.push_back({std::string(kVariables[std::size_t(v)].name),
+                                  segmentTestText((*tests)[std::size_t(v)], separators)});
+    }
+    return table;
+}
+
 }  // namespace vendora::segmentation

@@ -3,6 +3,7 @@
 // blank. The sample's count pattern leaves a zero count blank; the segment's writes it as "0".
 
 #include "core/NumberText.h"
+#include "core/TextTable.h"
 #include "segmentation/Segment.h"
 
 #include <string>
@@ -26,5 +27,22 @@ std::vector<ProfileRow> segmentProfile(const Segment& segment, const core::Numbe
 
 // The segment's size with "#,##0".
 std::string segmentSizeText(int size, const core::NumberSeparators& separators);
+
+// One variable's test of the segment against the rest: "Chi-cuadrado = 12,34  g.l. = 3
+// p = 0,0062", with "p < 0,0001" for the smallest; "Sin prueba" when there is no rest (or only
+// one category with people); a "*" ends a test significant at the 5 % level.
+std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators);
+
+// The same test's figures one by one, for the window's panel: chi-square ("#,##0.00"), degrees of
+// freedom, p ("0.0000", or "< 0,0001") and "*" when significant; all empty when there is no test.
+struct SegmentTestCells {
+    std::string chi2, df, p, mark;
+};
+SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::NumberSeparators& separators);
+
+// The profile table as the window shows it, for the clipboard and CSV: the two heading rows, the
+// 26 category rows, the totals row and, when the segment has been computed, its tests by variable.
+core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests,
+                             const core::NumberSeparators& separators);
 
 }  // namespace vendora::segmentation

@@ -3,6 +3,7 @@
 #include "segmentation/MarketPicture.h"
 #include "segmentation/SegmentarWindow.h"
 #include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/TitleScreen.h"
 #include "ui/Twips.h"
 
@@ -27,55 +28,40 @@ constexpr int kTickMs = 10;
 constexpr double kMagnifierTop = 2750;
 constexpr double kMagnifierSide = 700;
 
-const QColor kGreen{0, 128, 0};
 const ui::FontSpec kCaptionFont{QStringLiteral("Arial"), 12, true, false, true};
-
-QLabel* titleLabel(ui::Form* form, const QString& text, const QString& name, const QRectF& place,
-                   const ui::FontSpec& font, const QColor& colour) {
-    auto* label = new QLabel(text, form);
-    ui::nameControl(label, name, -1, text);
-    form->place(label, place.left(), place.top(), place.width(), place.height());
-    form->setControlFont(label, font);
-    ui::setColours(label, colour);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 }  // namespace
 
 SegIni::SegIni(ui::AppContext& context, QWidget* parent)
-    : Form(parent, QStringLiteral("SegIni"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QSizeF(kWidth, kHeight)),
+    : TitleWindow(context, parent, QStringLiteral("SegIni"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"),
+                  QSizeF(kWidth, kHeight)),
       context_(context) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    fillScreen();
-    centre();
-    ui::setBackground(this, kGreen);
+    showFullScreenFrameless();
+    ui::setBackground(this, ui::kGreen);
     k_ = ui::Twips::screenTwips().width() / kWidth;
 
-    titleLabel(this, QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QStringLiteral("Label1"), QRectF(0, 300, kWidth, 720),
-               {QStringLiteral("Arial"), 24, true, true}, QColor(255, 255, 0));
-    titleLabel(this, QStringLiteral("Perfiles de segmentos en una muestra de 2.000 personas"), QStringLiteral("Label2"),
-               QRectF(0, 1020, kWidth, 360), {QStringLiteral("Arial"), 12, true}, Qt::white);
+    addTitleLabel(QStringLiteral("Label1"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"),
+                  {QStringLiteral("Arial"), 24, true, true}, ui::kYellow, QRectF(0, 300, kWidth, 720));
+    addTitleLabel(QStringLiteral("Label2"), QStringLiteral("Perfiles de segmentos en una muestra de 2.000 personas"),
+                  {QStringLiteral("Arial"), 12, true}, ui::kWhite, QRectF(0, 1020, kWidth, 360));
 
     unsegmented_ = new MarketPicture(MarketPicture::Kind::Unsegmented, this);
     ui::nameControl(unsegmented_, QStringLiteral("Image1"), -1, QStringLiteral("Mercado sin segmentar"));
     place(unsegmented_, 900, 1700, 2900, 2900);
-    unsegmentedCaption_ = titleLabel(this, QStringLiteral("MERCADO SIN SEGMENTAR"), QStringLiteral("Label3"),
-                                     QRectF(700, 4700, 3300, 330), kCaptionFont, Qt::white);
+    unsegmentedCaption_ = addTitleLabel(QStringLiteral("Label3"), QStringLiteral("MERCADO SIN SEGMENTAR"), kCaptionFont,
+                                        ui::kWhite, QRectF(700, 4700, 3300, 330));
 
-    auto* frame = new QFrame(this);
+    auto* frame = add<QFrame>(this, QStringLiteral("Frame1"), -1, QStringLiteral("Mercado segmentado"),
+                              QRectF(4500, 1550, 3600, 3200));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(2);
     ui::setColours(frame, Qt::white);
-    ui::nameControl(frame, QStringLiteral("Frame1"), -1, QStringLiteral("Mercado segmentado"));
-    place(frame, 4500, 1550, 3600, 3200);
     frame_ = frame;
     segmented_ = new MarketPicture(MarketPicture::Kind::Segmented, this);
     ui::nameControl(segmented_, QStringLiteral("Image2"), -1, QStringLiteral("Mercado segmentado"));
     place(segmented_, 4850, 1700, 2900, 2900);
-    segmentedCaption_ = titleLabel(this, QStringLiteral("MERCADO SEGMENTADO"), QStringLiteral("Label4"),
-                                   QRectF(4650, 4800, 3300, 330), kCaptionFont, Qt::white);
+    segmentedCaption_ = addTitleLabel(QStringLiteral("Label4"), QStringLiteral("MERCADO SEGMENTADO"), kCaptionFont,
+                                      ui::kWhite, QRectF(4650, 4800, 3300, 330));
     segmented_->hide();
     segmentedCaption_->hide();
 
@@ -84,14 +70,14 @@ SegIni::SegIni(ui::AppContext& context, QWidget* parent)
     place(magnifier_, x_, kMagnifierTop, kMagnifierSide, kMagnifierSide);
     magnifier_->raise();
 
-    titleLabel(this, QStringLiteral("MARKETING  Vendora  ·  Ejercicios de aplicación"), QStringLiteral("Label5"),
-               QRectF(0, 5600, kWidth, 420), {QStringLiteral("Arial"), 14, true, true}, QColor(255, 255, 255));
-    pressAnyKey_ = titleLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), QStringLiteral("Label6"),
-                              QRectF(0, 6450, kWidth, 360), {QStringLiteral("Arial"), 10, true}, QColor(192, 255, 192));
+    addTitleLabel(QStringLiteral("Label5"), QStringLiteral("MARKETING  Vendora  ·  Ejercicios de aplicación"),
+                  {QStringLiteral("Arial"), 14, true, true}, ui::kWhite, QRectF(0, 5600, kWidth, 420));
+    pressAnyKey_ = continueOnAnyKey(QStringLiteral("Label6"), QRectF(0, 6450, kWidth, 360),
+                                    {QStringLiteral("Arial"), 10, true}, ui::kMintGreen, true, 0,
+                                    [this] { continueToWork(); });
 
     connect(&animation_, &QTimer::timeout, this, [this] { tick(); });
     animation_.start(kTickMs);
-    continuation_ = new ui::TitleScreenContinuation(this, true, 0, [this] { continueToWork(); });
 }
 
 void SegIni::tick() {
@@ -121,7 +107,7 @@ bool SegIni::showingSegmented() const {
 
 void SegIni::continueToWork() {
     animation_.stop();
-    continuation_->disarm();
+    continuation().disarm();
     for (QWidget* shown : std::initializer_list<QWidget*>{unsegmented_, segmented_, frame_, magnifier_,
                                                           unsegmentedCaption_, segmentedCaption_, pressAnyKey_})
         shown->hide();
@@ -143,7 +129,7 @@ void SegIni::continueToWork() {
     connect(work_, &SegmentarWindow::exitRequested, this, [this] { endExercise(); });
     // Closed by its frame, the work window leaves the title behind; a key or a click there opens
     // it again, so the exercise can still be left through "&Salir".
-    connect(work_, &QObject::destroyed, this, [this] { continuation_->rearm(false); });
+    connect(work_, &QObject::destroyed, this, [this] { continuation().rearm(false); });
     context_.windows.add(work_);
     work_->show();
     work_->raise();

@@ -5,7 +5,7 @@
 // title stays behind, showing its title labels, until the exercise ends.
 
 #include "ui/AppContext.h"
-#include "ui/Form.h"
+#include "ui/TitleWindow.h"
 #include "ui/Tour.h"
 
 #include <QPointer>
@@ -15,16 +15,12 @@
 
 class QLabel;
 
-namespace vendora::ui {
-class TitleScreenContinuation;
-}
-
 namespace vendora::segmentation {
 
 class MarketPicture;
 class SegmentarWindow;
 
-class SegIni : public ui::Form {
+class SegIni : public ui::TitleWindow {
     Q_OBJECT
 public:
     SegIni(ui::AppContext& context, QWidget* parent);
@@ -37,7 +33,6 @@ public:
     bool showingSegmented() const;
     int passes() const { return passes_; }
     QTimer& animation() { return animation_; }
-    ui::TitleScreenContinuation& continuation() { return *continuation_; }
     // The work window, once open.
     SegmentarWindow* workWindow() const;
 
@@ -49,7 +44,6 @@ private:
     double x_ = 1000;  // the moving picture's left edge, in design twips
     int passes_ = 0;
     QTimer animation_;
-    ui::TitleScreenContinuation* continuation_ = nullptr;
 
     MarketPicture* unsegmented_ = nullptr;
     MarketPicture* segmented_ = nullptr;

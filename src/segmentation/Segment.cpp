@@ -15,4 +15,18 @@ Segment Segmentar(const Sample& sample, const Selection& selection) {
     return segment;
 }
 
+SegmentTests pruebasSegmento(const Sample& sample, const Segment& segment) {
+    SegmentTests tests;
+    for (int v = 0; v < kVariableCount; ++v) {
+        const int categories = kVariables[v].categoryCount;
+        std::vector<std::vector<int>> table(2, std::vector<int>(std::size_t(categories)));
+        for (int k = 0; k < categories; ++k) {
+            table[0][std::size_t(k)] = segment.counts[v][k];
+            table[1][std::size_t(k)] = sample.counts[v][k] - segment.counts[v][k];
+        }
+        tests[std::size_t(v)] = core::chiSquareTest(table);
+    }
+    return tests;
+}
+
 }  // namespace vendora::segmentation

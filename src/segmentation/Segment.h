@@ -6,6 +6,7 @@
 // are alternatives (or), active variables must all be met (and), and a variable with nothing
 // ticked does not restrict. With nothing ticked at all the segment is the whole sample.
 
+#include "core/ChiSquareTest.h"
 #include "segmentation/SegmentSample.h"
 
 #include <bitset>
@@ -22,5 +23,12 @@ struct Segment {
 
 // Scans every record, in file order, from scratch.
 Segment Segmentar(const Sample& sample, const Selection& selection);
+
+// For each variable, the chi-square test of the segment against the rest of the sample: the
+// 2 × C table of the segment's counts and the others' over the variable's categories, so that the
+// student sees which profiles really differ. An empty segment, or one that is the whole sample,
+// has no rest to compare with (no test).
+using SegmentTests = std::array<core::ChiSquareTest, kVariableCount>;
+SegmentTests pruebasSegmento(const Sample& sample, const Segment& segment);
 
 }  // namespace vendora::segmentation

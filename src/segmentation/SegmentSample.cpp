@@ -1,5 +1,6 @@
 #include "segmentation/SegmentSample.h"
 
+#include "core/Cp1252.h"
 #include "core/ValueReader.h"
 
 #include <string>
@@ -9,8 +10,7 @@ namespace {
 
 // The whole UTF-8 character that starts at `at`, fit to quote in a message.
 std::string characterAt(const std::string& line, std::size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(line[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::size_t length = core::utf8SequenceLength(static_cast<unsigned char>(line[at]));
     return core::quoteExcerpt(std::string_view(line).substr(at, length));
 }
 

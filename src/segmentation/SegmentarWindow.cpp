@@ -6,6 +6,8 @@
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
+#include "ui/Look.h"
+#include "ui/ResultExport.h"
 #include "ui/ScreenPrint.h"
 
 #include <QApplication>
@@ -18,12 +20,8 @@ namespace {
 constexpr double kWidth = 9480;
 constexpr double kHeight = 6795;
 
-const QColor kLightGreen{128, 255, 128};
-const QColor kDarkGreen{0, 128, 0};
-const QColor kYellow{255, 255, 0};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
+// The figures' small buttons and the tests panel, in room the classic window left free.
+const ui::FontSpec kSmallFont{QStringLiteral("MS Sans Serif"), 7, false};
 
 // Table rows: two header rows 255 twips high, then one row of 220 twips per category.
 constexpr int kHeaderRows = 2;
@@ -41,10 +39,7 @@ const QString kBusyNotice = QStringLiteral("  Segmentando la base de datos ...  
 
 QLabel* label(ui::Form* form, const QString& text, const QString& name, const QRectF& place, const ui::FontSpec& font,
               const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* created = new QLabel(text, form);
-    ui::nameControl(created, name, -1, text);
-    form->place(created, place.left(), place.top(), place.width(), place.height());
-    form->setControlFont(created, font);
+    auto* created = form->add<QLabel>(form, name, -1, text, place, font);
     ui::setColours(created, colour);
     created->setAlignment(alignment);
     return created;
@@ -60,7 +55,7 @@ SegmentarWindow::SegmentarWindow(ui::AppContext& context, Sample sample, QWidget
     // Fixed border without minimise or maximise button; a tool window stays out of the task bar.
     ui::setFixedBorder(this);
     setWindowFlag(Qt::Tool, true);
-    ui::setBackground(this, kLightGreen);
+    ui::setBackground(this, ui::kPaleGreen);
 
     build();
     resizeTwips(kWidth, kHeight);
@@ -75,49 +70,51 @@ void SegmentarWindow::build() {
     place(emblem, 270, 300, 1965, 1515);
 
     label(this, QStringLiteral("MARKETING"), QStringLiteral("Label1"), QRectF(150, 1980, 2250, 420),
-          {QStringLiteral("Arial"), 18, true}, QColor(255, 0, 0));
+          {QStringLiteral("Arial"), 18, true}, ui::kLightRed);
     label(this, QStringLiteral("Vendora"), QStringLiteral("Label2"), QRectF(90, 2400, 2250, 255),
           {QStringLiteral("Arial"), 9.75, true}, Qt::white, Qt::AlignCenter);
     label(this, QStringLiteral("Ejercicios de aplicación"), QStringLiteral("Label3"), QRectF(90, 2700, 2250, 255),
-          {QStringLiteral("Arial"), 8.25, false, true}, kDarkGreen, Qt::AlignCenter);
+          {QStringLiteral("Arial"), 8.25, false, true}, ui::kGreen, Qt::AlignCenter);
     label(this, QStringLiteral("Perfiles de segmentos"), QStringLiteral("Label4"), QRectF(90, 2955, 2250, 255),
-          {QStringLiteral("Arial"), 8.25, false, true}, kDarkGreen, Qt::AlignCenter);
+          {QStringLiteral("Arial"), 8.25, false, true}, ui::kGreen, Qt::AlignCenter);
 
     // The exercise's name between two dark green lines 4 pixels wide.
     for (const double y : {3510.0, 4380.0}) {
-        auto* line = new QWidget(this);
-        ui::nameControl(line, y < 4000 ? QStringLiteral("Line1") : QStringLiteral("Line2"));
-        ui::setBackground(line, kDarkGreen);
-        place(line, 210, y - 30, 2040, 60);
+        auto* line = add<QWidget>(this, y < 4000 ? QStringLiteral("Line1") : QStringLiteral("Line2"), -1, QString(),
+                                  QRectF(210, y - 30, 2040, 60));
+        ui::setBackground(line, ui::kGreen);
     }
     label(this, QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QStringLiteral("Label5"), QRectF(210, 3660, 2115, 615),
-          {QStringLiteral("Arial"), 12, true, true}, kDarkGreen, Qt::AlignCenter)
+          {QStringLiteral("Arial"), 12, true, true}, ui::kGreen, Qt::AlignCenter)
         ->setWordWrap(true);
 
-    auto* ayuda = new QPushButton(QStringLiteral("&Ayuda"), this);
-    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    salirButton_ = new QPushButton(QStringLiteral("&Salir"), this);
-    const std::array<QPushButton*, 3> buttons{ayuda, imprimir, salirButton_};
+    const std::array<QString, 3> captions{QStringLiteral("&Ayuda"), QStringLiteral("&Imprimir"), QStringLiteral("&Salir")};
     const std::array<double, 3> tops{4620, 5220, 5790};
+    std::array<QPushButton*, 3> buttons{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        ui::nameControl(buttons[i], QStringLiteral("Command%1").arg(i + 1), -1, buttons[i]->text());
-        place(buttons[i], 570, tops[i], 1245, 420);
-        setControlFont(buttons[i], kPlain);
+        buttons[i] = add<QPushButton>(this, QStringLiteral("Command%1").arg(i + 1), -1, captions[i],
+                                      QRectF(570, tops[i], 1245, 420), ui::kPlainFont);
         ui::ordinaryColours(buttons[i]);
     }
+    auto* ayuda = buttons[0];
+    auto* imprimir = buttons[1];
+    salirButton_ = buttons[2];
 
     buildTable();
     buildLists();
 
-    label(this, QStringLiteral("TOTAL"), QStringLiteral("Label6"), QRectF(4380, 6510, 795, 255), kBold, Qt::black);
-    label(this, QStringLiteral("2.000"), QStringLiteral("Label7"), QRectF(5760, 6510, 795, 255), kBold, Qt::black,
-          Qt::AlignRight | Qt::AlignVCenter);
-    segmentTotal_ = label(this, {}, QStringLiteral("Label8"), QRectF(7530, 6510, 795, 255), kBold, Qt::black,
+    label(this, QStringLiteral("TOTAL"), QStringLiteral("Label6"), QRectF(4380, 6510, 795, 255), ui::kBoldFont,
+          Qt::black);
+    label(this, QStringLiteral("2.000"), QStringLiteral("Label7"), QRectF(5760, 6510, 795, 255), ui::kBoldFont,
+          Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    segmentTotal_ = label(this, {}, QStringLiteral("Label8"), QRectF(7530, 6510, 795, 255), ui::kBoldFont, Qt::black,
                           Qt::AlignRight | Qt::AlignVCenter);
-    busy_ = label(this, kBusyNotice, QStringLiteral("Label9"), QRectF(900, 6510, 3450, 255), kBold, Qt::black,
+    busy_ = label(this, kBusyNotice, QStringLiteral("Label9"), QRectF(900, 6510, 3450, 255), ui::kBoldFont, Qt::black,
                   Qt::AlignCenter);
-    ui::setBackground(busy_, kYellow);
+    ui::setBackground(busy_, ui::kYellow);
     busy_->hide();
+
+    buildTestsPanel();
 
     pictureHolder_ = new QLabel(this);
     ui::nameControl(pictureHolder_, QStringLiteral("Picture2"));
@@ -135,7 +132,7 @@ void SegmentarWindow::buildTable() {
     table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Perfil de la muestra y del segmento"));
     place(table_, 2520, 45, 6780, 6435);
-    setControlFont(table_, kPlain);
+    setControlFont(table_, ui::kPlainFont);
     ui::ordinaryColours(table_);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -173,7 +170,7 @@ void SegmentarWindow::buildTable() {
     for (std::size_t i = 0; i < strips_.size(); ++i) {
         strips_[i] = new QWidget(table_->viewport());
         ui::nameControl(strips_[i], QStringLiteral("Picture3"), int(i));
-        ui::setBackground(strips_[i], QColor(128, 128, 128));
+        ui::setBackground(strips_[i], ui::kDarkGrey);
     }
     table_->viewport()->installEventFilter(this);
 }
@@ -181,8 +178,29 @@ void SegmentarWindow::buildTable() {
 bool SegmentarWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         QMetaObject::invokeMethod(
-            this, [this] { placeStrips(); }, Qt::QueuedConnection);
+            this, [this] { placeOverTable(); }, Qt::QueuedConnection);
     return Form::eventFilter(watched, event);
+}
+
+void SegmentarWindow::placeOverTable() {
+    placeStrips();
+    placeLists();
+}
+
+void SegmentarWindow::placeLists() {
+    // Each list stands over its variable's rows as the table draws them: its top on the first
+    // row's top and each item as high as its row, so no drift builds up down the window.
+    int row = kHeaderRows;
+    for (int v = 0; v < kVariableCount; ++v) {
+        CategoryList* list = lists_[std::size_t(v)];
+        const int top = table_->viewport()->mapTo(this, QPoint(0, table_->rowViewportPosition(row))).y();
+        std::vector<int> heights;
+        for (int k = 0; k < kVariables[std::size_t(v)].categoryCount; ++k) heights.push_back(table_->rowHeight(row++));
+        int height = 0;
+        for (int h : heights) height += h;
+        list->setGeometry(list->x(), top, list->width(), height);
+        list->setItemHeights(std::move(heights));
+    }
 }
 
 void SegmentarWindow::placeStrips() {
@@ -202,9 +220,9 @@ void SegmentarWindow::buildLists() {
         auto* list = new CategoryList(this);
         ui::nameControl(list, QStringLiteral("List1"), v, QString::fromUtf8(kVariables[v].name));
         place(list, 3870, kListTops[v], 1785, kListHeights[v]);
-        setControlFont(list, kPlain);
+        setControlFont(list, ui::kPlainFont);
         QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, kLightGreen);
+        palette.setColor(QPalette::Base, ui::kPaleGreen);
         palette.setColor(QPalette::Text, Qt::black);
         list->setPalette(palette);
         for (int k = 0; k < kVariables[v].categoryCount; ++k)
@@ -241,9 +259,76 @@ void SegmentarWindow::segmentar() {
         ++row;
     }
     segmentTotal_->setText(QString::fromStdString(segmentSizeText(segment_.size, context_.separators)));
+    tests_ = pruebasSegmento(sample_, segment_);
+    showTests();
 
     busy_->hide();
     QApplication::restoreOverrideCursor();
+}
+
+void SegmentarWindow::buildTestsPanel() {
+    // Three small buttons under "&Salir", and the panel of the tests that covers the picture and
+    // the title labels while it is open (the window's layout is unchanged when it is closed).
+    testsButton_ = add<QPushButton>(this, QStringLiteral("Command4"), -1, QStringLiteral("Pruebas"),
+                                    QRectF(90, 6255, 600, 240), kSmallFont);
+    testsButton_->setCheckable(true);
+    testsButton_->setToolTip(QStringLiteral("Prueba chi-cuadrado de cada variable: segmento frente al resto"));
+    auto* copy = add<QPushButton>(this, QStringLiteral("Command5"), -1, QStringLiteral("Copiar tabla"),
+                                  QRectF(720, 6255, 840, 240), kSmallFont);
+    auto* csv = add<QPushButton>(this, QStringLiteral("Command6"), -1, QStringLiteral("Guardar CSV"),
+                                 QRectF(1590, 6255, 870, 240), kSmallFont);
+    for (QPushButton* button : {testsButton_, copy, csv}) ui::ordinaryColours(button);
+    testsPanel_ = add<QLabel>(this, QStringLiteral("Label10"), -1, QString(), QRectF(90, 45, 2340, 4515), kSmallFont);
+    ui::nameControl(testsPanel_, QStringLiteral("Label10"), -1, QStringLiteral("Segmento frente al resto"));
+    testsPanel_->setWordWrap(true);
+    testsPanel_->setTextFormat(Qt::RichText);
+    testsPanel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    testsPanel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    testsPanel_->setMargin(4);
+    ui::setColours(testsPanel_, Qt::black, Qt::white);
+    testsPanel_->hide();
+    showTests();
+    connect(testsButton_, &QPushButton::toggled, this, [this](bool on) { showTestsPanel(on); });
+    connect(copy, &QPushButton::clicked, this, [this] { ui::copyTable(context_.services, profile()); });
+    connect(csv, &QPushButton::clicked, this, [this] { ui::saveTableCsv(this, context_.services, profile()); });
+}
+
+void SegmentarWindow::showTestsPanel(bool shown) {
+    if (testsButton_->isChecked() != shown) testsButton_->setChecked(shown);  // comes back here
+    testsPanel_->setVisible(shown);
+    if (shown) testsPanel_->raise();
+}
+
+void SegmentarWindow::showTests() {
+    QString text = QStringLiteral("<b>Segmento frente al resto de la muestra</b><br>");
+    if (computations_ == 0) {
+        testsPanel_->setText(text + QStringLiteral("Marque categorías para definir un segmento."));
+        return;
+    }
+    // One row a variable: its name, chi-square, degrees of freedom, p and the mark.
+    text += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">"
+                           "<tr><td></td><td align=\"right\"><b>χ²</b></td><td align=\"right\"><b>g.l.</b></td>"
+                           "<td align=\"right\"><b>p</b></td><td></td></tr>");
+    for (int v = 0; v < kVariableCount; ++v) {
+        const SegmentTestCells cells = segmentTestCells(tests_[std::size_t(v)], context_.separators);
+        const auto cell = [](const std::string& figure) {
+            return QStringLiteral("<td align=\"right\">%1</td>").arg(QString::fromStdString(figure).toHtmlEscaped());
+        };
+        text += QStringLiteral("<tr><td>%1</td>").arg(QString::fromUtf8(kVariables[std::size_t(v)].name).toHtmlEscaped());
+        if (tests_[std::size_t(v)].computed)
+            text += cell(cells.chi2) + cell(cells.df) + cell(cells.p) + cell(cells.mark) + QStringLiteral("</tr>");
+        else
+            text += QStringLiteral("<td colspan=\"4\" align=\"right\">Sin prueba</td></tr>");
+    }
+    text += QStringLiteral("</table><br>* diferencia significativa (p &lt; %1): el segmento se distingue del "
+                           "resto en esa variable.")
+                .arg(QString::fromStdString(core::formatNumber(0.05, "0.00", context_.separators)));
+    testsPanel_->setText(text);
+}
+
+core::TextTable SegmentarWindow::profile() const {
+    return profileTable(sample_.counts, computations_ > 0 ? &segment_ : nullptr, computations_ > 0 ? &tests_ : nullptr,
+                        context_.separators);
 }
 
 void SegmentarWindow::salir() {

@@ -3,6 +3,7 @@
 // the segment, the eight category lists over it, the totals and the busy notice. Every change of
 // the ticks recomputes the segment over the whole sample.
 
+#include "core/TextTable.h"
 #include "segmentation/Segment.h"
 #include "ui/AppContext.h"
 #include "ui/Form.h"
@@ -29,6 +30,12 @@ public:
     const Segment& segment() const { return segment_; }
     // How many times the segment has been computed (once per change of the ticks).
     int computations() const { return computations_; }
+    // The tests of the segment against the rest, by variable (after the first computation).
+    const SegmentTests& tests() const { return tests_; }
+    // "Pruebas": the panel of the tests over the picture and the title labels.
+    void showTestsPanel(bool shown);
+    // The figures as the table shows them, with the tests, for the clipboard and CSV.
+    core::TextTable profile() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +48,11 @@ private:
     void build();
     void buildTable();
     void buildLists();
+    void placeOverTable();
     void placeStrips();
+    void placeLists();
+    void buildTestsPanel();
+    void showTests();
     void showSampleProfile();
     // Runs the segment rule over the ticks of the eight lists and writes the segment's columns.
     void segmentar();
@@ -51,6 +62,7 @@ private:
     Sample sample_;
     Segment segment_;
     int computations_ = 0;
+    SegmentTests tests_{};
 
     ui::Grid* table_ = nullptr;
     std::array<CategoryList*, kVariableCount> lists_{};
@@ -59,6 +71,8 @@ private:
     QLabel* busy_ = nullptr;
     QLabel* pictureHolder_ = nullptr;
     QPushButton* salirButton_ = nullptr;
+    QPushButton* testsButton_ = nullptr;
+    QLabel* testsPanel_ = nullptr;
 };
 
 }  // namespace vendora::segmentation

@@ -39,6 +39,20 @@ std::vector<ui::TourShot> segmentationTourShots() {
              list(2)->item(1)->setSelected(true);  // Mujer
              return work;
          }},
+        {QStringLiteral("05-segmentar-pruebas.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             SegIni* title = openTitle(context);
+             title->continueToWork();
+             SegmentarWindow* work = title->workWindow();
+             if (!work) return title;
+             // The young (under 25 and 25 to 34) with university studies, and their tests.
+             auto* young = work->findChild<CategoryList*>(QStringLiteral("List1(1)"));
+             young->item(0)->setSelected(true);
+             young->item(1)->setSelected(true);
+             work->findChild<CategoryList*>(QStringLiteral("List1(4)"))->item(3)->setSelected(true);
+             work->showTestsPanel(true);
+             return work;
+         }},
     };
 }
 

@@ -27,5 +27,7 @@ inline const QColor kDemandBoxCyan(192, 255, 255);
 inline const QColor kMediaPlanBackground(224, 232, 255);
 inline const QColor kSolutionYellow = kGridPanelYellow;
 inline const QColor kDerivedFigureGrey(240, 240, 240);
+// Paler green of the segmentation title's "Pulse cualquier tecla para seguir".
+inline const QColor kMintGreen(0xC0, 0xFF, 0xC0);
 
 }  // namespace vendora::ui

@@ -66,7 +66,30 @@ TEST(SegmentCommand, TextIsTheProfileTableWithSpanishSeparators) {
               "Variables\tCategorías\tTotal muestra: Número\t%\tSegmento: Número\t%");
     EXPECT_NE(run.out.find("\nRegión\tNorte\t"), std::string::npos);
     EXPECT_NE(run.out.find("\nPosee C\tNo\t"), std::string::npos);
-    EXPECT_TRUE(run.out.ends_with("\nTOTAL\t\t2.000\t\t2.000\n")) << run.out;
+    EXPECT_NE(run.out.find("\nTOTAL\t\t2.000\t\t2.000\nSegmento frente al resto de la muestra\n"), std::string::npos)
+        << run.out;
+    // The whole sample has no rest to compare with.
+    EXPECT_TRUE(run.out.ends_with("\nPosee C\tSin prueba\n")) << run.out;
+}
+
+TEST(SegmentCommand, TestsOfTheSegmentAgainstTheRestAsJson) {
+    const CommandRun run = segment({"--tick", "3:2"});
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    ASSERT_EQ(result["tests"].size(), 8u);
+    // The women against the men on "Sexo": a table with one empty cell in each row; the two
+    // categories are kept, and the test is the 2 × 2 of the sample's counts.
+    const nlohmann::json sex = result["tests"][2];
+    EXPECT_EQ(sex["df"], 1);
+    const double women = result["size"], men = 2000 - women;
+    EXPECT_NEAR(sex["chi2"].get<double>(), 2000.0, 1e-6) << women << " " << men;
+    for (const nlohmann::json& test : result["tests"]) {
+        ASSERT_FALSE(test["p"].is_null());
+        EXPECT_GE(test["p"].get<double>(), 0.0);
+        EXPECT_LE(test["p"].get<double>(), 1.0);
+    }
+    const nlohmann::json whole = nlohmann::json::parse(segment({}).out);
+    EXPECT_TRUE(whole["tests"][0]["chi2"].is_null());
 }
 
 TEST(SegmentCommand, RefusesBadTicksAndBadSamplesWithStatusTwo) {

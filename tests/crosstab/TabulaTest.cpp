@@ -6,6 +6,7 @@
 #include "ui/Spinner.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +41,8 @@ protected:
         QApplication::setActiveWindow(window);
     }
     void TearDown() override {
+        // A window with unsaved changes asks before it closes: let it go.
+        services.questionAnswers.assign(4, true);
         for (QWidget* top : QApplication::topLevelWidgets()) top->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -215,7 +218,9 @@ TEST_F(TabulaWindow, AMalformedFileIsRefusedAndTheDatabaseKept) {
         file(QStringLiteral("corto.tab"), " 2  3 \r\n\"A\"\r\n\"B\"\r\n 2 \r\n 2 \r\n\"a\"\r\n\"b\"\r\n");
     services.fileAnswers.push_back(bad);
     click(QStringLiteral("Command2"));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("«corto.tab», línea 8: falta el texto de la respuesta 1 de la "
+    // The one wording of a refused file, as every exercise gives it.
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("No se puede leer el fichero «") + bad +
+                                      QStringLiteral("», línea 8: falta el texto de la respuesta 1 de la "
                                                      "variable 2 (el fichero termina antes)")});
     EXPECT_EQ(window->variables(), 2);
     EXPECT_EQ(window->cases(), 4);
@@ -250,6 +255,87 @@ TEST_F(TabulaWindow, HelpOpensItsWindowAndSalirAndTheFrameRestoreTheMenu) {
     ASSERT_NE(again, nullptr);
     again->close();
     EXPECT_EQ(restored, (std::vector<bool>{false, false}));
+}
+
+TEST_F(TabulaWindow, LeavingWithUnsavedChangesAsksFirst) {
+    ASSERT_TRUE(window->openFile(file(QStringLiteral("e.tab"), kSurvey)));
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("Text1")), QStringLiteral("!"));
+    EXPECT_TRUE(window->model().modificada());
+
+    services.questionAnswers.push_back(false);
+    click(QStringLiteral("Command5"));  // "&Salir", answered No
+    ASSERT_EQ(services.questionDefaults.size(), 1u);
+    EXPECT_EQ(services.questionDefaults[0], ui::Services::Answer::No);
+    EXPECT_TRUE(restored.empty());
+    ASSERT_FALSE(window.isNull());
+
+    // Saved, nothing is lost: Esc closes at once.
+    services.fileAnswers.push_back(dir.filePath(QStringLiteral("guardada.tab")));
+    click(QStringLiteral("Command3"));
+    EXPECT_FALSE(window->model().modificada());
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    EXPECT_EQ(services.questionDefaults.size(), 1u);
+    EXPECT_EQ(restored, std::vector<bool>{false});
+}
+
+TEST_F(TabulaWindow, EveryInputOfTheDesignPageIsInTheTabOrder) {
+    auto* bar = find<QScrollBar>(QStringLiteral("HScroll1"));
+    EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
+    // From the bar, Tab goes on to the question's text, as the keyboard-only student needs.
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(window->variables(), 1);
+    QTest::keyClick(bar, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(QStringLiteral("Text1")));
+    for (const QString& name : {QStringLiteral("Text1"), QStringLiteral("Text2(0)"), QStringLiteral("Command7"),
+                                QStringLiteral("Command8"), QStringLiteral("Command9")})
+        EXPECT_TRUE(find<QWidget>(name)->focusPolicy() & Qt::TabFocus) << name.toStdString();
+}
+
+TEST_F(TabulaWindow, TheTableComesWithItsTestPercentagesResidualsAndWaysOut) {
+    ASSERT_TRUE(window->openFile(file(QStringLiteral("e.tab"), kSurvey)));
+    window->selectTab(2);
+    window->tabulate(1, 2);
+    ASSERT_TRUE(window->table());
+    const Tabulacion& table = *window->table();
+    auto* testLine = find<QLabel>(QStringLiteral("Label15"));
+    EXPECT_TRUE(testLine->isVisible());
+    EXPECT_EQ(testLine->text().toStdString(), table.textoPrueba.front());
+    // Three counted cases in a 2 × 2 of kept cells: small expected counts are warned of, and the
+    // empty column "Primarios" is left out.
+    auto* notes = find<QLabel>(QStringLiteral("Label16"));
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("Se excluyen de la prueba 1 columna sin casos.")));
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("Atención")));
+    // The notes stand outside the pages: only the tabulation page shows them.
+    window->selectTab(0);
+    EXPECT_FALSE(notes->isVisible());
+    window->selectTab(2);
+    EXPECT_TRUE(notes->isVisible());
+
+    auto* result = find<ui::Grid>(QStringLiteral("Grid2"));
+    auto* choice = find<QComboBox>(QStringLiteral("Combo1"));
+    choice->setCurrentIndex(1);  // row percentages: the women's medium studies are half of them
+    EXPECT_EQ(result->text(4, 6), QStringLiteral("50.0"));
+    EXPECT_EQ(window->table()->porcentajes, Porcentajes::Fila);
+    choice->setCurrentIndex(3);  // expected counts and residuals
+    EXPECT_EQ(result->text(2, 3), QStringLiteral("Esperada"));
+    EXPECT_EQ(result->text(3, 5).toStdString(), window->table()->textoEsperadas[0][1]);
+
+    click(QStringLiteral("Command13"));  // "Copiar tabla"
+    EXPECT_EQ(services.clipboardText.toStdString(), core::toTabSeparated(tablaResultados(*window->table(), true)));
+    const QString csv = dir.filePath(QStringLiteral("tabla.csv"));
+    services.fileAnswers.push_back(csv);
+    click(QStringLiteral("Command14"));  // "Guardar CSV"
+    std::ifstream saved(csv.toStdString(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, core::toCsv(tablaResultados(*window->table(), true)));
+
+    // The report is the table's with its test's lines.
+    click(QStringLiteral("Command12"));
+    auto* impres = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
+    ASSERT_NE(impres, nullptr);
+    EXPECT_TRUE(impres->report().contains(QString::fromStdString(table.textoPrueba.front())));
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ TEST(TabulationTest, ReportLineByLineInBothLocales) {
             "Mujer                     3  60" + d + "0      0   0" + d + "0     2  66" + d + "7     1 100" + d + "0 ",
             blanks(22) + "----- -----  ----- ----- ----- ----- ----- -----",
             "              TOTAL       5 100" + d + "0      1 100" + d + "0     3 100" + d + "0     1 100" + d + "0 ",
+            "",
+            // Chi-square 2.2222 with 2 degrees of freedom, p 0.32919 and V 0.6667 (SciPy).
+            "Prueba de independencia: Chi-cuadrado = 2" + d + "22   g.l. = 2   p = 0" + d + "3292   V de Cramér = 0" +
+                d + "667",
+            "Atención: el 100" + d + "0 % de las frecuencias esperadas es menor que 5 y 4 son menores que 1; la prueba "
+                                     "puede no ser fiable.",
         };
         const std::vector<std::string> report = lines(informeTabulacion(tabular(survey(), 1, 2, separators)));
         ASSERT_EQ(report.size(), expected.size()) << d;
@@ -142,6 +148,61 @@ TEST(TabulationTest, ReportLineByLineInBothLocales) {
             }
         }
     }
+}
+
+TEST(TabulationTest, RowAndTotalPercentages) {
+    const auto separators = core::NumberSeparators::c();
+    // F = [[1, 1, 0], [0, 2, 1]], RT = [2, 3], CT = [1, 3, 1], G = 5.
+    const Tabulacion rows = tabular(survey(), 1, 2, separators, Porcentajes::Fila);
+    EXPECT_EQ(rows.celdas[3][4], "50.0");   // 1 of the 2 men
+    EXPECT_EQ(rows.celdas[4][6], "66.7");   // 2 of the 3 women
+    EXPECT_EQ(rows.celdas[3][2], "100.0");  // each row sums to 100
+    EXPECT_EQ(rows.celdas[5][6], "60.0");   // the total row: CT / G
+    EXPECT_EQ(rows.celdas[5][2], "100.0");
+    const Tabulacion total = tabular(survey(), 1, 2, separators, Porcentajes::Total);
+    EXPECT_EQ(total.celdas[4][6], "40.0");
+    EXPECT_EQ(total.celdas[3][2], "40.0");
+    EXPECT_EQ(total.celdas[5][4], "20.0");
+    EXPECT_EQ(total.celdas[5][2], "100.0");
+    // The counts, totals and the test do not depend on the percentages.
+    EXPECT_EQ(total.frecuencias, rows.frecuencias);
+    EXPECT_EQ(total.textoPrueba, rows.textoPrueba);
+    const std::vector<std::string> report = lines(informeTabulacion(rows));
+    EXPECT_EQ(report[18], "Porcentajes de la fila");
+}
+
+TEST(TabulationTest, EmptyCategoriesAreLeftOutOfTheTestAndSaidSo) {
+    BaseDatos base;
+    base.variables = {variable("A", {"x", "y", "z"}), variable("B", {"u", "v", "w", "t"})};
+    // Row "y" and column "w" have no case.
+    for (int i = 0; i < 30; ++i) base.casos.push_back(i % 3 == 0 ? "11" : i % 3 == 1 ? "32" : "34");
+    for (int i = 0; i < 10; ++i) base.casos.push_back("12");
+    const Tabulacion t = tabular(base, 1, 2, core::NumberSeparators::spanish());
+    ASSERT_TRUE(t.prueba.computed);
+    EXPECT_EQ(t.prueba.df, 2);
+    ASSERT_GE(t.textoPrueba.size(), 2u);
+    EXPECT_EQ(t.textoPrueba[1], "Se excluyen de la prueba 1 fila y 1 columna sin casos.");
+    EXPECT_EQ(t.textoEsperadas[1][0], "");
+    EXPECT_EQ(t.textoResiduos[0][2], "");
+    EXPECT_NE(t.textoEsperadas[0][0], "");
+    // Row "x" holds 10 of column "u"'s 10 cases where independence expects 5: marked.
+    EXPECT_TRUE(t.textoResiduos[0][0].ends_with("*")) << t.textoResiduos[0][0];
+    // The table of expected counts and residuals: x by u expects 40 · 20 / 40 · 10 / 40 = 5.
+    EXPECT_EQ(t.celdasResiduos[2][3], "Esperada");
+    EXPECT_EQ(t.celdasResiduos[2][4], "Residuo");
+    EXPECT_EQ(t.celdasResiduos[3][3], "5,00");
+    EXPECT_EQ(t.celdasResiduos[3][4], t.textoResiduos[0][0]);
+    EXPECT_EQ(t.celdasResiduos[6][1], "40");
+    EXPECT_EQ(t.celdasResiduos[6][2], "");
+    const core::TextTable out = tablaResultados(t, true);
+    EXPECT_EQ(out.rows.size(), t.celdas.size() + 1 + t.textoPrueba.size());
+    EXPECT_EQ(out.rows.back(), std::vector<std::string>{t.textoPrueba.back()});
+
+    BaseDatos single = base;
+    single.casos.assign(5, "11");
+    EXPECT_EQ(tabular(single, 1, 2, core::NumberSeparators::c()).textoPrueba,
+              std::vector<std::string>{
+                  "Sin prueba de independencia: hacen falta al menos dos filas y dos columnas con casos."});
 }
 
 TEST(TextFieldsTest, FieldsCountCharacters) {

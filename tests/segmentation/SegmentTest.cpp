@@ -1,4 +1,5 @@
 #include "segmentation/Segment.h"
+#include "segmentation/ProfileText.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,62 @@ TEST(Segmentar, OneCategoryOfEveryVariableKeepsOnlyExactMatchesPossiblyNone) {
         ticks({{Region, 4}, {Edad, 4}, {Sexo, 2}, {Clase, 4}, {Estudios, 1}, {UsaA, 2}, {PoseeB, 2}, {PoseeC, 1}}));
     EXPECT_EQ(none.size, 0);
     EXPECT_EQ(none.counts, CategoryCounts{});
+}
+
+}  // namespace
+}  // namespace vendora::segmentation
+
+namespace vendora::segmentation {
+namespace {
+
+// 100 people: 40 of "Norte" (30 men, 10 women) and 60 of "Este" (20 men, 40 women); every other
+// variable has everyone in its first category.
+Sample regionBySex() {
+    Sample sample;
+    const auto add = [&sample](std::uint8_t region, std::uint8_t sex, int times) {
+        for (int i = 0; i < times; ++i) sample.records.push_back({region, 1, sex, 1, 1, 1, 1, 1});
+    };
+    add(1, 1, 30);
+    add(1, 2, 10);
+    add(2, 1, 20);
+    add(2, 2, 40);
+    for (const Record& record : sample.records)
+        for (int v = 0; v < kVariableCount; ++v) ++sample.counts[v][record[v] - 1];
+    return sample;
+}
+
+TEST(PruebasSegmento, EachVariableTestsTheSegmentAgainstTheRest) {
+    const Sample sample = regionBySex();
+    Selection north{};
+    north[0].set(0);
+    const SegmentTests tests = pruebasSegmento(sample, Segmentar(sample, north));
+    // SciPy's chi2_contingency (no continuity correction) on the 2 × 2 tables kept:
+    // region [[40, 0], [0, 60]] and sex [[30, 10], [20, 40]].
+    ASSERT_TRUE(tests[0].computed);
+    EXPECT_NEAR(tests[0].chi2, 100.0, 1e-9);
+    EXPECT_EQ(tests[0].df, 1);
+    EXPECT_EQ(tests[0].columnsLeftOut, 2);
+    EXPECT_NEAR(tests[0].p, 1.5239706048320995e-23, 1e-30);
+    ASSERT_TRUE(tests[2].computed);
+    EXPECT_NEAR(tests[2].chi2, 16.666666666666668, 1e-9);
+    EXPECT_NEAR(tests[2].p, 4.455709060405612e-05, 1e-15);
+    // Everyone in one category: nothing to compare.
+    EXPECT_FALSE(tests[1].computed);
+    EXPECT_EQ(segmentTestText(tests[1], core::NumberSeparators::spanish()), "Sin prueba");
+    EXPECT_EQ(segmentTestText(tests[2], core::NumberSeparators::spanish()),
+              "Chi-cuadrado = 16,67  g.l. = 1  p < 0,0001 *");
+    EXPECT_EQ(segmentTestText(tests[0], core::NumberSeparators::spanish()),
+              "Chi-cuadrado = 100,00  g.l. = 1  p < 0,0001 *");
+}
+
+TEST(PruebasSegmento, TheWholeSampleOrNobodyHasNoRestToCompare) {
+    const Sample sample = regionBySex();
+    Selection nobody{};
+    nobody[0].set(3);  // "Sur": nobody
+    for (const Selection& selection : {Selection{}, nobody}) {
+        const SegmentTests tests = pruebasSegmento(sample, Segmentar(sample, selection));
+        for (const core::ChiSquareTest& test : tests) EXPECT_FALSE(test.computed);
+    }
 }
 
 }  // namespace

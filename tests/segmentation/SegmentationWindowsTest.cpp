@@ -1,4 +1,5 @@
 #include "segmentation/CategoryList.h"
+#include "segmentation/ProfileText.h"
 #include "segmentation/SegIni.h"
 #include "segmentation/SegmentarWindow.h"
 #include "support/TestEnvironment.h"
@@ -293,6 +294,80 @@ TEST_F(SegmentationWindows, ASampleThatCannotBeReadIsReportedAndTheExerciseEnds)
         EXPECT_TRUE(title.isNull()) << c.name;
     }
     fs::remove_all(dir);
+}
+
+// Every category of every list stands beside its own row of figures, at every scale the program
+// chooses: the item's top and height are the row's, to the pixel, down to "No" of "Posee C".
+TEST_F(SegmentationWindows, CategoriesStandBesideTheirRowsAtEveryScale) {
+    const double saved = ui::Twips::scale();
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        ui::Twips::setScale(scale);
+        work = openWork();
+        ASSERT_NE(work, nullptr);
+        work->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        int row = 2;
+        for (int v = 0; v < kVariableCount; ++v) {
+            CategoryList* categories = list(v);
+            for (int k = 0; k < categories->count(); ++k, ++row) {
+                const QRect item = categories->visualItemRect(categories->item(k));
+                const QPoint itemTop = categories->viewport()->mapTo(work, item.topLeft());
+                const QPoint rowTop = table()->viewport()->mapTo(work, QPoint(0, table()->rowViewportPosition(row)));
+                const std::string where = "scale " + std::to_string(scale) + ", " +
+                                          std::string(kVariables[std::size_t(v)].name) + " " + std::to_string(k + 1);
+                EXPECT_EQ(itemTop.y(), rowTop.y()) << where;
+                EXPECT_EQ(item.height(), table()->rowHeight(row)) << where;
+            }
+        }
+        work->close();
+        title->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ui::Twips::setScale(saved);
+}
+
+TEST_F(SegmentationWindows, TestsOfTheSegmentAgainstTheRestAndTheFiguresOut) {
+    work = openWork();
+    ASSERT_NE(work, nullptr);
+    work->show();
+    auto* panel = work->findChild<QLabel*>(QStringLiteral("Label10"));
+    auto* tests = work->findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(tests, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    tests->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->text().contains(QStringLiteral("Marque categorías")));
+
+    click(2, 2);  // "Mujer"
+    // The women against the men on "Sexo": every woman on one side, every man on the other, so
+    // chi-square is the sample size (2 × 2 table of perfect association).
+    ASSERT_TRUE(work->tests()[2].computed);
+    EXPECT_NEAR(work->tests()[2].chi2, 2000.0, 1e-6);
+    EXPECT_TRUE(panel->text().contains(QStringLiteral("<td>Sexo</td><td align=\"right\">2.000,00</td>"
+                                                      "<td align=\"right\">1</td><td align=\"right\">&lt; 0,0001</td>"
+                                                      "<td align=\"right\">*</td>")))
+        << panel->text().toStdString();
+    tests->click();
+    EXPECT_FALSE(panel->isVisible());
+
+    work->findChild<QPushButton*>(QStringLiteral("Command5"))->click();  // "Copiar tabla"
+    const std::string copied = services.clipboardText.toStdString();
+    EXPECT_EQ(copied, core::toTabSeparated(work->profile()));
+    const int women = countPeople([](const std::string& line) { return line[2] == '2'; });
+    EXPECT_NE(copied.find("Sexo\tMujer\t"), std::string::npos);
+    EXPECT_NE(copied.find("\t" + segmentSizeText(women, core::NumberSeparators::spanish()) + "\t100,00\n"),
+              std::string::npos)
+        << copied;
+
+    const fs::path csv = fs::temp_directory_path() / ("perfil-" + std::to_string(::getpid()) + ".csv");
+    services.fileAnswers.push_back(QString::fromStdString(csv.string()));
+    work->findChild<QPushButton*>(QStringLiteral("Command6"))->click();  // "Guardar CSV"
+    std::ifstream saved(csv, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, core::toCsv(work->profile()));
+    fs::remove(csv);
 }
 
 }  // namespace
