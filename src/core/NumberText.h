@@ -32,7 +32,8 @@ double ValorNumerico(std::string_view text);
 //  value that rounds to zero has no minus sign. The minus sign stands right before the digits,
 //  after any literal text before them (" #,###,##0" writes -1000 as " -1,000"). The decimal
 //  separator is written only before decimals ("0." and "#.##" write 5 as "5"). NaN and infinity
-//  are written as 0 would be.
+//  never come from a sound engine: a debug build asserts, a release build writes "#¡NUM!" (as
+//  for a percentage too large for a double), never a plausible figure.
 std::string formatNumber(double value, std::string_view pattern, const NumberSeparators& separators);
 
 // Text patterns: "@" placeholders right-align the text in a field of as many characters (a longer
@@ -44,7 +45,7 @@ std::string formatText(std::string_view utf8Text, std::string_view pattern);
 // A number written without a pattern: up to 15 significant digits, no grouping, the locale's
 // decimal separator, no leading blank, never an exponent (1e20 is written with its 21 digits, so
 // ValorNumerico reads it back), "0" before a fraction's point ("0.5"), a lone "0" for zero.
-// NaN and infinity are written as "0".
+// NaN and infinity: as formatNumber ("#¡NUM!", which no reader takes for a number).
 std::string plainNumber(double value, const NumberSeparators& separators);
 
 // A number as a plain print writes it: a blank (or the minus sign) before it and a blank after,

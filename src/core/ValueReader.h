@@ -39,6 +39,9 @@ public:
     // --- By line ---
     // The next whole line as it stands (blanks kept).
     std::string line(const std::string& what);
+    // The next whole line exactly as the file holds it, control characters kept: for readers that
+    // check every character themselves and quote a bad one in their refusal.
+    std::string rawLine(const std::string& what);
     // The next line as one number; an empty (or blank) line is unset.
     std::optional<double> numberLine(const std::string& what);
     // The next line as one whole number within [min, max]; an empty line is `unset`.
@@ -52,7 +55,6 @@ public:
 private:
     std::string nextToken(const std::string& what, bool& quoted);
     int missingLine() const;
-    std::string rawLine(const std::string& what);
     void skipSeparators();
     std::vector<std::string> lines_;
     std::size_t line_ = 0;

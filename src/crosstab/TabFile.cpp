@@ -46,7 +46,7 @@ BaseDatos readBase(std::istream& in) {
 
     base.casos.reserve(static_cast<std::size_t>(n));
     for (int c = 1; c <= n; ++c) {
-        std::string line = reader.line(numbered("el caso", c));
+        std::string line = reader.rawLine(numbered("el caso", c));
         if (line.size() != static_cast<std::size_t>(v))
             reader.fail(numbered("el caso", c) + " debe tener " + std::to_string(v) +
                         " caracteres, uno por variable, y tiene " + std::to_string(core::utf8Length(line)));

@@ -21,7 +21,7 @@ Sample readRecords(std::istream& in) {
     sample.records.reserve(kSampleSize);
     for (int person = 1; person <= kSampleSize; ++person) {
         const std::string line =
-            reader.line("la persona " + std::to_string(person) + " de " + std::to_string(kSampleSize));
+            reader.rawLine("la persona " + std::to_string(person) + " de " + std::to_string(kSampleSize));
         Record record{};
         for (int v = 0; v < kVariableCount; ++v) {
             if (static_cast<std::size_t>(v) >= line.size())

@@ -135,7 +135,7 @@ private:
         const QPointer<QWidget> guard(receiver);
         if (chance(0.4)) {
             // A letter or a digit.
-            const QString characters = QStringLiteral("abcxyzABCñ0123456789");
+            const QString characters = QStringLiteral("abcxyzABC0123456789");  // QTest types ASCII only
             const QChar c = characters[static_cast<int>(pick(static_cast<std::size_t>(characters.size())))];
             QTest::keyClicks(receiver, QString(c));
             return QStringLiteral("type '%1' into %2").arg(c).arg(describe(guard));

@@ -151,7 +151,7 @@ TEST(DemandFile, OnlyARegularFileWithinTheFormatsSizeIsRead) {
         {"beyond the size of any .dda", large, "demasiado grande"},
         {"a FIFO with no writer", fifo, "no es un fichero normal"},
         {"an endless device", "/dev/zero", "no es un fichero normal"},
-        {"a folder", dir.string(), "no es un fichero normal"},
+        {"a folder", dir.string(), "es una carpeta"},
         {"no file", (dir / "no.dda").string(), "no existe"},
     };
     for (const Case& c : cases) {
