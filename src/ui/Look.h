@@ -16,4 +16,8 @@ inline const FontSpec kArialBoldFont{QStringLiteral("Arial"), 8.25, true};
 // Pale green of the segmentation panels' figures.
 inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
 
+// The dark shadow behind the positioning map, and the deep teal of its title window's picture.
+inline const QColor kMapShadow(0x40, 0x40, 0x40);
+inline const QColor kDeepTeal(0, 0x60, 0x60);
+
 }  // namespace vendora::ui
