@@ -404,8 +404,9 @@ void Posici2::drawMap() {
 }
 
 void Posici2::drawScene(double offset) {
+    // A cleared picture has only its axes; a refused computation's zeros put every label at the centre.
     std::vector<EtiquetaMapa> labels;
-    if (drawn_.p > 0) labels = etiquetasMapa(model_.coordenadas(), offset);
+    if (drawn_.p > 0) labels = etiquetasMapa(coordenadasDe(drawn_), offset);
     map_->draw([labels = std::move(labels), points = mapPoints_](QSizeF area) {
         return escenaMapa(area.width(), area.height(), labels, points);
     });
