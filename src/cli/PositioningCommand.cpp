@@ -6,9 +6,11 @@
 #include "positioning/CorrespondenceAnalysis.h"
 #include "positioning/PerceptualMap.h"
 #include "positioning/PositioningFile.h"
+#include "positioning/PositioningModel.h"
 #include "positioning/PositioningReport.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace vendora::cli {
 namespace {
@@ -21,14 +23,12 @@ nlohmann::json pairs(const std::vector<Punto>& points) {
     return list;
 }
 
-DatosInforme reportData(const CasoPosicionamiento& positioningCase, const ResultadoAnalisis& result) {
-    DatosInforme data;
-    data.marcas = positioningCase.marcas;
-    for (int j = 1; j <= positioningCase.q(); ++j)
-        data.cabecerasAtributos.push_back(cabeceraAtributo(j, positioningCase.atributos[j - 1]));
-    data.valoraciones = positioningCase.valoraciones;
-    data.coordenadas = coordenadasDe(result);
-    return data;
+// One pair (axis 1, axis 2) per point of a figure of the map's quality.
+template <typename Figure>
+nlohmann::json perAxis(const std::vector<CalidadPunto>& points, Figure figure) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const CalidadPunto& point : points) list.push_back({figure(point)[0], figure(point)[1]});
+    return list;
 }
 
 // The coordinates table as the window fills it after "&Coordenadas".
@@ -53,16 +53,17 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
             call.printJson({{"file", file}, {"error", core::describeProblem(file, read.problem())}});
         return kUsage;
     }
-    const CasoPosicionamiento& positioningCase = *read;
-    const ResultadoAnalisis result = AnalizarTabla(positioningCase.valoraciones, positioningCase.marcas);
+    PositioningModel model;
+    model.load(*read);
+    const ResultadoAnalisis& result = model.obtenerMapa();
 
     nlohmann::json object;
     if (several) object["file"] = file;
     if (several && !call.json) call.out << file << '\n';
     if (report) {
         std::vector<std::string> lines;
-        for (const LineaInforme& line : InformePosicionamiento(reportData(positioningCase, result)))
-            lines.push_back(line.texto);
+        std::istringstream text(InformePosicionamiento(model.datosInforme()).plainText());
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
         if (call.json) {
             object["report"] = lines;
             if (!result.ok()) object["refusal"] = result.mensaje;
@@ -87,6 +88,14 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
         object["brands"] = pairs(result.marcas);
         object["attributes"] = pairs(result.atributos);
         object["bound"] = cotaMapa(extensionMaxima(coordenadasDe(result)));
+        const CalidadMapa& quality = result.calidad;
+        const auto cos2 = [](const CalidadPunto& point) { return point.cos2; };
+        const auto contribution = [](const CalidadPunto& point) { return point.contribucion; };
+        object["quality"] = {{"brands", perAxis(quality.marcas, cos2)},
+                             {"attributes", perAxis(quality.atributos, cos2)}};
+        object["contributions"] = {{"brands", perAxis(quality.marcas, contribution)},
+                                   {"attributes", perAxis(quality.atributos, contribution)}};
+        object["axis_inertia_share"] = quality.proporcionInercia;
         call.printJson(object);
     } else {
         printCoordinates(call, result);
@@ -119,9 +128,12 @@ extern const Command positioningCommand = {
     "             mapa de caracteres)\n"
     "  --json     un objeto JSON por fichero y línea: eigenvalues (las inercias principales no\n"
     "             triviales, decrecientes), brands y attributes (pares eje 1, eje 2) y bound (la\n"
-    "             cota del mapa); con --report, report (las líneas del informe); con varios\n"
-    "             ficheros, además file (y error, con el mensaje, para un fichero que no se\n"
-    "             puede leer)\n\n"
+    "             cota del mapa); quality y contributions, cada uno con brands y attributes\n"
+    "             (un par eje 1, eje 2 por punto: su cos² en cada eje y su contribución a la\n"
+    "             inercia del eje, en tanto por uno); axis_inertia_share (la proporción de la\n"
+    "             inercia total de cada eje, en el orden de eigenvalues); con --report, report\n"
+    "             (las líneas del informe); con varios ficheros, además file (y error, con el\n"
+    "             mensaje, para un fichero que no se puede leer)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"
     "puede leer o está mal formado, con estado 2. Con varios ficheros, el estado es el mayor.",
     &run,

@@ -32,6 +32,9 @@ struct ScenePen {
     double width = 1;  // classic screen pixels
     bool dashed = false;
     bool roundEnds = false;  // round caps and joins (a dot is then a round spot)
+    // The width in pixels of the device drawn on, not growing with the drawing: a classic
+    // picture's line, as thin at any size.
+    bool fixedPixels = false;
     bool operator==(const ScenePen&) const = default;
 };
 
@@ -123,6 +126,11 @@ public:
     void setBackground(SceneColour colour) { background_ = colour; }
     const std::optional<SceneColour>& background() const { return background_; }
 
+    // Lines, dots and rectangles are smoothed (antialiased) unless the drawing must keep the
+    // crisp pixel lines of a classic picture; texts are always smoothed.
+    void setSmoothLines(bool smooth) { smoothLines_ = smooth; }
+    bool smoothLines() const { return smoothLines_; }
+
     void line(ScenePoint from, ScenePoint to, const ScenePen& pen);
     void polyline(std::vector<ScenePoint> points, const ScenePen& pen);
     void dot(ScenePoint at, const ScenePen& pen);
@@ -149,6 +157,7 @@ private:
     double areaWidth_ = 0, areaHeight_ = 0;
     double userLeft_ = 0, userTop_ = 0, userRight_ = 0, userBottom_ = 0;
     std::optional<SceneColour> background_;
+    bool smoothLines_ = true;
     std::vector<SceneItem> items_;
 };
 

@@ -31,6 +31,7 @@ ResultadoAnalisis refused(ResultadoAnalisis result, Rechazo why, std::string mes
     result.titulo = std::move(title);
     result.pitido = beep;
     result.autovalores.clear();
+    result.calidad = {};
     result.marcas.assign(static_cast<std::size_t>(result.p), Punto{0, 0});
     result.atributos.assign(static_cast<std::size_t>(result.q), Punto{0, 0});
     return result;
@@ -192,6 +193,7 @@ ResultadoAnalisis AnalizarCorrespondencias(const Valoraciones& n, const std::vec
     for (const std::vector<Punto>* points : {&result.marcas, &result.atributos})
         for (const Punto& point : *points)
             if (!std::isfinite(point[0]) || !std::isfinite(point[1])) return arithmeticError(std::move(result));
+    result.calidad = calidadMapa(n, result.marcas, result.atributos, result.autovalores);
     return result;
 }
 

@@ -3,6 +3,8 @@
 // "&Obtener mapa". The brand profiles give a symmetric cross-product matrix whose eigenvectors,
 // found by Jacobi's method, place brands and attributes on the first two axes of a perceptual map.
 
+#include "positioning/MapQuality.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -46,6 +48,8 @@ struct ResultadoAnalisis {
     // F(i, ·) for brands 1..p and G(j, ·) for attributes 1..q; all 0 when refused.
     std::vector<Punto> marcas;
     std::vector<Punto> atributos;
+    // What the map shows of each point and axis (zeros when refused).
+    CalidadMapa calidad;
     int rotaciones = 0;
 
     bool ok() const { return rechazo == Rechazo::Ninguno; }

@@ -1,21 +1,22 @@
 #include "positioning/Posici2.h"
 
-#include "core/CaseFile.h"
-#include "core/NumberText.h"
-#include "core/TextFile.h"
-#include "positioning/CorrespondenceAnalysis.h"
-#include "positioning/MapPicture.h"
+#include "positioning/MapScene.h"
 #include "positioning/Posicion.h"
 #include "positioning/PositioningFile.h"
 #include "positioning/PositioningReport.h"
-#include "positioning/ReportPrinting.h"
+#include "positioning/QualityTable.h"
 #include "shell/ModuleHelp.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/EnlargeToggle.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
-#include "ui/WindowRoutines.h"
+#include "ui/Look.h"
+#include "ui/ReportPrinter.h"
+#include "ui/ResultExport.h"
+#include "ui/ScenePainter.h"
+#include "ui/Spinner.h"
+#include "ui/UnsavedChanges.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -23,7 +24,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
+
+#include <algorithm>
+#include <utility>
 
 namespace vendora::positioning {
 namespace {
@@ -37,40 +40,14 @@ constexpr double kTableTop = 195;
 constexpr double kTableHeight = 2805;
 constexpr double kMapLeft = 5290, kMapTop = 3280, kMapWidth = 4000, kMapHeight = 3000;
 
-const QColor kTeal{0, 128, 128};
-const QColor kYellow{255, 255, 0};
-const QColor kDarkGrey{64, 64, 64};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
-const ui::FontSpec kMapFirst{QStringLiteral("MS Sans Serif"), 9.75, true};
-const ui::FontSpec kMapEnlarged{QStringLiteral("MS Sans Serif"), 12, true};
-const ui::FontSpec kMapReturned{QStringLiteral("MS Sans Serif"), 8.25, true};
+const ui::FontSpec kCountMarksFont{QStringLiteral("MS Sans Serif"), 12, true};
 
 const QString kCorner = QStringLiteral("              MARCAS                                ATRIBUTOS");
-const QString kFilter = QStringLiteral("Posicionamiento  (*.pos) |*.pos");
-const QString kOneDigit = QStringLiteral("Sólo se pueden entrar códigos de un dígito (De 1 a 9)");
+const QString kTitle = QStringLiteral("POSICIONAMIENTO DE PRODUCTOS Y MARCAS");
+const ui::CaseFileType kPosFile{QStringLiteral("Posicionamiento  (*.pos) |*.pos"), QStringLiteral("pos"), {}};
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QPushButton* button(ui::Form* form, QWidget* parent, const QString& caption, const QString& name, const QRectF& at) {
-    auto* result = new QPushButton(caption, parent);
-    ui::nameControl(result, name, -1, caption);
-    form->place(result, at.left(), at.top(), at.width(), at.height());
-    form->setControlFont(result, kPlain);
-    result->setAutoDefault(true);
-    return result;
-}
-
-QGroupBox* frame(ui::Form* form, QWidget* parent, const QString& caption, const QString& name, const QRectF& at) {
-    auto* result = new QGroupBox(caption, parent);
-    ui::nameControl(result, name, -1, caption.trimmed());
-    form->place(result, at.left(), at.top(), at.width(), at.height());
-    form->setControlFont(result, kBold);
-    ui::setColours(result, Qt::white);
-    return result;
 }
 
 }  // namespace
@@ -78,10 +55,11 @@ QGroupBox* frame(ui::Form* form, QWidget* parent, const QString& caption, const 
 Posici2::Posici2(ui::AppContext& context, QWidget* parent, bool demonstration)
     : Form(parent, QStringLiteral("POSICI_2"),
            QStringLiteral("MARKETING: VENDORA -  POSICIONAMIENTO DE PRODUCTOS Y MARCAS"), QSizeF(kWidth, kHeight)),
-      context_(context) {
+      context_(context),
+      mapPoints_(kPuntosMapaInicial) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setFixedBorder(this);
-    ui::setColours(this, Qt::white, kTeal);
+    ui::setColours(this, Qt::white, ui::kCyan);
     build();
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
@@ -90,31 +68,45 @@ Posici2::Posici2(ui::AppContext& context, QWidget* parent, bool demonstration)
     setCloseForwarding([this] { salir(); });
 
     if (demonstration) {
-        loadCase(casoDemostracion());
+        model_.load(casoDemostracion());
+        showCase();
         obtenerMapa();
     }
 }
 
+QPushButton* Posici2::button(QWidget* holder, const QString& name, const QString& caption, const QRectF& twips) {
+    auto* created = add<QPushButton>(holder, name, -1, caption, twips, ui::kPlainFont);
+    created->setAutoDefault(true);
+    return created;
+}
+
+QGroupBox* Posici2::frame(QWidget* holder, const QString& name, const QString& caption, const QRectF& twips) {
+    auto* created = add<QGroupBox>(holder, name, -1, caption, twips, ui::kBoldFont);
+    ui::setColours(created, Qt::white);
+    return created;
+}
+
 void Posici2::build() {
-    ratingsFrame_ = frame(this, this, QStringLiteral(" TABLA DE VALORACIONES "), QStringLiteral("Frame1"),
+    ratingsFrame_ = frame(this, QStringLiteral("Frame1"), QStringLiteral(" TABLA DE VALORACIONES "),
                           {60, 60, kRatingsFrameWide, kFrameHeight});
     // It covers the coordinates frame, title included.
-    ui::setColours(ratingsFrame_, Qt::white, kTeal);
+    ui::setColours(ratingsFrame_, Qt::white, ui::kCyan);
     ratings_ = new ui::Grid(ui::Grid::Mode::Editable, ratingsFrame_);
     ui::nameControl(ratings_, QStringLiteral("Rejilla"), -1, QStringLiteral("Tabla de valoraciones"));
     place(ratings_, 75, kTableTop, kRatingsFrameWide - 150, kTableHeight);
-    setControlFont(ratings_, kPlain);
+    setControlFont(ratings_, ui::kPlainFont);
     ui::ordinaryColours(ratings_);
     ratings_->setKeyHook([this](int row, int col, int& key) { ratingKey(row, col, key); });
+    connect(ratings_, &ui::Grid::cellChanged, this, [this](int row, int col) { ratingEdited(row, col); });
     connect(ratings_, &ui::Grid::editEnded, this, [this] { shortenCells(); });
     connect(ratings_, &ui::Grid::focusLost, this, [this] { shortenCells(); });
 
     coordinatesFrame_ =
-        frame(this, this, QStringLiteral(" Coordenadas "), QStringLiteral("Frame2"), {6120, 60, 3270, kFrameHeight});
+        frame(this, QStringLiteral("Frame2"), QStringLiteral(" Coordenadas "), {6120, 60, 3270, kFrameHeight});
     coordinates_ = new ui::Grid(ui::Grid::Mode::ReadOnly, coordinatesFrame_);
     ui::nameControl(coordinates_, QStringLiteral("Rejilla2"), -1, QStringLiteral("Coordenadas"));
     place(coordinates_, 60, kTableTop, 3150, kTableHeight);
-    setControlFont(coordinates_, kPlain);
+    setControlFont(coordinates_, ui::kPlainFont);
     ui::ordinaryColours(coordinates_);
     coordinates_->setCols(3);
     coordinates_->setFixedCols(1);
@@ -126,77 +118,56 @@ void Posici2::build() {
     coordinates_->setMergeRow(0, true);
     ratingsFrame_->raise();
 
-    // Counts.
-    const auto countFrame = [this](const QString& caption, const QString& name, double top, int minimum, int maximum) {
-        QGroupBox* box = frame(this, this, caption, name, {60, top, 2520, 780});
-        auto* minus = new QLabel(QStringLiteral("-"), box);
-        place(minus, 300, 330, 300, 330);
-        auto* spinner = new QSpinBox(box);
-        place(spinner, 660, 330, 1200, 330);
-        auto* plus = new QLabel(QStringLiteral("+"), box);
-        place(plus, 1920, 330, 300, 330);
-        for (QLabel* sign : {minus, plus}) {
-            setControlFont(sign, {QStringLiteral("MS Sans Serif"), 12, true});
-            ui::setColours(sign, kYellow);
-            sign->setAlignment(Qt::AlignCenter);
-        }
-        setControlFont(spinner, kBold);
-        ui::ordinaryColours(spinner);
-        spinner->setRange(minimum, maximum);
-        spinner->setValue(minimum);
-        spinner->setAlignment(Qt::AlignCenter);
-        spinner->setKeyboardTracking(false);
-        return spinner;
-    };
-    brandSpinner_ = countFrame(QStringLiteral(" Número de productos/marcas "), QStringLiteral("Frame3"), 3180,
-                               kMinBrands, kMaxBrands);
-    ui::nameControl(brandSpinner_, QStringLiteral("UpDown1"), -1, QStringLiteral("Número de productos/marcas"));
-    attributeSpinner_ = countFrame(QStringLiteral(" Número de atributos"), QStringLiteral("Frame4"), 4020,
-                                   kMinAttributes, kMaxAttributes);
-    ui::nameControl(attributeSpinner_, QStringLiteral("UpDown2"), -1, QStringLiteral("Número de atributos"));
-    connect(brandSpinner_, &QSpinBox::valueChanged, this, [this] { applyCounts(); });
-    connect(attributeSpinner_, &QSpinBox::valueChanged, this, [this] { applyCounts(); });
+    buildCounts();
 
-    QPushButton* naming = button(this, this, QStringLiteral("Denominar marcas y atributos"), QStringLiteral("Command1"),
-                                 {60, 4920, 2520, 420});
-    QPushButton* ayuda = button(this, this, QStringLiteral("A&yuda"), QStringLiteral("Command2"), {60, 5520, 780, 420});
+    QPushButton* naming =
+        button(this, QStringLiteral("Command1"), QStringLiteral("Denominar marcas y atributos"), {60, 4920, 2520, 420});
+    QPushButton* ayuda = button(this, QStringLiteral("Command2"), QStringLiteral("A&yuda"), {60, 5520, 780, 420});
     QPushButton* printButton =
-        button(this, this, QStringLiteral("&Imprimir"), QStringLiteral("Command3"), {900, 5520, 780, 420});
-    salirButton_ = button(this, this, QStringLiteral("&Salir"), QStringLiteral("Command4"), {1740, 5520, 840, 420});
+        button(this, QStringLiteral("Command3"), QStringLiteral("&Imprimir"), {900, 5520, 780, 420});
+    salirButton_ = button(this, QStringLiteral("Command4"), QStringLiteral("&Salir"), {1740, 5520, 840, 420});
 
     QGroupBox* file =
-        frame(this, this, QStringLiteral(" Archivo datos "), QStringLiteral("Frame5"), {2700, 3180, 2460, 1020});
-    QPushButton* nuevoButton =
-        button(this, file, QStringLiteral("&Nuevo"), QStringLiteral("Command5"), {90, 420, 720, 420});
-    QPushButton* abrirButton =
-        button(this, file, QStringLiteral("&Abrir"), QStringLiteral("Command6"), {870, 420, 720, 420});
+        frame(this, QStringLiteral("Frame5"), QStringLiteral(" Archivo datos "), {2700, 3180, 2460, 1020});
+    QPushButton* nuevoButton = button(file, QStringLiteral("Command5"), QStringLiteral("&Nuevo"), {90, 420, 720, 420});
+    QPushButton* abrirButton = button(file, QStringLiteral("Command6"), QStringLiteral("&Abrir"), {870, 420, 720, 420});
     QPushButton* guardarButton =
-        button(this, file, QStringLiteral("&Guardar"), QStringLiteral("Command7"), {1650, 420, 720, 420});
+        button(file, QStringLiteral("Command7"), QStringLiteral("&Guardar"), {1650, 420, 720, 420});
 
-    QGroupBox* mapFrame = frame(this, this, QStringLiteral("           POSICIONAMIENTO        "),
-                                QStringLiteral("Frame6"), {2700, 4320, 2460, 1980});
+    QGroupBox* mapFrame = frame(this, QStringLiteral("Frame6"), QStringLiteral("           POSICIONAMIENTO        "),
+                                {2700, 4320, 2460, 1980});
     QPushButton* obtener =
-        button(this, mapFrame, QStringLiteral("&Obtener mapa"), QStringLiteral("Command8"), {150, 360, 2160, 420});
+        button(mapFrame, QStringLiteral("Command8"), QStringLiteral("&Obtener mapa"), {150, 360, 2160, 420});
     QPushButton* ampliarButton =
-        button(this, mapFrame, QStringLiteral("A&mpliar"), QStringLiteral("Command9"), {150, 900, 2160, 420});
+        button(mapFrame, QStringLiteral("Command9"), QStringLiteral("A&mpliar"), {150, 900, 2160, 420});
     coordinatesButton_ =
-        button(this, mapFrame, QStringLiteral("&Coordenadas"), QStringLiteral("Command10"), {150, 1440, 2160, 420});
+        button(mapFrame, QStringLiteral("Command10"), QStringLiteral("&Coordenadas"), {150, 1440, 2160, 420});
 
     // The red map on a white frame with a dark grey shadow.
-    auto* shadow = new QWidget(this);
-    place(shadow, kMapLeft - 40 + 90, kMapTop - 40 + 90, kMapWidth + 80, kMapHeight + 80);
-    ui::setBackground(shadow, kDarkGrey);
-    auto* white = new QWidget(this);
-    place(white, kMapLeft - 40, kMapTop - 40, kMapWidth + 80, kMapHeight + 80);
-    ui::setBackground(white, Qt::white);
-    map_ = new MapPicture(this);
+    auto* shadow = add<QWidget>(this, QStringLiteral("Shape1"), -1, {},
+                                {kMapLeft - 40 + 90, kMapTop - 40 + 90, kMapWidth + 80, kMapHeight + 80});
+    ui::setBackground(shadow, ui::kMapShadow);
+    auto* white = add<QWidget>(this, QStringLiteral("Shape2"), -1, {},
+                               {kMapLeft - 40, kMapTop - 40, kMapWidth + 80, kMapHeight + 80});
+    ui::setBackground(white, ui::kWhite);
+    map_ = new ui::SceneView(QSizeF(kMapWidth, kMapHeight), this);
     ui::nameControl(map_, QStringLiteral("Picture1"), -1, QStringLiteral("Mapa de posicionamiento"));
     place(map_, kMapLeft, kMapTop, kMapWidth, kMapHeight);
-    setControlFont(map_, kMapFirst);
-    enlarge_ = new ui::EnlargeToggle(this, map_, {});
+    map_->setFocusPolicy(Qt::ClickFocus);
+    map_->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Beyond the course text, in the free strip along the bottom: the map's quality, and the map
+    // taken out as a picture.
+    qualityButton_ =
+        button(this, QStringLiteral("Command12"), QStringLiteral("Calidad del ma&pa"), {60, 6390, 2520, 330});
+    imageButton_ =
+        button(this, QStringLiteral("Command13"), QStringLiteral("Guardar imagen del mapa"), {2700, 6390, 2460, 330});
+    // Out of sight under the enlarged map.
+    enlarge_ = new ui::EnlargeToggle(this, map_, {qualityButton_, imageButton_});
     enlarge_->setOnReturn([this] { returnFromEnlarged(); });
 
     buildNamingPanel();
+    buildQualityPanel();
 
     connect(naming, &QPushButton::clicked, this, [this] { denominar(); });
     connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_POS")); });
@@ -208,6 +179,8 @@ void Posici2::build() {
     connect(obtener, &QPushButton::clicked, this, [this] { obtenerMapa(); });
     connect(ampliarButton, &QPushButton::clicked, this, [this] { ampliar(); });
     connect(coordinatesButton_, &QPushButton::clicked, this, [this] { coordenadas(); });
+    connect(qualityButton_, &QPushButton::clicked, this, [this] { calidad(); });
+    connect(imageButton_, &QPushButton::clicked, this, [this] { guardarImagen(); });
 
     // Opening: the header sizes and colours, empty names, 3 brands by 3 attributes, the axes.
     ratings_->setColumnWidthTwips(0, 1760);
@@ -217,51 +190,114 @@ void Posici2::build() {
     clearMap();
 }
 
+void Posici2::buildCounts() {
+    const auto count = [this](const QString& frameName, const QString& caption, int index, double top,
+                              const QString& spinnerName, int minimum, int maximum) {
+        QGroupBox* box = frame(this, frameName, caption, {60, top, 2520, 780});
+        const CountMarks marks = addCountMarks(box, QStringLiteral("Label1"), index, {300, 330, 300, 330},
+                                               QStringLiteral("Label2"), index, {1920, 330, 300, 330}, kCountMarksFont);
+        for (QLabel* sign : {marks.minus, marks.plus}) ui::setColours(sign, ui::kYellow);
+        auto* spinner = add<ui::Spinner>(box, spinnerName, -1, caption.trimmed(), {660, 330, 1200, 330}, ui::kBoldFont);
+        spinner->setShowsValue(true);
+        spinner->setup(minimum, maximum, 1, minimum);
+        spinner->setAlignment(Qt::AlignCenter);
+        ui::ordinaryColours(spinner);
+        return spinner;
+    };
+    brandSpinner_ = count(QStringLiteral("Frame3"), QStringLiteral(" Número de productos/marcas "), 0, 3180,
+                          QStringLiteral("UpDown1"), kMinBrands, kMaxBrands);
+    attributeSpinner_ = count(QStringLiteral("Frame4"), QStringLiteral(" Número de atributos"), 1, 4020,
+                              QStringLiteral("UpDown2"), kMinAttributes, kMaxAttributes);
+    connect(brandSpinner_, &ui::Spinner::valueChanged, this, [this](int p) {
+        model_.setBrandCount(p);
+        applyCounts();
+    });
+    connect(attributeSpinner_, &ui::Spinner::valueChanged, this, [this](int q) {
+        model_.setAttributeCount(q);
+        applyCounts();
+    });
+}
+
 void Posici2::buildNamingPanel() {
-    namingPanel_ = new QWidget(this);
-    ui::nameControl(namingPanel_, QStringLiteral("Panel1"));
-    place(namingPanel_, 0, 3150, kWidth, 3400);
-    ui::setColours(namingPanel_, Qt::white, kTeal);
-    QGroupBox* brands = frame(this, namingPanel_, QStringLiteral(" Productos / marcas "), QStringLiteral("Frame7"),
-                              {60, 30, 4500, 2700});
+    namingPanel_ = add<QWidget>(this, QStringLiteral("Panel1"), -1, {}, {0, 3150, kWidth, 3400});
+    ui::setColours(namingPanel_, Qt::white, ui::kCyan);
+    QGroupBox* brands =
+        frame(namingPanel_, QStringLiteral("Frame7"), QStringLiteral(" Productos / marcas "), {60, 30, 4500, 2700});
     QGroupBox* attributes =
-        frame(this, namingPanel_, QStringLiteral(" Atributos "), QStringLiteral("Frame8"), {4620, 30, 4740, 2700});
-    const auto nameBox = [this](QGroupBox* parent, const QString& caption, const QString& name, int index, double left,
-                                double top, double width, QWidget*& label) {
-        label = new QLabel(caption, parent);
-        place(label, left, top, 330, 330);
-        setControlFont(label, kBold);
-        ui::setColours(label, kYellow);
-        static_cast<QLabel*>(label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = new QLineEdit(parent);
-        ui::nameControl(box, name, index, caption);
-        place(box, left + 390, top, width, 330);
-        setControlFont(box, kPlain);
+        frame(namingPanel_, QStringLiteral("Frame8"), QStringLiteral(" Atributos "), {4620, 30, 4740, 2700});
+    const auto nameBox = [this](QGroupBox* holder, const QString& caption, const QString& labelName,
+                                const QString& boxName, int index, const QRectF& at, QWidget*& label) {
+        auto* created = add<QLabel>(holder, labelName, index, caption, {at.left(), at.top(), 330, 330}, ui::kBoldFont);
+        ui::setColours(created, ui::kYellow);
+        created->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label = created;
+        auto* box = add<QLineEdit>(holder, boxName, index, caption,
+                                   {at.left() + 390, at.top(), at.width(), at.height()}, ui::kPlainFont);
+        ui::applyKeyRule(core::KeyRule::K5, {box});
         return box;
     };
-    for (int i = 0; i < 8; ++i) {
-        brandBoxes_[i] = nameBox(brands, qs(letraMarca(i + 1)), QStringLiteral("Text1"), i, 90 + (i / 4) * 2190,
-                                 330 + (i % 4) * 540, 1680, brandLabels_[i]);
-        connect(brandBoxes_[i], &QLineEdit::textChanged, this,
-                [this, i](const QString& text) { brandNames_[i] = text; });
+    for (int i = 0; i < kMaxBrands; ++i) {
+        brandBoxes_[i] = nameBox(brands, qs(letraMarca(i + 1)), QStringLiteral("Label3"), QStringLiteral("Text1"), i,
+                                 {90.0 + (i / 4) * 2190, 330.0 + (i % 4) * 540, 1680, 330}, brandLabels_[i]);
+        connect(brandBoxes_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (!showing_) model_.setBrandName(i, text.toStdString());
+        });
     }
-    for (int j = 0; j < 10; ++j) {
-        attributeBoxes_[j] = nameBox(attributes, QString::number(j + 1), QStringLiteral("Text2"), j,
-                                     90 + (j / 5) * 2310, 330 + (j % 5) * 450, 1830, attributeLabels_[j]);
-        connect(attributeBoxes_[j], &QLineEdit::textChanged, this,
-                [this, j](const QString& text) { attributeNames_[j] = text; });
+    for (int j = 0; j < kMaxAttributes; ++j) {
+        attributeBoxes_[j] =
+            nameBox(attributes, QString::number(j + 1), QStringLiteral("Label4"), QStringLiteral("Text2"), j,
+                    {90.0 + (j / 5) * 2310, 330.0 + (j % 5) * 450, 1830, 330}, attributeLabels_[j]);
+        connect(attributeBoxes_[j], &QLineEdit::textChanged, this, [this, j](const QString& text) {
+            if (!showing_) model_.setAttributeName(j, text.toStdString());
+        });
     }
-    for (QLineEdit* box : brandBoxes_) ui::applyKeyRule(core::KeyRule::K5, {box});
-    for (QLineEdit* box : attributeBoxes_) ui::applyKeyRule(core::KeyRule::K5, {box});
     QPushButton* ok =
-        button(this, namingPanel_, QStringLiteral("&Conforme"), QStringLiteral("Command11"), {3990, 2820, 1500, 420});
+        button(namingPanel_, QStringLiteral("Command11"), QStringLiteral("&Conforme"), {3990, 2820, 1500, 420});
     connect(ok, &QPushButton::clicked, this, [this] { conforme(); });
     namingPanel_->hide();
 }
 
+// Over the ratings frame, so that the map stays in sight beside its figures.
+void Posici2::buildQualityPanel() {
+    qualityPanel_ = frame(this, QStringLiteral("Frame9"), QStringLiteral(" Calidad de la representación "),
+                          {60, 60, kRatingsFrameWide, kFrameHeight});
+    ui::setColours(qualityPanel_, Qt::white, ui::kCyan);
+    quality_ = new ui::Grid(ui::Grid::Mode::ReadOnly, qualityPanel_);
+    ui::nameControl(quality_, QStringLiteral("Rejilla3"), -1, QStringLiteral("Calidad de la representación"));
+    place(quality_, 75, kTableTop, kRatingsFrameWide - 150, 2370);
+    setControlFont(quality_, ui::kPlainFont);
+    ui::ordinaryColours(quality_);
+    quality_->setCols(kColumnasCalidad);
+    quality_->setFixedCols(1);
+    quality_->setFixedRows(1);
+    // The label, the mass, the coordinates, the cos² and the quality, the contributions.
+    const double widths[kColumnasCalidad] = {1800, 650, 800, 800, 860, 860, 760, 1150, 1150};
+    for (int col = 0; col < kColumnasCalidad; ++col) {
+        quality_->setColumnWidthTwips(col, widths[col]);
+        if (col > 0) quality_->setColumnAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    inertiaLabel_ = add<QLabel>(qualityPanel_, QStringLiteral("Label5"), -1, {}, {75, 2640, 4800, 300}, ui::kBoldFont);
+    ui::setColours(inertiaLabel_, ui::kYellow);
+    QPushButton* copy =
+        button(qualityPanel_, QStringLiteral("Command14"), QStringLiteral("Copiar tabla"), {4950, 2625, 1380, 330});
+    QPushButton* csv =
+        button(qualityPanel_, QStringLiteral("Command15"), QStringLiteral("Guardar CSV"), {6405, 2625, 1380, 330});
+    QPushButton* close =
+        button(qualityPanel_, QStringLiteral("Command16"), QStringLiteral("Cerrar"), {7860, 2625, 1395, 330});
+    const auto exported = [this] {
+        return tablaCalidad(drawn_, model_.brandLabels(), model_.attributeLabels(), core::NumberSeparators::spanish());
+    };
+    connect(copy, &QPushButton::clicked, this, [this, exported] { ui::copyTable(context_.services, exported()); });
+    connect(csv, &QPushButton::clicked, this,
+            [this, exported] { ui::saveTableCsv(this, context_.services, exported()); });
+    connect(close, &QPushButton::clicked, this, [this] { calidad(); });
+    qualityPanel_->hide();
+}
+
 void Posici2::applyCounts() {
-    const int p = brandSpinner_->value();
-    const int q = attributeSpinner_->value();
+    const int p = model_.p();
+    const int q = model_.q();
+    const bool wasShowing = std::exchange(showing_, true);
     ratings_->setCols(p + 1);
     ratings_->setRows(q + 1);
     for (int col = 1; col <= p; ++col) {
@@ -270,32 +306,64 @@ void Posici2::applyCounts() {
     }
     writeHeaders();
     coordinates_->setRows(p + q + 3);
+    showing_ = wasShowing;
 }
 
 void Posici2::writeHeaders() {
-    const int p = brandSpinner_->value();
-    const int q = attributeSpinner_->value();
-    for (int i = 1; i <= p; ++i) {
-        ratings_->setText(0, i, qs(letraMarca(i)) + QLatin1Char('\n') + brandNames_[i - 1]);
-        ratings_->setCellAlignment(0, i, Qt::AlignHCenter | Qt::AlignTop);
+    const bool wasShowing = std::exchange(showing_, true);
+    for (int i = 0; i < model_.p(); ++i) {
+        ratings_->setText(0, i + 1, qs(model_.brandHeader(i)));
+        ratings_->setCellAlignment(0, i + 1, Qt::AlignHCenter | Qt::AlignTop);
     }
-    for (int j = 1; j <= q; ++j) ratings_->setText(j, 0, qs(cabeceraAtributo(j, attributeNames_[j - 1].toStdString())));
+    for (int j = 0; j < model_.q(); ++j) ratings_->setText(j + 1, 0, qs(model_.attributeHeader(j)));
+    showing_ = wasShowing;
 }
 
 void Posici2::writeCornerText() {
+    const bool wasShowing = std::exchange(showing_, true);
     ratings_->setText(0, 0, kCorner);
-    ratings_->setCellForeground(0, 0, kYellow);
-    ratings_->setCellBackground(0, 0, kTeal);
+    ratings_->setCellForeground(0, 0, ui::kYellow);
+    ratings_->setCellBackground(0, 0, ui::kCyan);
+    showing_ = wasShowing;
+}
+
+// The model's case into the counts and the table.
+void Posici2::showCase() {
+    const bool wasShowing = std::exchange(showing_, true);
+    {
+        const QSignalBlocker brands(brandSpinner_), attributes(attributeSpinner_);
+        brandSpinner_->setValue(model_.p());
+        attributeSpinner_->setValue(model_.q());
+    }
+    applyCounts();
+    for (int j = 0; j < model_.q(); ++j)
+        for (int i = 0; i < model_.p(); ++i) ratings_->setText(j + 1, i + 1, qs(model_.rating(j, i)));
+    showing_ = wasShowing;
+}
+
+// "Nuevo" and "Abrir": both tables emptied, the corner written again, the map cleared.
+void Posici2::emptyTables() {
+    const bool wasShowing = std::exchange(showing_, true);
+    ratings_->clearAll();
+    coordinates_->clearAll();
+    writeCornerText();
+    clearMap();
+    showing_ = wasShowing;
+}
+
+void Posici2::ratingEdited(int row, int col) {
+    if (showing_ || row < 1 || col < 1) return;
+    model_.setRating(row - 1, col - 1, ratings_->text(row, col).toStdString());
 }
 
 // Only one digit stays in a cell: whatever more an edit or a paste left is cut.
 void Posici2::shortenCells() {
-    for (int row = 1; row < ratings_->rows(); ++row)
-        for (int col = 1; col < ratings_->cols(); ++col) {
-            const QString text = ratings_->text(row, col);
-            if (text.size() > 1 && !(ratings_->isEditing() && row == ratings_->row() && col == ratings_->col()))
-                ratings_->setText(row, col, text.left(1));
-        }
+    const bool editing = ratings_->isEditing();
+    const auto cut = model_.shortenRatings(editing ? ratings_->row() - 1 : -1, editing ? ratings_->col() - 1 : -1);
+    const bool wasShowing = std::exchange(showing_, true);
+    for (const auto& [attribute, brand] : cut)
+        ratings_->setText(attribute + 1, brand + 1, qs(model_.rating(attribute, brand)));
+    showing_ = wasShowing;
 }
 
 void Posici2::ratingKey(int row, int col, int& key) {
@@ -304,66 +372,48 @@ void Posici2::ratingKey(int row, int col, int& key) {
         if (row == ratings_->rows() - 1 && col == ratings_->cols() - 1) ratings_->setCurrent(1, 1);
         return;
     }
-    if (key <= 32) return;
-    if (key < '1' || key > '9') {
+    // The cell's text as typed so far, which the model gets when the edit ends.
+    switch (teclaValoracion(key, static_cast<std::size_t>(ratings_->text(row, col).size()))) {
+    case TeclaValoracion::Aceptar: return;
+    case TeclaValoracion::Descartar: key = 0; return;
+    case TeclaValoracion::DescartarConAviso:
         key = 0;
+        context_.services.message(this, qs(std::string(kUnDigito)));
         return;
     }
-    if (ratings_->text(row, col).size() > 1) {
-        key = 0;
-        context_.services.message(this, kOneDigit);
-    }
 }
 
-CasoPosicionamiento Posici2::currentCase() const {
-    CasoPosicionamiento result;
-    const int p = brandSpinner_->value();
-    const int q = attributeSpinner_->value();
-    for (int i = 0; i < p; ++i) result.marcas.push_back(brandNames_[i].toStdString());
-    for (int j = 0; j < q; ++j) {
-        result.atributos.push_back(attributeNames_[j].toStdString());
-        std::vector<std::string> row;
-        for (int i = 1; i <= p; ++i) row.push_back(ratings_->text(j + 1, i).toStdString());
-        result.valoraciones.push_back(std::move(row));
-    }
-    return result;
-}
-
-void Posici2::loadCase(const CasoPosicionamiento& positioningCase) {
-    for (int i = 0; i < 8; ++i) {
-        brandNames_[i] = i < positioningCase.p() ? qs(positioningCase.marcas[i]) : QString();
-    }
-    for (int j = 0; j < 10; ++j) {
-        attributeNames_[j] = j < positioningCase.q() ? qs(positioningCase.atributos[j]) : QString();
-    }
-    {
-        const QSignalBlocker brands(brandSpinner_), attributes(attributeSpinner_);
-        brandSpinner_->setValue(positioningCase.p());
-        attributeSpinner_->setValue(positioningCase.q());
-    }
-    applyCounts();
-    for (int j = 0; j < positioningCase.q(); ++j)
-        for (int i = 0; i < positioningCase.p(); ++i)
-            ratings_->setText(j + 1, i + 1, qs(positioningCase.valoraciones[j][i]));
-}
-
-void Posici2::emptyCase() {
-    ratings_->clearAll();
-    coordinates_->clearAll();
-    writeCornerText();
-    clearMap();
-    brandNames_.fill(QString());
-    attributeNames_.fill(QString());
+// A cell still being typed into counts as changed when its text differs from the model's.
+bool Posici2::unsavedChanges() const {
+    if (model_.unsavedChanges()) return true;
+    if (!ratings_->isEditing()) return false;
+    const int row = ratings_->row(), col = ratings_->col();
+    return ratings_->text(row, col).trimmed().toStdString() != trimmedCell(model_.rating(row - 1, col - 1));
 }
 
 void Posici2::clearMap() {
-    map_->clear();
+    drawn_ = {};
+    drawScene(kDesplazamientoNormal);
+    showQuality();
+}
+
+void Posici2::drawMap() {
+    drawn_ = model_.analisis();
+    drawScene(enlarged() ? kDesplazamientoAmpliado : kDesplazamientoNormal);
+    showQuality();
+}
+
+void Posici2::drawScene(double offset) {
+    // A cleared picture has only its axes; a refused computation's zeros put every label at the centre.
+    std::vector<EtiquetaMapa> labels;
+    if (drawn_.p > 0) labels = etiquetasMapa(coordenadasDe(drawn_), offset);
+    map_->draw([labels = std::move(labels), points = mapPoints_](QSizeF area) {
+        return escenaMapa(area.width(), area.height(), labels, points);
+    });
 }
 
 void Posici2::obtenerMapa() {
-    const CasoPosicionamiento positioningCase = currentCase();
-    const ResultadoAnalisis result = AnalizarTabla(positioningCase.valoraciones, positioningCase.marcas);
-    stored_ = coordenadasDe(result);
+    const ResultadoAnalisis& result = model_.obtenerMapa();
     if (!result.ok()) {
         if (result.pitido) context_.services.beep();
         context_.services.message(this, qs(result.mensaje), qs(result.titulo));
@@ -374,20 +424,42 @@ void Posici2::obtenerMapa() {
     writeCoordinateValues();
 }
 
-void Posici2::drawMap() {
-    map_->setLabels(etiquetasMapa(stored_, enlarged() ? kDesplazamientoAmpliado : kDesplazamientoNormal));
+void Posici2::writeCoordinateValues() {
+    const CoordenadasMapa stored = model_.coordenadas();
+    const auto value = [this](double x) { return qs(core::formatNumber(x, "##0.0000", context_.separators)); };
+    for (int i = 1; i <= stored.p; ++i) {
+        coordinates_->setText(i + 1, 1, value(stored.marcas[i - 1][0]));
+        coordinates_->setText(i + 1, 2, value(stored.marcas[i - 1][1]));
+    }
+    for (int j = 1; j <= stored.q; ++j) {
+        coordinates_->setText(stored.p + 2 + j, 1, value(stored.atributos[j - 1][0]));
+        coordinates_->setText(stored.p + 2 + j, 2, value(stored.atributos[j - 1][1]));
+    }
 }
 
-void Posici2::writeCoordinateValues() {
-    const auto value = [this](double x) { return qs(core::formatNumber(x, "##0.0000", context_.separators)); };
-    for (int i = 1; i <= stored_.p; ++i) {
-        coordinates_->setText(i + 1, 1, value(stored_.marcas[i - 1][0]));
-        coordinates_->setText(i + 1, 2, value(stored_.marcas[i - 1][1]));
+void Posici2::showQuality() {
+    const core::TextTable table =
+        tablaCalidad(drawn_, model_.brandLabels(), model_.attributeLabels(), context_.separators);
+    quality_->clearAll();
+    quality_->setRows(std::max<int>(2, static_cast<int>(table.rows.size())));
+    for (std::size_t row = 0; row < table.rows.size(); ++row)
+        for (std::size_t col = 0; col < table.rows[row].size(); ++col)
+            quality_->setText(static_cast<int>(row), static_cast<int>(col), qs(table.rows[row][col]));
+    inertiaLabel_->setText(qs(resumenInercia(drawn_, context_.separators)));
+}
+
+void Posici2::calidad() {
+    if (qualityPanel_->isVisible()) {
+        qualityPanel_->hide();
+        return;
     }
-    for (int j = 1; j <= stored_.q; ++j) {
-        coordinates_->setText(stored_.p + 2 + j, 1, value(stored_.atributos[j - 1][0]));
-        coordinates_->setText(stored_.p + 2 + j, 2, value(stored_.atributos[j - 1][1]));
-    }
+    showQuality();
+    qualityPanel_->show();
+    qualityPanel_->raise();
+}
+
+void Posici2::guardarImagen() {
+    ui::saveSceneImage(this, context_.services, map_->scene());
 }
 
 bool Posici2::enlarged() const {
@@ -398,10 +470,12 @@ void Posici2::ampliar() {
     if (enlarged()) return;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    ui::showMaximisedOnScreen(this);
-    setControlFont(map_, kMapEnlarged);
-    enlarge_->enlarge(QRectF(0, -100, kWidth, kHeight - 200));
-    map_->setLabels(etiquetasMapa(stored_, kDesplazamientoAmpliado));
+    map_->setAreaTwips(QSizeF(kWidth, kHeight - 200));
+    enlarge_->enlargeMaximised(-100, 200);
+    mapPoints_ = kPuntosMapaAmpliado;
+    // The enlarged map draws the stored coordinates, even over a cleared picture.
+    drawn_ = model_.analisis();
+    drawScene(kDesplazamientoAmpliado);
     map_->setFocus();
 }
 
@@ -410,8 +484,11 @@ void Posici2::returnFromEnlarged() {
     resizeTwips(kWidth, kHeight);
     setFixedSize(size());
     centre();
-    setControlFont(map_, kMapReturned);
-    map_->setLabels(etiquetasMapa(stored_, kDesplazamientoNormal));
+    map_->setAreaTwips(QSizeF(kMapWidth, kMapHeight));
+    mapPoints_ = kPuntosMapaDevuelto;
+    drawn_ = model_.analisis();
+    drawScene(kDesplazamientoNormal);
+    showQuality();
 }
 
 void Posici2::coordenadas() {
@@ -421,8 +498,8 @@ void Posici2::coordenadas() {
         place(ratingsFrame_, frameAt.left(), frameAt.top(), kRatingsFrameNarrow, frameAt.height());
         place(ratings_, tableAt.left(), tableAt.top(), kRatingsFrameNarrow - 180, tableAt.height());
         coordinatesButton_->setText(QStringLiteral("Tabla val."));
-        const int p = brandSpinner_->value();
-        const int q = attributeSpinner_->value();
+        const int p = model_.p();
+        const int q = model_.q();
         coordinates_->setText(0, 1, QStringLiteral("Ejes"));
         coordinates_->setText(0, 2, QStringLiteral("Ejes"));
         coordinates_->setText(1, 0, QStringLiteral("Marcas"));
@@ -441,65 +518,52 @@ void Posici2::coordenadas() {
 }
 
 void Posici2::nuevo() {
-    emptyCase();
-    {
-        const QSignalBlocker brands(brandSpinner_), attributes(attributeSpinner_);
-        brandSpinner_->setValue(kMinBrands);
-        attributeSpinner_->setValue(kMinAttributes);
-    }
-    applyCounts();
+    model_.clear();
+    emptyTables();
+    showCase();
 }
 
 void Posici2::abrir() {
-    const std::optional<QString> path = context_.services.openFileName(this, kFilter);
-    if (!path) return;
-    const std::filesystem::path file = path->toStdString();
-    const core::ReadResult<CasoPosicionamiento> read = core::readFile<CasoPosicionamiento>(file, readPositioningFile);
-    // A malformed file changes nothing on screen.
-    if (!read) {
-        context_.services.message(this, qs(core::describeProblem(file, read.problem())));
-        return;
-    }
-    emptyCase();
-    loadCase(*read);
+    const std::optional<CasoPosicionamiento> read =
+        ui::openCaseFile<CasoPosicionamiento>(this, context_.services, kPosFile, readPositioningFile);
+    // A cancelled dialog or a refused file changes nothing on screen.
+    if (!read) return;
+    model_.load(*read);
+    emptyTables();
+    showCase();
 }
 
 void Posici2::guardar() {
-    const CasoPosicionamiento positioningCase = currentCase();
-    const std::optional<QString> path =
-        ui::saveCaseFile(this, context_.services, {kFilter, QStringLiteral("pos"), {}},
-                         [&positioningCase](std::ostream& out) { writePositioningFile(out, positioningCase); });
-    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    const CasoPosicionamiento current = model_.caso();
+    const std::optional<QString> path = ui::saveCaseFile(
+        this, context_.services, kPosFile, [&current](std::ostream& out) { writePositioningFile(out, current); });
+    if (!path) return;
+    model_.markSaved();
+    ui::tellSaved(this, context_.services, *path);
 }
 
 void Posici2::imprimir() {
-    const CasoPosicionamiento positioningCase = currentCase();
-    DatosInforme data;
-    data.marcas = positioningCase.marcas;
-    for (int j = 1; j <= positioningCase.q(); ++j)
-        data.cabecerasAtributos.push_back(ratings_->text(j, 0).toStdString());
-    data.valoraciones = positioningCase.valoraciones;
-    data.coordenadas = stored_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    context_.services.print(this, reportPrintJob(InformePosicionamiento(data)));
+    context_.services.print(this, ui::styledReportJob(InformePosicionamiento(model_.datosInforme()), kTitle));
     QApplication::restoreOverrideCursor();
 }
 
 void Posici2::denominar() {
-    const int p = brandSpinner_->value();
-    const int q = attributeSpinner_->value();
-    for (int i = 0; i < 8; ++i) {
-        const QSignalBlocker blocker(brandBoxes_[i]);
-        brandBoxes_[i]->setText(brandNames_[i]);
-        brandBoxes_[i]->setVisible(i < p);
-        brandLabels_[i]->setVisible(i < p);
+    const bool wasShowing = std::exchange(showing_, true);
+    for (int i = 0; i < kMaxBrands; ++i) {
+        brandBoxes_[i]->setText(qs(model_.brandName(i)));
+        brandBoxes_[i]->setVisible(i < model_.p());
+        brandLabels_[i]->setVisible(i < model_.p());
     }
-    for (int j = 0; j < 10; ++j) {
-        const QSignalBlocker blocker(attributeBoxes_[j]);
-        attributeBoxes_[j]->setText(attributeNames_[j]);
-        attributeBoxes_[j]->setVisible(j < q);
-        attributeLabels_[j]->setVisible(j < q);
+    for (int j = 0; j < kMaxAttributes; ++j) {
+        attributeBoxes_[j]->setText(qs(model_.attributeName(j)));
+        attributeBoxes_[j]->setVisible(j < model_.q());
+        attributeLabels_[j]->setVisible(j < model_.q());
     }
+    showing_ = wasShowing;
+    // The panel reaches down over the strip of the quality and picture buttons.
+    qualityButton_->hide();
+    imageButton_->hide();
     namingPanel_->show();
     namingPanel_->raise();
     brandBoxes_[0]->setFocus();
@@ -507,11 +571,14 @@ void Posici2::denominar() {
 
 void Posici2::conforme() {
     namingPanel_->hide();
+    qualityButton_->show();
+    imageButton_->show();
     writeHeaders();
     ratings_->setFocus();
 }
 
 void Posici2::salir() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges())) return;
     openPosicion(context_);
     closeFromCode();
 }

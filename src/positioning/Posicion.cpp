@@ -3,9 +3,9 @@
 #include "positioning/Posici2.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
+#include "ui/Look.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kWidth = 9480;
 constexpr double kHeight = 6795;
-const QColor kTeal{0, 128, 128};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
 
 // A small perceptual map, or a row of rated bars: the two pictures of the title.
 class TitlePicture : public QWidget {
@@ -30,14 +26,14 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.setPen(QPen(Qt::white, 2));
-        painter.setBrush(map_ ? QColor(255, 0, 0) : QColor(0, 96, 96));
+        painter.setPen(QPen(ui::kWhite, 2));
+        painter.setBrush(map_ ? ui::kLightRed : ui::kDeepTeal);
         painter.drawRect(r);
         if (map_) {
-            painter.setPen(QPen(QColor(255, 255, 0), 2));
+            painter.setPen(QPen(ui::kYellow, 2));
             painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
             painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-            painter.setPen(Qt::white);
+            painter.setPen(ui::kWhite);
             QFont font = painter.font();
             font.setBold(true);
             font.setPixelSize(std::max(8, int(r.height() / 9)));
@@ -56,7 +52,7 @@ protected:
             for (int k = 0; k < 6; ++k) {
                 const QRectF column(r.left() + bar * (k + 1), r.bottom() - heights[k] * r.height() * 0.85, bar * 0.7,
                                     heights[k] * r.height() * 0.85);
-                painter.fillRect(column, k == 0 ? QColor(255, 255, 0) : QColor(255, 255, 255));
+                painter.fillRect(column, k == 0 ? ui::kYellow : ui::kWhite);
             }
         }
     }
@@ -65,37 +61,22 @@ private:
     bool map_;
 };
 
-QLabel* label(ui::Form* form, const QString& text, const QString& name, const ui::FontSpec& font, const QColor& colour,
-              const QRectF& place, Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* result = new QLabel(text, form);
-    ui::nameControl(result, name, -1, text);
-    form->place(result, place.left(), place.top(), place.width(), place.height());
-    form->setControlFont(result, font);
-    ui::setColours(result, colour);
-    result->setAlignment(alignment);
-    return result;
-}
-
 }  // namespace
 
 Posicion::Posicion(ui::AppContext& context, QWidget* parent)
-    : Form(parent, QStringLiteral("POSICION"), QStringLiteral("IMAGEN Y POSICIONAMIENTO DE PRODUCTOS O MARCAS"),
-           QSizeF(kWidth, kHeight)),
-      context_(context) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    ui::setFixedBorder(this);
-    ui::setColours(this, Qt::white, kTeal);
+    : TitleWindow(context, parent, QStringLiteral("POSICION"),
+                  QStringLiteral("IMAGEN Y POSICIONAMIENTO DE PRODUCTOS O MARCAS"), QSizeF(kWidth, kHeight)) {
+    ui::setColours(this, Qt::white, ui::kCyan);
+    showFixedCentred();
 
-    label(this, QStringLiteral("MARKETING"), QStringLiteral("Label1"), {QStringLiteral("Arial"), 24, true},
-          QColor(255, 0, 0), QRectF(360, 240, 4200, 600), Qt::AlignLeft | Qt::AlignVCenter);
-    label(this, QStringLiteral("Vendora"), QStringLiteral("Label2"), {QStringLiteral("Arial"), 12, true}, Qt::white,
-          QRectF(390, 840, 2400, 360), Qt::AlignLeft | Qt::AlignVCenter);
-    label(this, QStringLiteral("POSICIONAMIENTO DE PRODUCTOS Y MARCAS"), QStringLiteral("Label3"),
-          {QStringLiteral("Arial"), 14, true}, QColor(255, 255, 0), QRectF(0, 1500, kWidth, 480));
-    label(this, QStringLiteral("Análisis de correspondencias y mapa perceptual"), QStringLiteral("Label4"),
-          {QStringLiteral("Arial"), 9, false, true}, Qt::white, QRectF(0, 5640, kWidth, 300));
-    label(this, QStringLiteral("Ejercicio de aplicación del curso de marketing"), QStringLiteral("Label5"),
-          {QStringLiteral("Arial"), 9, false, true}, Qt::white, QRectF(0, 5940, kWidth, 300));
+    const QString arial = QStringLiteral("Arial");
+    addBrandTitles(ui::kLightRed, QRectF(360, 240, 4200, 600), ui::kWhite, QRectF(390, 840, 2400, 360));
+    addTitleLabel(QStringLiteral("Label3"), QStringLiteral("POSICIONAMIENTO DE PRODUCTOS Y MARCAS"), {arial, 14, true},
+                  ui::kYellow, QRectF(0, 1500, kWidth, 480));
+    addTitleLabel(QStringLiteral("Label4"), QStringLiteral("Análisis de correspondencias y mapa perceptual"),
+                  {arial, 9, false, true}, ui::kWhite, QRectF(0, 5640, kWidth, 300));
+    addTitleLabel(QStringLiteral("Label5"), QStringLiteral("Ejercicio de aplicación del curso de marketing"),
+                  {arial, 9, false, true}, ui::kWhite, QRectF(0, 5940, kWidth, 300));
 
     auto* map = new TitlePicture(true, this);
     ui::nameControl(map, QStringLiteral("Image1"), -1, QStringLiteral("Mapa perceptual"));
@@ -104,52 +85,26 @@ Posicion::Posicion(ui::AppContext& context, QWidget* parent)
     ui::nameControl(bars, QStringLiteral("Image2"), -1, QStringLiteral("Valoraciones"));
     place(bars, 6240, 2280, 2640, 1980);
 
-    auto* options = new QGroupBox(QStringLiteral(" OPCIONES "), this);
-    ui::nameControl(options, QStringLiteral("Frame1"), -1, options->title());
-    place(options, 3360, 2280, 2760, 1320);
-    setControlFont(options, kBold);
-    ui::setColours(options, Qt::white);
-    demonstration_ = new QRadioButton(QStringLiteral("Caso de demostración"), options);
-    ui::nameControl(demonstration_, QStringLiteral("Option1"), 0, demonstration_->text());
-    place(demonstration_, 150, 360, 2520, 360);
-    auto* newCase = new QRadioButton(QStringLiteral("Evaluación de un caso nuevo"), options);
-    ui::nameControl(newCase, QStringLiteral("Option1"), 1, newCase->text());
-    place(newCase, 150, 810, 2520, 360);
-    for (QRadioButton* option : {demonstration_, newCase}) {
-        setControlFont(option, kPlain);
-        ui::setColours(option, Qt::white);
-    }
+    auto* options = add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral(" OPCIONES "),
+                                   QRectF(3360, 2280, 2760, 1320), ui::kBoldFont);
+    ui::setColours(options, ui::kWhite);
+    demonstration_ = add<QRadioButton>(options, QStringLiteral("Option1"), 0, QStringLiteral("Caso de demostración"),
+                                       QRectF(150, 360, 2520, 360), ui::kPlainFont);
+    auto* newCase =
+        add<QRadioButton>(options, QStringLiteral("Option1"), 1, QStringLiteral("Evaluación de un caso nuevo"),
+                          QRectF(150, 810, 2520, 360), ui::kPlainFont);
+    for (QRadioButton* option : {demonstration_, newCase}) ui::setColours(option, ui::kWhite);
 
-    auto* continueButton = new QPushButton(QStringLiteral("CONTINUAR"), this);
-    ui::nameControl(continueButton, QStringLiteral("Command1"), -1, continueButton->text());
-    place(continueButton, 3480, 3840, 2520, 420);
-    auto* ayuda = new QPushButton(QStringLiteral("A&yuda"), this);
-    ui::nameControl(ayuda, QStringLiteral("Command2"), -1, ayuda->text());
-    place(ayuda, 3480, 4440, 1200, 375);
-    auto* exitButton = new QPushButton(QStringLiteral("&Salir"), this);
-    ui::nameControl(exitButton, QStringLiteral("Command3"), -1, exitButton->text());
-    place(exitButton, 4800, 4440, 1200, 375);
-    for (QPushButton* button : {continueButton, ayuda, exitButton}) setControlFont(button, kBold);
-
-    setDefaultButton(continueButton);
-    setCancelButton(exitButton);
-    connect(continueButton, &QPushButton::clicked, this, [this] { continuar(); });
-    connect(exitButton, &QPushButton::clicked, this, [this] { salir(); });
-    connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_POS")); });
-
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    centre();
-    continueButton->setFocus();
+    addContinuar(QStringLiteral("Command1"), QRectF(3480, 3840, 2520, 420), ui::kBoldFont, [this] { continuar(); });
+    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("A&yuda"),
+                                   QRectF(3480, 4440, 1200, 375), ui::kBoldFont);
+    addSalir(QStringLiteral("Command3"), QRectF(4800, 4440, 1200, 375), ui::kBoldFont);
+    connect(ayuda, &QPushButton::clicked, this,
+            [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_POS")); });
 }
 
 void Posicion::continuar() {
-    openPosici2(context_, demonstration_->isChecked());
-    close();
-}
-
-void Posicion::salir() {
-    context_.restaurarMenu(false);
+    openPosici2(context(), demonstration_->isChecked());
     close();
 }
 

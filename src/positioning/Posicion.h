@@ -3,7 +3,7 @@
 // case and a new case, then "CONTINUAR" to the work window POSICI_2.
 
 #include "ui/AppContext.h"
-#include "ui/Form.h"
+#include "ui/TitleWindow.h"
 #include "ui/Tour.h"
 
 #include <vector>
@@ -12,23 +12,22 @@ class QRadioButton;
 
 namespace vendora::positioning {
 
-class Posicion : public ui::Form {
+class Posicion : public ui::TitleWindow {
     Q_OBJECT
 public:
     Posicion(ui::AppContext& context, QWidget* parent);
 
 private:
     void continuar();
-    void salir();
 
-    ui::AppContext& context_;
     QRadioButton* demonstration_ = nullptr;
 };
 
 // Opens the exercise from the menu (its option "6"): the title window.
 void openPosicion(ui::AppContext& context);
 
-// The title window; the work window with the demonstration map, with its coordinates, enlarged.
+// The title window; the work window with the demonstration map, with its coordinates, its names,
+// its map's quality, enlarged.
 std::vector<ui::TourShot> positioningTourShots();
 
 }  // namespace vendora::positioning

@@ -37,22 +37,31 @@ std::string blanks(long long count) {
 
 }  // namespace
 
-std::vector<LineaInforme> InformePosicionamiento(const DatosInforme& data) {
-    std::vector<LineaInforme> lines;
-    const auto add = [&lines](std::string text, double points, bool bold, bool italic = false, bool underline = false) {
-        lines.push_back({std::move(text), points, bold, italic, underline});
-    };
-    add("", 20, true);
-    add("       MARKETING: VENDORA", 20, true, true);
-    add(kLineaCredito, 10, true);
-    add("", 10, true);
-    add("", 10, true);
-    add(std::string(8, ' ') + "POSICIONAMIENTO DE PRODUCTOS Y MARCAS", 18, true, false, true);
-    add("", 18, true);
-    add("", 18, true);
+core::StyledReport InformePosicionamiento(const DatosInforme& data) {
+    core::StyledReport report;
+    report.style().family = kFuenteInforme;
+    const auto line = [&report](const std::string& text) { report.print(text).endLine(); };
+
+    report.setBold(true);
+    report.setItalic(false);
+    report.setPoints(20);
+    report.endLine();
+    report.setItalic(true);
+    line("       MARKETING: VENDORA");
+    report.setPoints(10);
+    report.setItalic(false);
+    line(kLineaCredito);
+    report.emptyLines(2);
+    report.setPoints(18);
+    report.setUnderline(true);
+    report.printAt(9, "POSICIONAMIENTO DE PRODUCTOS Y MARCAS");
+    report.setUnderline(false);
+    report.endLine();
+    report.emptyLines(2);
+    report.setBold(false);
 
     const std::size_t p = data.marcas.size();
-    const double size = p > 6 ? 8 : 10;
+    report.setPoints(p > 6 ? 8 : 10);
     std::string letters, firstParts, secondParts = "           ATRIBUTOS", rule = "    -----------------------";
     tab(letters, 30);
     tab(firstParts, 30);
@@ -69,32 +78,32 @@ std::vector<LineaInforme> InformePosicionamiento(const DatosInforme& data) {
             core::formatText(blanks(5 - static_cast<long long>(core::utf8Length(second))) + second, "!@@@@@@@@@ ");
         rule += core::formatText("--------- ", "!@@@@@@@@@");
     }
-    for (std::string* line : {&letters, &firstParts, &secondParts, &rule}) add(std::move(*line), size, false);
+    for (const std::string* text : {&letters, &firstParts, &secondParts, &rule}) line(*text);
     for (std::size_t j = 0; j < data.cabecerasAtributos.size(); ++j) {
-        std::string line = "    " + core::formatText(data.cabecerasAtributos[j], "!@@@@@@@@@@@@@@@@@@@@@@");
-        tab(line, 33);
+        std::string text = "    " + core::formatText(data.cabecerasAtributos[j], "!@@@@@@@@@@@@@@@@@@@@@@");
+        tab(text, 33);
         for (std::size_t i = 0; i < p; ++i) {
             const std::string cell = j < data.valoraciones.size() && i < data.valoraciones[j].size()
                                          ? data.valoraciones[j][i]
                                          : std::string();
-            line += core::formatText(cell, "@@") + std::string(8, ' ');
+            text += core::formatText(cell, "@@") + std::string(8, ' ');
         }
-        add(std::move(line), size, false);
+        line(text);
     }
-    add("", size, false);
+    report.endLine();
 
+    report.setPoints(6);
     if (data.coordenadas.p == 0) {
-        add("", 6, false);
-        add("", 6, false);
+        report.emptyLines(2);
     } else {
-        for (int k = 0; k < 3; ++k) add("", 6, false);
-        add(std::string(79, ' ') + "EJE 2", 6, false);
+        report.emptyLines(3);
+        line(std::string(79, ' ') + "EJE 2");
         const std::vector<std::string> map = mapaDeCaracteres(data.coordenadas);
-        for (std::size_t k = 0; k < map.size(); ++k)
-            add(std::string(30, ' ') + map[k] + (k == 26 ? "EJE 1" : ""), 6, false);
-        add("", 6, false);
+        for (std::size_t k = 0; k < map.size(); ++k) line(std::string(30, ' ') + map[k] + (k == 26 ? "EJE 1" : ""));
+        report.endLine();
     }
-    return lines;
+    report.setPoints(10);
+    return report;
 }
 
 }  // namespace vendora::positioning

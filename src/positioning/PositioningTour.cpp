@@ -24,6 +24,12 @@ std::vector<ui::TourShot> positioningTourShots() {
              window->denominar();
              return window;
          }},
+        {QStringLiteral("08-posici2-calidad.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             auto* window = static_cast<Posici2*>(openPosici2(context, true));
+             window->calidad();
+             return window;
+         }},
         {QStringLiteral("08-posici2-ampliado.png"),
          [](ui::AppContext& context) -> QWidget* {
              auto* window = static_cast<Posici2*>(openPosici2(context, true));

@@ -30,4 +30,8 @@ inline const QColor kDerivedFigureGrey(240, 240, 240);
 // Paler green of the segmentation title's "Pulse cualquier tecla para seguir".
 inline const QColor kMintGreen(0xC0, 0xFF, 0xC0);
 
+// The dark shadow behind the positioning map, and the deep teal of its title window's picture.
+inline const QColor kMapShadow(0x40, 0x40, 0x40);
+inline const QColor kDeepTeal(0, 0x60, 0x60);
+
 }  // namespace vendora::ui

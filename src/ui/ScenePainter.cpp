@@ -36,7 +36,8 @@ public:
 
     QPen pen(const core::ScenePen& pen) const {
         QPen result(qtColour(pen.colour));
-        result.setWidthF(std::max(0.5, pen.width * kTwipsPerClassicPixel * std::min(kx_, ky_)));
+        result.setWidthF(pen.fixedPixels ? pen.width
+                                         : std::max(0.5, pen.width * kTwipsPerClassicPixel * std::min(kx_, ky_)));
         result.setStyle(pen.dashed ? Qt::DashLine : Qt::SolidLine);
         result.setCapStyle(pen.roundEnds ? Qt::RoundCap : Qt::FlatCap);
         result.setJoinStyle(pen.roundEnds ? Qt::RoundJoin : Qt::MiterJoin);
@@ -127,7 +128,7 @@ void paintScene(QPainter& painter, const QRectF& target, const core::GraphScene&
     const Mapping map(target, scene);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, scene.smoothLines());
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
     if (scene.background()) painter.fillRect(target, qtColour(*scene.background()));

@@ -52,6 +52,30 @@ TEST_F(PositioningCommand, DemonstrationAsJson) {
     EXPECT_FALSE(result.contains("file"));
 }
 
+// The map's quality as the window's panel shows it (fractions here): the published-example and
+// reference checks of the figures are the engine's tests; this is their place in the JSON.
+TEST_F(PositioningCommand, JsonCarriesTheMapsQuality) {
+    const CommandRun run = positioning({file("demo.pos", demonstration())}, true);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    ASSERT_EQ(result["axis_inertia_share"].size(), 3u);
+    EXPECT_NEAR(result["axis_inertia_share"][0].get<double>(), 0.035076 / 0.055297, 1e-5);
+    EXPECT_NEAR(result["axis_inertia_share"][1].get<double>(), 0.015735 / 0.055297, 1e-5);
+    for (const char* figure : {"quality", "contributions"}) {
+        ASSERT_EQ(result[figure]["brands"].size(), 4u) << figure;
+        ASSERT_EQ(result[figure]["attributes"].size(), 8u) << figure;
+        EXPECT_EQ(result[figure]["brands"][0].size(), 2u) << figure;
+    }
+    // Brand A: its coordinates 0.1042 and -0.1252 squared over its squared χ² distance from the
+    // average profile, 0.026855 (worked out by hand from the table): cos² 0.4043 and 0.5837.
+    // Contributions of the brands add up to 1.
+    EXPECT_NEAR(result["quality"]["brands"][0][0].get<double>(), 0.4043, 1e-3);
+    EXPECT_NEAR(result["quality"]["brands"][0][1].get<double>(), 0.5837, 1e-3);
+    double axis1 = 0;
+    for (const auto& brand : result["contributions"]["brands"]) axis1 += brand[0].get<double>();
+    EXPECT_NEAR(axis1, 1, 1e-5);
+}
+
 TEST_F(PositioningCommand, DemonstrationAsTheCoordinatesTable) {
     const CommandRun run = positioning({file("demo.pos", demonstration())});
     ASSERT_EQ(run.status, kComputed) << run.err;

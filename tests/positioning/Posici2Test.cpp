@@ -1,12 +1,14 @@
 #include "positioning/Posici2.h"
 
-#include "positioning/MapPicture.h"
 #include "positioning/Posicion.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
+#include "ui/ScenePainter.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -53,7 +55,9 @@ protected:
     ui::Grid* coordinates() const { return find<ui::Grid>(QStringLiteral("Rejilla2")); }
     QSpinBox* brands() const { return find<QSpinBox>(QStringLiteral("UpDown1")); }
     QSpinBox* attributes() const { return find<QSpinBox>(QStringLiteral("UpDown2")); }
-    MapPicture* map() const { return find<MapPicture>(QStringLiteral("Picture1")); }
+    ui::SceneView* map() const { return find<ui::SceneView>(QStringLiteral("Picture1")); }
+    // The labels the map picture draws, in drawing order.
+    std::vector<core::SceneText> mapLabels() const { return map()->scene().itemsOf<core::SceneText>(); }
     void click(const QString& name) const { find<QPushButton>(name)->click(); }
     void typeInto(int row, int col, const QString& keys) const {
         table()->setFocus();
@@ -84,9 +88,9 @@ TEST_F(PositioningWindow, DemonstrationOpensWithItsTableAndMap) {
     EXPECT_EQ(table()->text(0, 1), QStringLiteral("A\nIDEAL"));
     EXPECT_EQ(table()->text(8, 0), QStringLiteral("8. Económico"));
     EXPECT_EQ(table()->text(1, 4), QStringLiteral("6"));
-    ASSERT_EQ(map()->labels().size(), 12u);
-    EXPECT_NEAR(map()->labels()[0].x, 122.05, 0.01);
-    EXPECT_NEAR(map()->labels()[11].y, 25.99, 0.01);
+    ASSERT_EQ(mapLabels().size(), 12u);
+    EXPECT_NEAR(mapLabels()[0].at.x, 122.05, 0.01);
+    EXPECT_NEAR(mapLabels()[11].at.y, 25.99, 0.01);
     EXPECT_EQ(coordinates()->rows(), 4 + 8 + 3);
     EXPECT_EQ(coordinates()->text(2, 1), QStringLiteral("0.1042"));
     EXPECT_EQ(coordinates()->text(2, 2), QStringLiteral("-0.1252"));
@@ -101,13 +105,13 @@ TEST_F(PositioningWindow, NewCaseOpensEmptyThreeByThree) {
     EXPECT_EQ(table()->rows(), 4);
     EXPECT_EQ(table()->text(0, 3).trimmed(), QStringLiteral("C"));
     EXPECT_EQ(table()->text(3, 0), QStringLiteral("3. "));
-    EXPECT_TRUE(map()->labels().empty());
+    EXPECT_TRUE(mapLabels().empty());
     click(QStringLiteral("Command8"));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, QStringLiteral("¡Faltan datos en la tabla!"));
     EXPECT_EQ(services.messages[0].title, QStringLiteral("ADVERTENCIA"));
     EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(map()->labels().empty());
+    EXPECT_TRUE(mapLabels().empty());
 }
 
 TEST_F(PositioningWindow, RatingCellsTakeOneDigitFromOneToNine) {
@@ -191,18 +195,18 @@ TEST_F(PositioningWindow, SaveThenOpenAndAMalformedFileKeepsTheCase) {
     EXPECT_TRUE(services.lastMessage().contains(QStringLiteral("malo.pos"))) << services.lastMessage().toStdString();
     EXPECT_TRUE(services.lastMessage().contains(QStringLiteral("7"))) << services.lastMessage().toStdString();
     EXPECT_EQ(brands()->value(), 4);
-    EXPECT_EQ(map()->labels().size(), 12u);
+    EXPECT_EQ(mapLabels().size(), 12u);
 
     click(QStringLiteral("Command5"));  // "&Nuevo"
     EXPECT_EQ(brands()->value(), 3);
-    EXPECT_TRUE(map()->labels().empty());
+    EXPECT_TRUE(mapLabels().empty());
     services.fileAnswers.push_back(QString::fromStdString(saved));
     click(QStringLiteral("Command6"));
     EXPECT_EQ(brands()->value(), 4);
     EXPECT_EQ(attributes()->value(), 8);
     EXPECT_EQ(table()->text(0, 2), QStringLiteral("B\nHENO DE PRAVIA"));
     EXPECT_EQ(table()->text(8, 4), QStringLiteral("1"));
-    EXPECT_TRUE(map()->labels().empty());
+    EXPECT_TRUE(mapLabels().empty());
 
     // A cancelled dialog changes nothing.
     click(QStringLiteral("Command6"));
@@ -213,10 +217,10 @@ TEST_F(PositioningWindow, EnlargedMapReturnsOnAClick) {
     open(true);
     click(QStringLiteral("Command9"));
     EXPECT_TRUE(window->enlarged());
-    EXPECT_NEAR(map()->labels()[0].x, 125.05, 0.01);
+    EXPECT_NEAR(mapLabels()[0].at.x, 125.05, 0.01);
     QTest::mouseClick(map(), Qt::LeftButton);
     EXPECT_FALSE(window->enlarged());
-    EXPECT_NEAR(map()->labels()[0].x, 122.05, 0.01);
+    EXPECT_NEAR(mapLabels()[0].at.x, 122.05, 0.01);
     EXPECT_EQ(window->designGeometry(map()), QRectF(5290, 3280, 4000, 3000));
     // In the normal state a click does nothing.
     QTest::mouseClick(map(), Qt::LeftButton);
@@ -243,6 +247,126 @@ TEST_F(PositioningWindow, ExitReturnsToTheTitleWindow) {
     // "CONTINUAR" with the demonstration opens the work window with its map.
     ui::control<QRadioButton>(title, QStringLiteral("Option1(0)"))->click();
     ui::control<QPushButton>(title, QStringLiteral("Command1"))->click();
+    window = qobject_cast<Posici2*>(context.windows.find(QStringLiteral("POSICI_2")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->storedCoordinates().p, 4);
+}
+
+TEST_F(PositioningWindow, EscAsksBeforeLosingChangesEvenFromANameBox) {
+    open(false);
+    click(QStringLiteral("Command1"));
+    auto* box = find<QLineEdit>(QStringLiteral("Text1(0)"));
+    QTest::keyClicks(box, QStringLiteral("NUEVA"));
+    // No (the preselected answer) keeps the window and the name.
+    QTest::keyClick(box, Qt::Key_Escape);
+    ASSERT_EQ(services.questionDefaults.size(), 1u);
+    EXPECT_EQ(services.lastMessage(), QStringLiteral("¿Salir sin guardar los cambios?"));
+    EXPECT_EQ(services.questionDefaults[0], ui::Services::Answer::No);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->model().brandName(0), "NUEVA");
+    // Yes leaves for the title window.
+    services.questionAnswers.push_back(true);
+    click(QStringLiteral("Command4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_NE(context.windows.find(QStringLiteral("POSICION")), nullptr);
+}
+
+TEST_F(PositioningWindow, NothingToLoseLeavesAtOnce) {
+    open(true);
+    // A rating typed and typed back leaves the case as it came.
+    typeInto(1, 1, QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeInto(1, 1, QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(window->model().unsavedChanges());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(services.questionDefaults.empty());
+}
+
+TEST_F(PositioningWindow, ARatingTypedIsUnsavedUntilTheCaseIsSaved) {
+    open(true);
+    typeInto(2, 3, QStringLiteral("8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->model().rating(1, 2), "8");
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(services.questionDefaults.size(), 1u);
+    ASSERT_FALSE(window.isNull());
+
+    std::filesystem::create_directories(dir);
+    services.fileAnswers.push_back(QString::fromStdString((dir / "caso.pos").string()));
+    click(QStringLiteral("Command7"));
+    click(QStringLiteral("Command4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(services.questionDefaults.size(), 1u);
+}
+
+TEST_F(PositioningWindow, QualityPanelShowsAndExportsTheMapsFigures) {
+    open(true);
+    auto* panel = find<QGroupBox>(QStringLiteral("Frame9"));
+    EXPECT_FALSE(panel->isVisible());
+    click(QStringLiteral("Command12"));
+    EXPECT_TRUE(panel->isVisible());
+    auto* grid = find<ui::Grid>(QStringLiteral("Rejilla3"));
+    EXPECT_EQ(grid->text(0, 4), QStringLiteral("cos² eje 1"));
+    EXPECT_EQ(grid->text(1, 0), QStringLiteral("A IDEAL"));
+    EXPECT_EQ(grid->text(1, 2), QStringLiteral("0.1042"));
+    EXPECT_EQ(grid->text(12, 0), QStringLiteral("8. Económico"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label5"))->text(),
+              QStringLiteral("Ejes 1 y 2: 63.43 % + 28.46 % = 91.89 % de la inercia"));
+
+    // Taken out in the form a Spanish spreadsheet reads: decimal comma.
+    click(QStringLiteral("Command14"));
+    EXPECT_TRUE(services.clipboardText.contains(QStringLiteral("A IDEAL\t0,420\t0,1042\t-0,1252")))
+        << services.clipboardText.toStdString();
+    std::filesystem::create_directories(dir);
+    services.fileAnswers.push_back(QString::fromStdString((dir / "calidad").string()));
+    click(QStringLiteral("Command15"));
+    std::ifstream csv(dir / "calidad.csv", std::ios::binary);
+    std::stringstream text;
+    text << csv.rdbuf();
+    EXPECT_NE(text.str().find("Punto;Masa;Eje 1;Eje 2;"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Total;0,055297;100,00"), std::string::npos) << text.str();
+
+    // "Nuevo" clears the map, and the panel with it.
+    click(QStringLiteral("Command5"));
+    EXPECT_EQ(grid->text(1, 0), QString());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Sin mapa: pulse «Obtener mapa»."));
+    click(QStringLiteral("Command16"));
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PositioningWindow, MapSavedAsPngAndSvg) {
+    open(true);
+    std::filesystem::create_directories(dir);
+    services.fileAnswers.push_back(QString::fromStdString((dir / "mapa").string()));
+    click(QStringLiteral("Command13"));
+    const QImage png(QString::fromStdString((dir / "mapa.png").string()));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), QSize(533, 400));
+    EXPECT_EQ(png.pixelColor(10, 10), QColor(255, 0, 0));
+    services.fileAnswers.push_back(QString::fromStdString((dir / "mapa.svg").string()));
+    click(QStringLiteral("Command13"));
+    std::ifstream svg(dir / "mapa.svg", std::ios::binary);
+    std::stringstream text;
+    text << svg.rdbuf();
+    EXPECT_NE(text.str().find("<svg"), std::string::npos);
+    EXPECT_NE(text.str().find(">8<"), std::string::npos);
+}
+
+TEST_F(PositioningWindow, EnterOnTheTitleWindowPressesContinuar) {
+    openPosicion(context);
+    auto* title = qobject_cast<ui::Form*>(context.windows.find(QStringLiteral("POSICION")));
+    ASSERT_NE(title, nullptr);
+    title->show();
+    QApplication::setActiveWindow(title);
+    ui::control<QRadioButton>(title, QStringLiteral("Option1(0)"))->setChecked(true);
+    ASSERT_TRUE(ui::control<QPushButton>(title, QStringLiteral("Command1"))->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     window = qobject_cast<Posici2*>(context.windows.find(QStringLiteral("POSICI_2")));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->storedCoordinates().p, 4);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace vendora::positioning {
 namespace {
 
@@ -21,8 +23,28 @@ std::string blanks(int count) {
     return std::string(count, ' ');
 }
 
+// A printed line as text, with the style of its words (its last run; an empty line's own).
+struct Line {
+    std::string texto;
+    double puntos;
+    bool negrita, cursiva, subrayado;
+};
+
+std::vector<Line> printedLines(core::StyledReport report) {
+    std::vector<Line> lines;
+    std::istringstream text(report.plainText());
+    for (const core::ReportLine& line : report.lines()) {
+        const core::ReportStyle& style = line.runs.empty() ? line.endStyle : line.runs.back().style;
+        EXPECT_EQ(style.family, "Courier New");
+        std::string texto;
+        std::getline(text, texto);
+        lines.push_back({texto, style.points, style.bold, style.italic, style.underline});
+    }
+    return lines;
+}
+
 TEST(PositioningReport, DemonstrationText) {
-    const std::vector<LineaInforme> lines = InformePosicionamiento(demonstrationReport(true));
+    const std::vector<Line> lines = printedLines(InformePosicionamiento(demonstrationReport(true)));
     const std::vector<std::string> head = {
         "",
         "       MARKETING: VENDORA",
@@ -65,6 +87,9 @@ TEST(PositioningReport, DemonstrationText) {
     EXPECT_FALSE(lines[2].cursiva);
     EXPECT_TRUE(lines[5].subrayado);
     EXPECT_EQ(lines[5].puntos, 18);
+    EXPECT_TRUE(lines[6].negrita);
+    EXPECT_FALSE(lines[6].subrayado);
+    EXPECT_EQ(lines[6].puntos, 18);
     EXPECT_FALSE(lines[8].negrita);
     EXPECT_EQ(lines[8].puntos, 10);
     EXPECT_EQ(lines[head.size() + 10].puntos, 6);
@@ -74,7 +99,7 @@ TEST(PositioningReport, SevenBrandsPrintAtEightPointsAndNoMapBeforeAComputation)
     DatosInforme data = demonstrationReport(false);
     data.marcas = {"UNO", "DOS", "TRES", "CUATRO", "CINCO", "SEIS", "SIETE"};
     for (auto& row : data.valoraciones) row.resize(7, "1");
-    const std::vector<LineaInforme> lines = InformePosicionamiento(data);
+    const std::vector<Line> lines = printedLines(InformePosicionamiento(data));
     EXPECT_EQ(lines[8].puntos, 8);
     EXPECT_EQ(lines[12].puntos, 8);
     // Tables end with one empty line, then two more stand for the map.

@@ -1,4 +1,4 @@
-// The analysis against an independent one: the singular value decomposition of the standardised
+// The analysis and its quality figures against an independent one: the singular value decomposition of the standardised
 // residuals (P − r·cᵀ)/√(r·cᵀ), whose squared singular values are the principal inertias and whose
 // singular vectors, scaled by the masses, give the principal coordinates of attributes and brands.
 //
@@ -112,6 +112,117 @@ TEST(ReferenceAnalysis, RandomTablesAgreeWithTheSingularValueDecomposition) {
     // How many tables lay within the stopping rule's reach of a neighbouring axis.
     RecordProperty("closeInertias", closeInertias);
     RecordProperty("closeAxes", closeAxes);
+}
+
+// The quality figures the textbook way, from the same decomposition: a brand's contribution to
+// axis a is the square of its element of the right singular vector a; its cos² is its squared
+// principal coordinate on a over the sum of its squares on every axis (its squared χ² distance
+// from the average profile). Likewise for the attributes with the left singular vectors. The
+// share of an axis is its squared singular value over their sum.
+struct ReferenceQuality {
+    std::vector<double> shares;
+    Eigen::MatrixXd brandCos2, brandContribution;          // p × 2
+    Eigen::MatrixXd attributeCos2, attributeContribution;  // q × 2
+};
+
+ReferenceQuality referenceQuality(const Valoraciones& n) {
+    const auto q = static_cast<Eigen::Index>(n.size());
+    const auto p = static_cast<Eigen::Index>(n.front().size());
+    Eigen::MatrixXd P(q, p);
+    for (Eigen::Index j = 0; j < q; ++j)
+        for (Eigen::Index i = 0; i < p; ++i) P(j, i) = n[j][i];
+    P /= P.sum();
+    const Eigen::VectorXd r = P.rowwise().sum();
+    const Eigen::VectorXd c = P.colwise().sum().transpose();
+    const Eigen::MatrixXd expected = r * c.transpose();
+    const Eigen::MatrixXd residuals = (P - expected).array() / expected.array().sqrt();
+    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(residuals, Eigen::ComputeThinU | Eigen::ComputeThinV);
+    const Eigen::Index axes = std::min(p, q) - 1;
+    const Eigen::VectorXd sigma = svd.singularValues().head(axes);
+    const Eigen::MatrixXd brands =
+        c.array().rsqrt().matrix().asDiagonal() * svd.matrixV().leftCols(axes) * sigma.asDiagonal();
+    const Eigen::MatrixXd attributes =
+        r.array().rsqrt().matrix().asDiagonal() * svd.matrixU().leftCols(axes) * sigma.asDiagonal();
+
+    ReferenceQuality reference;
+    const double total = sigma.squaredNorm();
+    for (Eigen::Index a = 0; a < axes; ++a) reference.shares.push_back(sigma(a) * sigma(a) / total);
+    const auto cos2 = [](const Eigen::MatrixXd& coordinates) {
+        Eigen::MatrixXd squares = coordinates.array().square();
+        const Eigen::VectorXd distances = squares.rowwise().sum();
+        for (Eigen::Index k = 0; k < squares.rows(); ++k) squares.row(k) /= distances(k) > 0 ? distances(k) : 1.0;
+        return Eigen::MatrixXd(squares.leftCols(2));
+    };
+    reference.brandCos2 = cos2(brands);
+    reference.attributeCos2 = cos2(attributes);
+    reference.brandContribution = svd.matrixV().leftCols(2).array().square();
+    reference.attributeContribution = svd.matrixU().leftCols(2).array().square();
+    return reference;
+}
+
+Valoraciones randomTable(std::mt19937& random, int p, int q) {
+    std::uniform_int_distribution<int> rating(1, 9);
+    Valoraciones n(q, std::vector<double>(p));
+    for (auto& row : n)
+        for (double& value : row) value = rating(random);
+    return n;
+}
+
+// Random tables of every size the window takes, and larger ones (10 brands by 20 attributes)
+// that the engine takes as well.
+TEST(ReferenceAnalysis, QualityAndContributionsAgreeWithTheDecomposition) {
+    std::mt19937 random(1213);
+    std::uniform_int_distribution<int> brands(kMinBrands, 10), attributes(kMinAttributes, 20);
+    constexpr int kTables = 1000;
+    double worstCos2 = 0, worstContribution = 0;
+    for (int table = 0; table < kTables; ++table) {
+        const int p = brands(random), q = attributes(random);
+        const Valoraciones n = randomTable(random, p, q);
+        const ResultadoAnalisis result = AnalizarCorrespondencias(n, std::vector<std::string>(p));
+        ASSERT_TRUE(result.ok()) << "table " << table;
+        const Reference reference = referenceAnalysis(n);
+        const ReferenceQuality expected = referenceQuality(n);
+        const CalidadMapa& quality = result.calidad;
+
+        ASSERT_EQ(quality.proporcionInercia.size(), expected.shares.size()) << "table " << table;
+        for (std::size_t a = 0; a < expected.shares.size(); ++a)
+            ASSERT_NEAR(quality.proporcionInercia[a], expected.shares[a], 1e-4)
+                << "table " << table << " axis " << a + 1;
+        ASSERT_EQ(quality.marcas.size(), static_cast<std::size_t>(p));
+        ASSERT_EQ(quality.atributos.size(), static_cast<std::size_t>(q));
+        for (int a = 0; a < 2; ++a) {
+            // The stopping rule moves a unit eigenvector by at most about its residual over the
+            // gap to the nearest eigenvalue (Davis and Kahan): dv. A contribution is a squared
+            // element of that vector, so it moves by at most 2·dv + dv². A principal coordinate
+            // x = v·√(λ/mass) moves by dx = dv·√(λ/mass), and a cos² = x²/d² by (2·d·dx + dx²)/d²,
+            // d being the point's distance from the centre: points near the centre have cos² that
+            // the stopping rule leaves less exact.
+            const double axisGap = gap(reference.spectrum, static_cast<std::size_t>(a) + 1);
+            const double dv = 2 * kResidualNorm / axisGap;
+            const double lambda = reference.inertias[static_cast<std::size_t>(a)];
+            const auto check = [&](const CalidadPunto& point, double cos2, double contribution, double distance,
+                                   const char* what, int k) {
+                const double dx = dv * std::sqrt(lambda / point.masa);
+                const double cos2Tolerance =
+                    distance > 0 ? std::min(1.0, (2 * distance * dx + dx * dx) / (distance * distance)) : 1.0;
+                ASSERT_NEAR(point.cos2[a], cos2, cos2Tolerance + 1e-9)
+                    << "table " << table << " " << what << " " << k + 1 << " axis " << a + 1;
+                ASSERT_NEAR(point.contribucion[a], contribution, 2 * dv + dv * dv + 1e-9)
+                    << "table " << table << " " << what << " " << k + 1 << " axis " << a + 1;
+                worstCos2 = std::max(worstCos2, std::fabs(point.cos2[a] - cos2));
+                worstContribution = std::max(worstContribution, std::fabs(point.contribucion[a] - contribution));
+            };
+            for (int i = 0; i < p; ++i)
+                check(quality.marcas[i], expected.brandCos2(i, a), expected.brandContribution(i, a),
+                      std::sqrt(quality.marcas[i].inercia / quality.marcas[i].masa), "brand", i);
+            for (int j = 0; j < q; ++j)
+                check(quality.atributos[j], expected.attributeCos2(j, a), expected.attributeContribution(j, a),
+                      std::sqrt(quality.atributos[j].inercia / quality.atributos[j].masa), "attribute", j);
+        }
+    }
+    // Those bounds are loose for most figures: the largest differences found are a few thousandths.
+    EXPECT_LT(worstCos2, 1e-2);
+    EXPECT_LT(worstContribution, 5e-3);
 }
 
 }  // namespace
