@@ -51,6 +51,15 @@ const QRegularExpression& forbiddenText() {
     return pattern;
 }
 
+// No event may keep the program busy longer than 2 s. The sanitizer build runs every
+// instruction several times slower (a Debug build with ASan and UBSan), so it has the same budget
+// scaled by that known slowdown.
+#ifdef VENDORA_SANITIZED
+constexpr qint64 kSlowEventMs = 2000 * 5;
+#else
+constexpr qint64 kSlowEventMs = 2000;
+#endif
+
 class Monkey {
 public:
     Monkey(std::uint64_t seed, ui::RecordingServices& services, const QString& folder)
@@ -69,7 +78,7 @@ public:
             remember(window, event);
             QApplication::processEvents();
             const qint64 elapsed = timer.elapsed();
-            ASSERT_LE(elapsed, 2000) << "event took " << elapsed << " ms" << history();
+            ASSERT_LE(elapsed, kSlowEventMs) << "event took " << elapsed << " ms" << history();
             if (i % 5 == 4) {
                 checkTexts(startup);
                 if (::testing::Test::HasFailure()) return;
