@@ -1,4 +1,5 @@
 #include "crosstab/DataEntry.h"
+#include "crosstab/Database.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,47 @@ TEST(DataEntryTest, QuestionNavigationAndAnswerCounts) {
     EXPECT_EQ(masRespuestas(9), 9);
     EXPECT_EQ(menosRespuestas(3), 2);
     EXPECT_EQ(menosRespuestas(2), 2);
+}
+
+}  // namespace
+}  // namespace vendora::crosstab
+
+namespace vendora::crosstab {
+namespace {
+
+// The database the window edits: what lies beyond V and N, and whether anything changed.
+TEST(BaseEditableTest, KeepsWhatLiesBeyondVAndEmptiesDroppedCases) {
+    BaseEditable base;
+    EXPECT_FALSE(base.modificada());
+    base.fijarNumeroVariables(3);
+    base.fijarTexto(3, "Compra");
+    base.fijarNumeroCasos(2);
+    base.fijarCodigo(1, 1, "2");
+    base.fijarCodigo(1, 3, " 4");  // the first character after the blanks
+    base.fijarCodigo(2, 2, "x");   // no code: unanswered
+    EXPECT_TRUE(base.modificada());
+    EXPECT_EQ(base.baseDatos().casos, (std::vector<std::string>{"2 4", "   "}));
+
+    // Lowering V hides variable 3 from the file and the tables but keeps it for when V rises.
+    base.fijarNumeroVariables(2);
+    EXPECT_EQ(base.baseDatos().casos[0], "2 ");
+    base.fijarNumeroVariables(3);
+    EXPECT_EQ(base.baseDatos().casos[0], "2 4");
+    EXPECT_EQ(base.variable(3).texto, "Compra");
+
+    // Lowering N empties the dropped case: raised again, it comes back empty.
+    base.fijarNumeroCasos(0);
+    base.fijarNumeroCasos(1);
+    EXPECT_EQ(base.codigo(1, 1), ' ');
+
+    base.cargar(base.baseDatos());
+    EXPECT_FALSE(base.modificada());
+    base.fijarTexto(3, "Compra");  // the same text: nothing changed
+    EXPECT_FALSE(base.modificada());
+    base.vaciar();
+    EXPECT_EQ(base.numeroVariables(), 0);
+    EXPECT_EQ(base.numeroCasos(), 0);
+    EXPECT_EQ(base.variable(3).texto, "");
 }
 
 }  // namespace
