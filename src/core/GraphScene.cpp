@@ -43,8 +43,8 @@ void GraphScene::line(ScenePoint from, ScenePoint to, const ScenePen& pen) {
     items_.emplace_back(SceneLine{from, to, pen});
 }
 
-void GraphScene::polyline(std::vector<ScenePoint> points, const ScenePen& pen) {
-    items_.emplace_back(ScenePolyline{std::move(points), pen});
+void GraphScene::polyline(std::vector<ScenePoint> points, const ScenePen& pen, std::optional<SceneClip> clip) {
+    items_.emplace_back(ScenePolyline{std::move(points), pen, clip});
 }
 
 void GraphScene::dot(ScenePoint at, const ScenePen& pen) {

@@ -54,9 +54,17 @@ struct SceneLine {
     ScenePen pen;
 };
 
+// The part of the area a curve may be drawn in (a graph's plot frame): what runs outside it is
+// not drawn, so a curve that leaves the frame never crosses the labels around it.
+struct SceneClip {
+    ScenePoint corner1, corner2;
+    bool operator==(const SceneClip&) const = default;
+};
+
 struct ScenePolyline {
     std::vector<ScenePoint> points;
     ScenePen pen;
+    std::optional<SceneClip> clip;
 };
 
 // A dot: a point drawn with the pen (its width is the dot's size).
@@ -132,7 +140,8 @@ public:
     bool smoothLines() const { return smoothLines_; }
 
     void line(ScenePoint from, ScenePoint to, const ScenePen& pen);
-    void polyline(std::vector<ScenePoint> points, const ScenePen& pen);
+    void polyline(std::vector<ScenePoint> points, const ScenePen& pen,
+                  std::optional<SceneClip> clip = std::nullopt);
     void dot(ScenePoint at, const ScenePen& pen);
     void rect(ScenePoint corner1, ScenePoint corner2, std::optional<SceneColour> fill,
               std::optional<ScenePen> outline = std::nullopt);

@@ -278,14 +278,28 @@ core::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
 
     for (const GraphText& label : layout.yLabels) addText(scene, label);
 
+    // Curves are drawn within the plot frame: an estimate can run far above the observations.
+    std::optional<core::SceneClip> plotArea;
+    if (!layout.frame.empty()) {
+        core::SceneClip area{{layout.frame.front().x, layout.frame.front().y},
+                             {layout.frame.front().x, layout.frame.front().y}};
+        for (const GraphPoint& p : layout.frame) {
+            area.corner1 = {std::min(area.corner1.x, p.x), std::min(area.corner1.y, p.y)};
+            area.corner2 = {std::max(area.corner2.x, p.x), std::max(area.corner2.y, p.y)};
+        }
+        plotArea = area;
+    }
     for (const GraphSeries& series : layout.series) {
         if (series.points.empty()) continue;
         const core::ScenePen pen = roundPen(series.colour, 2);
-        scene.dot({series.points.front().x, series.points.front().y}, pen);
+        const GraphPoint& first = series.points.front();
+        const bool firstInside = !plotArea || (first.x >= plotArea->corner1.x && first.x <= plotArea->corner2.x &&
+                                               first.y >= plotArea->corner1.y && first.y <= plotArea->corner2.y);
+        if (firstInside) scene.dot({first.x, first.y}, pen);
         if (series.points.size() < 2) continue;
         std::vector<core::ScenePoint> line;
         for (const GraphPoint& p : series.points) line.push_back({p.x, p.y});
-        scene.polyline(line, pen);
+        scene.polyline(line, pen, plotArea);
     }
 
     for (const GraphLegend& legend : layout.legends) {

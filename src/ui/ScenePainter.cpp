@@ -69,8 +69,18 @@ public:
     void operator()(const core::ScenePolyline& line) const {
         QPolygonF points;
         for (const core::ScenePoint& p : line.points) points << map_(p);
+        painter_.save();
+        if (line.clip) {
+            // Half the pen's width beyond the frame, so a curve along the frame keeps its edge.
+            const double margin = map_.pen(line.pen).widthF() / 2;
+            painter_.setClipRect(QRectF(map_(line.clip->corner1), map_(line.clip->corner2))
+                                     .normalized()
+                                     .adjusted(-margin, -margin, margin, margin),
+                                 Qt::IntersectClip);
+        }
         painter_.setPen(map_.pen(line.pen));
         painter_.drawPolyline(points);
+        painter_.restore();
     }
     void operator()(const core::SceneDot& dot) const {
         painter_.setPen(map_.pen(dot.pen));

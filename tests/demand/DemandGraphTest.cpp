@@ -98,6 +98,21 @@ TEST(DemandGraph, ObservedSeriesTicksCaptionAndEstimate) {
     EXPECT_EQ(scene.coefficients->text, "  a = 40.0       b = -10.0      R2 = 1.0");
 }
 
+TEST(DemandGraph, CurvesAreDrawnWithinThePlotFrame) {
+    DemandGraphInput input;
+    input.observations = rows({3, 1, 2}, {10, 30, 20});
+    input.estimate = EstimarDemanda({kLineal, input.observations, 0});
+    ASSERT_TRUE(input.estimate->ok());
+    const core::GraphScene scene = demandGraphScene(buildDemandGraph(input, W, H));
+    const auto curves = scene.itemsOf<core::ScenePolyline>();
+    ASSERT_EQ(curves.size(), 3u);  // the frame, then the two series
+    EXPECT_FALSE(curves[0].clip);
+    for (std::size_t i = 1; i < curves.size(); ++i) {
+        ASSERT_TRUE(curves[i].clip) << i;
+        EXPECT_EQ(*curves[i].clip, (core::SceneClip{{L, T}, {R, B}})) << i;
+    }
+}
+
 TEST(DemandGraph, EqualValuesDrawWithoutDividingByZero) {
     DemandGraphInput sameX;
     sameX.observations = rows({5, 5}, {10, 20});

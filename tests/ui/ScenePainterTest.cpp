@@ -86,5 +86,19 @@ TEST(ScenePainter, BackgroundRectanglesAndDashedLinesOnAnImage) {
     EXPECT_LT(blue, 90) << "a dashed line has gaps";
 }
 
+TEST(ScenePainter, AClippedCurveStopsAtItsArea) {
+    core::GraphScene scene(1500, 1500);
+    scene.setBackground({255, 255, 255});
+    // A thick horizontal line across the area, clipped to its left half.
+    scene.polyline({{0, 750}, {1500, 750}}, {{0, 0, 0}, 4}, core::SceneClip{{0, 0}, {750, 1500}});
+    QImage image(100, 100, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        paintScene(painter, QRectF(0, 0, 100, 100), scene);
+    }
+    EXPECT_EQ(QColor(image.pixel(20, 50)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(80, 50)), QColor(255, 255, 255));
+}
+
 }  // namespace
 }  // namespace vendora::ui
