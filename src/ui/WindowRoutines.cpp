@@ -3,6 +3,7 @@
 #include "ui/Form.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -26,7 +27,10 @@ void showMaximisedOnScreen(QWidget* window) {
 
 void returnFocusTo(QWidget* control) {
     if (!control || !control->isVisible()) return;
+    // The request to the window manager, and Qt's own active window for when there is none to
+    // honour it (the keyboard would otherwise stay with the window that has just closed).
     control->window()->activateWindow();
+    QApplication::setActiveWindow(control->window());
     control->setFocus(Qt::OtherFocusReason);
 }
 

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -260,9 +261,18 @@ private:
 
     void checkText(const QWidget* widget, const QString& text) {
         if (text.isEmpty()) return;
-        const QRegularExpressionMatch match = forbiddenText().match(text);
-        EXPECT_FALSE(match.hasMatch()) << describe(widget).toStdString() << " shows «" << text.left(200).toStdString()
-                                       << "»" << history();
+        // What the monkey itself typed into a box ("-0" as a brand's name, say) may be shown back
+        // as it was typed: only figures the program computed are held to the rule.
+        QSet<QString> typedTexts;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+                if (!box->isReadOnly() && !box->text().trimmed().isEmpty()) typedTexts.insert(box->text().trimmed());
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}]")))) {
+            if (typedTexts.contains(line.trimmed())) continue;
+            const QRegularExpressionMatch match = forbiddenText().match(line);
+            EXPECT_FALSE(match.hasMatch()) << describe(widget).toStdString() << " shows «"
+                                           << text.left(200).toStdString() << "»" << history();
+        }
     }
 
     std::mt19937_64 random_;

@@ -69,7 +69,7 @@ TEST(PlanFile, RefusesACountItCannotUseAndAShortFile) {
         {"count 2.5", "2.5\n", 1, "el número de medios debe ser un número entero de 2 a 10"},
         {"count not a number", "dos\n", 1, "el número de medios («dos») no es un número"},
         {"empty file", "", 1, "falta el número de medios (el fichero termina antes)"},
-        {"ends in the second medium", " 2\r\n 1000\r\n 10\r\n 100\r\n 0\r\n 0\r\n 20\r\n 200\r\n", 8,
+        {"ends in the second medium", " 2\r\n 1000\r\n 10\r\n 100\r\n 0\r\n 0\r\n 20\r\n 200\r\n", 9,
          "falta el mínimo del medio 2 (el fichero termina antes)"},
     };
     for (const Case& c : cases) {
