@@ -16,6 +16,8 @@ packages=(
   libgmp-dev libglpk-dev libeigen3-dev libboost-math-dev
   qt6-translations-l10n qt6-svg-dev
   ccache
+  # the measure of answer cues that the question bank is held to (tools/quiz/cues.py)
+  python3
   # the start-up footprint on a real X server (Xvfb, and libxcb for vendora-mapwait)
   xvfb xauth libxcb1-dev
   # the Debian package (cpack -G DEB finds its dependencies with dpkg-shlibdeps) and the manual page
