@@ -115,10 +115,8 @@ Cadimax1::Cadimax1(ui::AppContext& context, QWidget* parent)
 
     const ui::FontSpec buttonFont{QStringLiteral("Arial"), 10, true};
     addContinuar(QStringLiteral("Command1"), QRectF(5040, 8400, 1680, 480), buttonFont, [this] { continuar(); });
-    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command3"), -1, QStringLiteral("A&yuda"),
-                                   QRectF(6840, 8400, 1680, 480), buttonFont);
-    connect(ayuda, &QPushButton::clicked, this,
-            [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_PLAN")); });
+    addButton(this, QStringLiteral("Command3"), -1, QStringLiteral("A&yuda"), QRectF(6840, 8400, 1680, 480), buttonFont,
+              [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_PLAN")); });
     addSalir(QStringLiteral("Command2"), QRectF(8640, 8400, 1680, 480), buttonFont);
 }
 

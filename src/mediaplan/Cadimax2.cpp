@@ -118,7 +118,7 @@ void Cadimax2::build() {
     for (QLabel* label : {totalInvestment_, totalImpacts_}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        ui::setColours(label, Qt::black, ui::kSolutionYellow);
+        ui::setColours(label, Qt::black, ui::kLightYellow);
     }
 
     buildButtons();
@@ -203,9 +203,10 @@ void Cadimax2::buildRow(int i) {
     };
     row.perThousand =
         figure(QStringLiteral("Label7"), QStringLiteral("Coste por mil impactos"), kPerThousand, ui::kDerivedFigureGrey);
-    row.investment = figure(QStringLiteral("Label8"), QStringLiteral("Inversión"), kInvestment, ui::kSolutionYellow);
-    row.insertions = figure(QStringLiteral("Label9"), QStringLiteral("Número de inserciones"), kInsertions, ui::kSolutionYellow);
-    row.impacts = figure(QStringLiteral("Label13"), QStringLiteral("Número de impactos"), kImpacts, ui::kSolutionYellow);
+    row.investment = figure(QStringLiteral("Label8"), QStringLiteral("Inversión"), kInvestment, ui::kLightYellow);
+    row.insertions =
+        figure(QStringLiteral("Label9"), QStringLiteral("Número de inserciones"), kInsertions, ui::kLightYellow);
+    row.impacts = figure(QStringLiteral("Label13"), QStringLiteral("Número de impactos"), kImpacts, ui::kLightYellow);
 }
 
 void Cadimax2::buildButtons() {

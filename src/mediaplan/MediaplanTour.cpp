@@ -1,5 +1,6 @@
 #include "mediaplan/Cadimax1.h"
 #include "mediaplan/Cadimax2.h"
+#include "shell/Impres.h"
 
 #include <QLineEdit>
 
@@ -40,16 +41,6 @@ Cadimax2* solvedTourPlan(ui::AppContext& context) {
     return window;
 }
 
-// The results output window at the size of the shell's own shot, so the report can be read.
-QWidget* readableReport(ui::AppContext& context) {
-    QWidget* report = context.windows.find(QStringLiteral("Impres"));
-    if (report) {
-        report->showNormal();
-        report->resize(900, 600);
-    }
-    return report;
-}
-
 }  // namespace
 
 std::vector<ui::TourShot> mediaplanTourShots() {
@@ -64,7 +55,7 @@ std::vector<ui::TourShot> mediaplanTourShots() {
         {QStringLiteral("11-cadimax2-proceso.png"),
          [](ui::AppContext& context) -> QWidget* {
              solvedTourPlan(context)->verProceso();
-             return readableReport(context);
+             return shell::readableImpres(context, QSize(900, 600));
          }},
     };
 }

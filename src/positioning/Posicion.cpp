@@ -96,11 +96,9 @@ Posicion::Posicion(ui::AppContext& context, QWidget* parent)
     for (QRadioButton* option : {demonstration_, newCase}) ui::setColours(option, ui::kWhite);
 
     addContinuar(QStringLiteral("Command1"), QRectF(3480, 3840, 2520, 420), ui::kBoldFont, [this] { continuar(); });
-    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("A&yuda"),
-                                   QRectF(3480, 4440, 1200, 375), ui::kBoldFont);
+    addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("A&yuda"), QRectF(3480, 4440, 1200, 375),
+              ui::kBoldFont, [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_POS")); });
     addSalir(QStringLiteral("Command3"), QRectF(4800, 4440, 1200, 375), ui::kBoldFont);
-    connect(ayuda, &QPushButton::clicked, this,
-            [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_POS")); });
 }
 
 void Posicion::continuar() {

@@ -4,24 +4,22 @@
 #include "shell/ResultsReport.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
+#include "ui/ReportPrinter.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace vendora::shell {
 namespace {
 constexpr double kBarHeight = 495;
 constexpr double kPrintLeft = 900;
 constexpr double kPrintTop = 700;
+constexpr double kMinimumLineHeight = 200;
 
 const QString kClipboardConfirmation = QStringLiteral(
     "Tabla transferida al portapapeles. Para recuperar su contenido sobre un cuadro de texto, pulse el botón "
@@ -111,31 +109,11 @@ void Impres::sendToPrinter() {
     std::vector<std::string> lines = reportLines(report().toStdString());
     // The blank lines after the last text would only push a page out.
     while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
-    ui::PrintJob job;
-    job.title = windowTitle();
-    job.orientation = QPageLayout::Portrait;
-    std::size_t next = 0;
-    job.paint = [&lines, &next](QPainter& painter, const QSizeF& page, int) {
-        const QFont font = ui::printFont(QStringLiteral("Courier New"), 10);
-        painter.setFont(font);
-        double step = std::max(200.0, QFontMetricsF(font).lineSpacing());
-        // What is left of a report that overflows a page by at most a tenth (the simulator's 70
-        // lines) is set a little closer, at no less than 1.05 times the font's size, rather than
-        // leave a last page with a line or two (the closing rule alone).
-        const double room = page.height() - kPrintTop;
-        const double remaining = double(lines.size() - next);
-        const double closest = 1.05 * font.pixelSize();
-        if (remaining * step > room && remaining <= 1.1 * std::floor(room / step) && remaining * closest <= room)
-            step = room / remaining;
-        double y = kPrintTop;
-        while (next < lines.size() && (y + step <= page.height() || y == kPrintTop)) {
-            painter.drawText(QPointF(kPrintLeft, y + step * 0.8), QString::fromStdString(lines[next]));
-            y += step;
-            ++next;
-        }
-        return next < lines.size();
-    };
-    context_.services.print(this, job);
+    core::StyledReport printed;  // Courier New of 10 points, so the columns line up
+    for (const std::string& line : lines) printed.print(line).endLine();
+    // A report that overflows its page by a tenth (the simulator's 70 lines) is set a little closer.
+    const ui::ReportLayout layout{kPrintLeft, kPrintTop, kMinimumLineHeight, true};
+    context_.services.print(this, ui::styledReportJob(std::move(printed), windowTitle(), layout));
 }
 
 void Impres::sendToFile() {
@@ -163,6 +141,15 @@ Impres* showImpres(ui::AppContext& context, const QString& report, std::optional
     if (fontPoints) window->setReportFontSize(*fontPoints);
     window->setReport(report);
     return window;
+}
+
+Impres* readableImpres(ui::AppContext& context, QSize size) {
+    auto* report = qobject_cast<Impres*>(context.windows.find(QStringLiteral("Impres")));
+    if (report) {
+        report->showNormal();
+        report->resize(size);
+    }
+    return report;
 }
 
 }  // namespace vendora::shell

@@ -41,4 +41,8 @@ private:
 // size when given (it then stays while the window is open) and replaces its text.
 Impres* showImpres(ui::AppContext& context, const QString& report, std::optional<double> fontPoints = std::nullopt);
 
+// For the screenshot tour: the open window, out of its maximised state and at a size where the
+// report can be read; null when no report was shown.
+Impres* readableImpres(ui::AppContext& context, QSize size);
+
 }  // namespace vendora::shell

@@ -16,10 +16,8 @@
 namespace vendora::simulator {
 namespace {
 
-constexpr double kWidth = 9600;
+constexpr double kWidth = kScreenWidth;
 constexpr double kHeight = 7200;
-const QColor kBackground{0, 0, 96};
-const QColor kLilac{192, 192, 255};
 
 }  // namespace
 
@@ -28,7 +26,7 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
       context_(context),
       setup_(std::move(setup)) {
     ui::setFixedBorder(this);
-    ui::setBackground(this, kBackground);
+    ui::setBackground(this, ui::kSimulatorTitleBlue);
 
     const QString arial = QStringLiteral("Arial");
     addTitleLabel(QStringLiteral("Label1"), QStringLiteral("MARKETING"), {arial, 26, true, true}, Qt::white,
@@ -40,9 +38,9 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("SGC - 03"), {arial, 36, true, true}, ui::kYellow,
                   QRectF(0, 2100, kWidth, 900));
     addTitleLabel(QStringLiteral("Label5"), QStringLiteral("Mi empresa frente a «Alfa» y «Omega»"), {arial, 12, true},
-                  kLilac, QRectF(0, 3000, kWidth, 360));
+                  ui::kSimulatorLilac, QRectF(0, 3000, kWidth, 360));
     addTitleLabel(QStringLiteral("Label6"), QStringLiteral("Hasta 20 trimestres de decisiones comerciales"),
-                  {arial, 11, false, true}, kLilac, QRectF(0, 3360, kWidth, 360));
+                  {arial, 11, false, true}, ui::kSimulatorLilac, QRectF(0, 3360, kWidth, 360));
 
     // Pictures take their kind when made, so they are placed here rather than by the factory.
     auto* chart = new shell::Illustration(shell::Illustration::Kind::SalesChart, this);
@@ -87,8 +85,8 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
     const CountMarks marks = addCountMarks(this, QStringLiteral("Label10"), -1, QRectF(6000, 6540, 300, 240),
                                            QStringLiteral("Label11"), -1, QRectF(6300, 6540, 300, 240), ui::kBoldFont);
     for (QLabel* mark : {marks.minus, marks.plus}) ui::setColours(mark, Qt::white);
-    teamHint_ = addTitleLabel(QStringLiteral("Label12"), {}, ui::kPlainFont, kLilac, QRectF(6720, 6240, 2820, 300),
-                              Qt::AlignLeft | Qt::AlignVCenter);
+    teamHint_ = addTitleLabel(QStringLiteral("Label12"), {}, ui::kPlainFont, ui::kSimulatorLilac,
+                              QRectF(6720, 6240, 2820, 300), Qt::AlignLeft | Qt::AlignVCenter);
     connect(teams_, &ui::Spinner::valueChanged, this, [this] { showTeams(); });
     // The teams are chosen for a new simulation; a stored one keeps its own.
     const auto enableTeams = [this, teamsCaption] {

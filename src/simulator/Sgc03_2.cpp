@@ -19,10 +19,7 @@
 namespace vendora::simulator {
 namespace {
 
-constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
-const QColor kBackground{0, 64, 64};
-const QColor kPanel{0, 96, 96};
 // The captions of the two figure panels and the width of each figure column.
 constexpr double kCaptionWidth = 2880;
 constexpr double kFigureWidth = 680;
@@ -30,15 +27,10 @@ constexpr double kFigureWidth = 680;
 }  // namespace
 
 Sgc03_2::Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
-    : Form(parent, QStringLiteral("SGC03_2"),
-           QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       D E C I S I O N E S"),
-           QSizeF(kWidth, kHeight)),
-      context_(context),
-      setup_(std::move(setup)),
-      state_(std::move(state)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    ui::setFixedBorder(this);
-    ui::setBackground(this, kBackground);
+    : SimulatorScreen(
+          context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_2"),
+          QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       D E C I S I O N E S"),
+          QSizeF(kScreenWidth, kHeight), ui::kSimulatorDecisionTeal) {
     build();
     fill();
     fillScreen();
@@ -55,7 +47,7 @@ void Sgc03_2::build() {
     };
     const auto frame = [this](const QString& title, const QString& name, const QRectF& r) {
         auto* box = add<QGroupBox>(this, name, -1, title, r, ui::kBoldFont);
-        ui::setColours(box, ui::kYellow, kPanel);
+        ui::setColours(box, ui::kYellow, ui::kDeepTeal);
         return box;
     };
     const auto valueLabel = [this](QWidget* parent, const QString& name, int index, const QString& caption,

@@ -4,8 +4,7 @@
 // written to the state file and computed by the results window.
 
 #include "simulator/Decisiones.h"
-#include "simulator/Simulador.h"
-#include "ui/Form.h"
+#include "simulator/SimulatorScreen.h"
 
 #include <array>
 
@@ -20,13 +19,12 @@ class Spinner;
 
 namespace vendora::simulator {
 
-class Sgc03_2 : public ui::Form {
+class Sgc03_2 : public SimulatorScreen {
     Q_OBJECT
 public:
     // `state` holds the stored quarters, t the period decided with its drawn indices.
     Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent);
 
-    const EstadoSimulacion& state() const { return state_; }
     // The firm whose team is deciding (1 outside a class).
     int firm() const { return firm_; }
 
@@ -41,9 +39,6 @@ private:
     double puntosAnteriores() const;
     QString figure(double value, const char* pattern) const;
 
-    ui::AppContext& context_;
-    SetupPtr setup_;
-    EstadoSimulacion state_;
     int firm_ = kMiEmpresa;
 
     QLabel* header_ = nullptr;

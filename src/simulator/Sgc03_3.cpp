@@ -24,15 +24,12 @@
 namespace vendora::simulator {
 namespace {
 
-constexpr double kWidth = 9600;
 constexpr double kHeight = 6795;  // the height the scroll range is scaled from
 constexpr double kScrollRange = 10100;
 constexpr double kViewTop = 420;
 constexpr double kViewHeight = 5640;
 constexpr double kViewWidth = 9120;
 constexpr double kRow = 280;
-const QColor kBackground{0, 0, 64};
-const QColor kPanel{0, 64, 128};
 
 QString firmName(int f) {
     return QString::fromStdString(nombreEmpresa(f));
@@ -41,15 +38,10 @@ QString firmName(int f) {
 }  // namespace
 
 Sgc03_3::Sgc03_3(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
-    : Form(parent, QStringLiteral("SGC03_3"),
-           QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       R E S U L T A D O S"),
-           QSizeF(kWidth, kHeight)),
-      context_(context),
-      setup_(std::move(setup)),
-      state_(std::move(state)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    ui::setFixedBorder(this);
-    ui::setBackground(this, kBackground);
+    : SimulatorScreen(
+          context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_3"),
+          QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       R E S U L T A D O S"),
+          QSizeF(kScreenWidth, kHeight), ui::kSimulatorResultsNavy) {
     build();
     fillScreen();
     centre();
@@ -108,7 +100,7 @@ void Sgc03_3::build() {
     viewport_ = add<QWidget>(this, QStringLiteral("Picture1"), -1, {}, QRectF(120, kViewTop, kViewWidth, kViewHeight));
     area_ = new QWidget(viewport_);
     ui::nameControl(area_, QStringLiteral("Picture2"));
-    ui::setBackground(area_, kBackground);
+    ui::setBackground(area_, ui::kSimulatorResultsNavy);
     buildDecisions(0);
     buildResults(3000);
     buildAccumulated(10680);
@@ -156,7 +148,7 @@ void Sgc03_3::build() {
 QWidget* Sgc03_3::buildDecisions(double top) {
     auto* panel = add<QGroupBox>(area_, QStringLiteral("Frame1"), -1, QStringLiteral("DECISIONES DEL PERÍODO"),
                                  QRectF(0, top, kViewWidth, 2900), ui::kBoldFont);
-    ui::setColours(panel, ui::kYellow, kPanel);
+    ui::setColours(panel, ui::kYellow, ui::kSimulatorResultsPanel);
     for (int c = 0; c < kFirms; ++c) firmCaption(panel, c, QRectF(4200 + c * 1680, 240, 1500, 260), Qt::AlignRight);
     std::vector<FigureColumn> columns;
     for (int c = 0; c < kFirms; ++c) columns.push_back({4200 + c * 1680.0, 1500});
@@ -172,7 +164,7 @@ QWidget* Sgc03_3::buildDecisions(double top) {
 QWidget* Sgc03_3::buildResults(double top) {
     auto* panel = add<QGroupBox>(area_, QStringLiteral("Frame2"), -1, QStringLiteral("RESULTADOS DEL PERÍODO"),
                                  QRectF(0, top, kViewWidth, 7560), ui::kBoldFont);
-    ui::setColours(panel, ui::kYellow, kPanel);
+    ui::setColours(panel, ui::kYellow, ui::kSimulatorResultsPanel);
 
     // Stocks, purchases and sales: A, B and their total for each firm.
     caption(panel, QStringLiteral("EXISTENCIAS / COMPRAS / VENTAS (unidades)"), QRectF(120, 240, 5000, 260), true);
@@ -231,7 +223,7 @@ QWidget* Sgc03_3::buildResults(double top) {
 QWidget* Sgc03_3::buildAccumulated(double top) {
     auto* panel = add<QGroupBox>(area_, QStringLiteral("Frame3"), -1, QStringLiteral("RESULTADOS ACUMULADOS"),
                                  QRectF(0, top, kViewWidth, 3180), ui::kBoldFont);
-    ui::setColours(panel, ui::kYellow, kPanel);
+    ui::setColours(panel, ui::kYellow, ui::kSimulatorResultsPanel);
     caption(panel, QStringLiteral("C O N C E P T O S"), QRectF(120, 240, 3000, 260), true);
     std::vector<FigureColumn> firms;
     for (int c = 0; c < kFirms; ++c) {

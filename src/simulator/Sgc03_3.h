@@ -4,8 +4,7 @@
 // report of any quarter through the results output window, and the efficiency panel on leaving.
 
 #include "simulator/FilasResultado.h"
-#include "simulator/Simulador.h"
-#include "ui/Form.h"
+#include "simulator/SimulatorScreen.h"
 
 #include <array>
 #include <vector>
@@ -19,13 +18,11 @@ class QScrollBar;
 
 namespace vendora::simulator {
 
-class Sgc03_3 : public ui::Form {
+class Sgc03_3 : public SimulatorScreen {
     Q_OBJECT
 public:
     // `state` is the computed quarter, as written to the state file.
     Sgc03_3(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent);
-
-    const EstadoSimulacion& state() const { return state_; }
 
     void nuevasDecisiones();
     void imprimir();
@@ -77,9 +74,6 @@ private:
     // A row's figures for the three firm columns; `columns` holds each firm's places in turn.
     void figureRow(QWidget* panel, const FilaResultado& row, double y, const std::vector<FigureColumn>& columns);
 
-    ui::AppContext& context_;
-    SetupPtr setup_;
-    EstadoSimulacion state_;
     int viewingTeam_ = kMiEmpresa;
 
     QLabel* yearQuarter_ = nullptr;

@@ -282,28 +282,47 @@ void SimularTrimestre(EstadoSimulacion& s) {
     for (int f = 1; f <= kFirms; ++f) cuentas(s, f);
 }
 
+namespace {
+
+// The results a performance figure is taken from: the quarter's own or the accumulated ones.
+struct Basis {
+    int revenue;
+    int profit;
+};
+constexpr Basis kQuarter{kIngresos, kBeneficio};
+constexpr Basis kAccumulated{kIngresosAcumulados, kBeneficioAcumulado};
+
+double profitability(const EstadoSimulacion& s, int f, int p, Basis b) {
+    return ratio(s.RES(f, b.profit, p), s.RES(f, b.revenue, p));
+}
+
+double marketShare(const EstadoSimulacion& s, int f, int p, Basis b) {
+    return ratio(s.RES(f, b.revenue, p), sumOverFirms(s, b.revenue, p));
+}
+
+double effectiveness(const EstadoSimulacion& s, int f, int p, Basis b) {
+    return eficacia(s.RES(f, b.revenue, p), s.RES(f, b.profit, p));
+}
+
+}  // namespace
+
 double rentabilidadTrimestre(const EstadoSimulacion& s, int f, int p) {
-    return ratio(s.RES(f, kBeneficio, p), s.RES(f, kIngresos, p));
+    return profitability(s, f, p, kQuarter);
 }
-
 double participacionTrimestre(const EstadoSimulacion& s, int f, int p) {
-    return ratio(s.RES(f, kIngresos, p), sumOverFirms(s, kIngresos, p));
+    return marketShare(s, f, p, kQuarter);
 }
-
 double eficaciaTrimestre(const EstadoSimulacion& s, int f, int p) {
-    return eficacia(s.RES(f, kIngresos, p), s.RES(f, kBeneficio, p));
+    return effectiveness(s, f, p, kQuarter);
 }
-
 double rentabilidadAcumulada(const EstadoSimulacion& s, int f, int p) {
-    return ratio(s.RES(f, kBeneficioAcumulado, p), s.RES(f, kIngresosAcumulados, p));
+    return profitability(s, f, p, kAccumulated);
 }
-
 double participacionAcumulada(const EstadoSimulacion& s, int f, int p) {
-    return ratio(s.RES(f, kIngresosAcumulados, p), sumOverFirms(s, kIngresosAcumulados, p));
+    return marketShare(s, f, p, kAccumulated);
 }
-
 double eficaciaAcumulada(const EstadoSimulacion& s, int f, int p) {
-    return eficacia(s.RES(f, kIngresosAcumulados, p), s.RES(f, kBeneficioAcumulado, p));
+    return effectiveness(s, f, p, kAccumulated);
 }
 
 int EmpresaGanadora(const EstadoSimulacion& s) {

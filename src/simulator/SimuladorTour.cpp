@@ -76,10 +76,7 @@ std::vector<ui::TourShot> simulatorTourShots() {
              results->imprimir();
              results->conformeInforme();
              results->close();
-             auto* report = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
-             report->showNormal();
-             report->resize(1000, 700);
-             return report;
+             return shell::readableImpres(context, QSize(1000, 700));
          }},
         {QStringLiteral("12-sgc03-imprimir.png"),
          [](ui::AppContext& context) -> QWidget* {
@@ -108,10 +105,7 @@ std::vector<ui::TourShot> simulatorTourShots() {
              results->imprimir();
              results->clasificacion();
              results->close();
-             auto* report = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
-             report->showNormal();
-             report->resize(1000, 700);
-             return report;
+             return shell::readableImpres(context, QSize(1000, 700));
          }},
         {QStringLiteral("12-sgc03-eficacia.png"),
          [](ui::AppContext& context) -> QWidget* {

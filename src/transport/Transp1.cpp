@@ -115,11 +115,9 @@ Transp1::Transp1(ui::AppContext& context, QWidget* parent)
     for (QRadioButton* option : {demonstration_, fresh}) ui::setColours(option, Qt::white);
 
     addContinuar(QStringLiteral("Command1"), QRectF(2880, 4560, 3720, 480), {arial, 10, true}, [this] { continuar(); });
-    auto* ayuda = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("A&yuda"),
-                                   QRectF(2880, 5280, 1800, 420), ui::FontSpec{arial, 9});
+    addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("A&yuda"), QRectF(2880, 5280, 1800, 420),
+              ui::FontSpec{arial, 9}, [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_TRAN")); });
     addSalir(QStringLiteral("Command3"), QRectF(4800, 5280, 1800, 420), {arial, 9});
-    connect(ayuda, &QPushButton::clicked, this,
-            [this] { shell::showModuleHelp(this->context(), QStringLiteral("AYU_TRAN")); });
 }
 
 void Transp1::continuar() {

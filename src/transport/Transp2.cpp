@@ -102,7 +102,7 @@ void Transp2::build() {
     auto* panel = add<QFrame>(this, QStringLiteral("Panel2"), -1, QStringLiteral("Casillas de transporte"),
                               QRectF(90, 90, 7395, 5385));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    ui::setColours(panel, Qt::black, ui::kGridPanelYellow);
+    ui::setColours(panel, Qt::black, ui::kLightYellow);
     buildGrid(panel);
     buildSideControls();
 
@@ -200,7 +200,7 @@ void Transp2::buildGrid(QFrame* panel) {
     for (int i = 0; i < kMaxOrigins; ++i) {
         auto* box = add<QLineEdit>(panel, QStringLiteral("Text2"), i, QStringLiteral("Oferta del origen %1").arg(i + 1),
                                    unplaced, ui::kBoldFont);
-        boxColours(box, ui::kGreen, ui::kSupplyBoxGreen);
+        boxColours(box, ui::kGreen, ui::kMintGreen);
         supplyBoxes_[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { supplyChanged(i); });
     }

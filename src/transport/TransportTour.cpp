@@ -1,3 +1,4 @@
+#include "shell/Impres.h"
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"
 #include "ui/Spinner.h"
@@ -32,16 +33,6 @@ Transp2* newThreeByFour(ui::AppContext& context) {
             ui::control<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(5 * i + j))
                 ->setText(QString::number(costs[i][j]));
     return window;
-}
-
-// The results output window at the size of the shell's own shot, so the report can be read.
-QWidget* readableReport(ui::AppContext& context) {
-    QWidget* report = context.windows.find(QStringLiteral("Impres"));
-    if (report) {
-        report->showNormal();
-        report->resize(900, 600);
-    }
-    return report;
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ std::vector<ui::TourShot> transportTourShots() {
              auto* continuar = ui::control<QPushButton>(window, QStringLiteral("Command4"));
              while (continuar->isEnabled()) continuar->click();
              ui::control<QPushButton>(window, QStringLiteral("Command8"))->click();
-             return readableReport(context);
+             return shell::readableImpres(context, QSize(900, 600));
          }},
     };
 }

@@ -37,6 +37,13 @@ QRectF Form::designGeometry(QWidget* control) const {
     return placed_.value(control).twips;
 }
 
+QPushButton* Form::addButton(QWidget* holder, const QString& name, int index, const QString& caption,
+                             const QRectF& twips, const FontSpec& font, std::function<void()> onClick) {
+    auto* button = add<QPushButton>(holder, name, index, caption, twips, font);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    return button;
+}
+
 Form::CountMarks Form::addCountMarks(QWidget* holder, const QString& minusName, int minusIndex,
                                      const QRectF& minusTwips, const QString& plusName, int plusIndex,
                                      const QRectF& plusTwips, const FontSpec& font, Qt::Alignment alignment) {

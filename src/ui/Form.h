@@ -18,6 +18,7 @@
 #include "ui/FontSpec.h"
 
 class QLabel;
+class QPushButton;
 
 namespace vendora::ui {
 
@@ -55,6 +56,10 @@ public:
         if (font) setControlFont(created, *font);
         return created;
     }
+
+    // A push button made by add() that runs `onClick` when clicked.
+    QPushButton* addButton(QWidget* holder, const QString& name, int index, const QString& caption, const QRectF& twips,
+                           const FontSpec& font, std::function<void()> onClick);
 
     // The "-" and "+" marks the windows put beside or under a count control (a spinner's arrows,
     // a scroll bar): two labels named `minusName`/`plusName` (with their indexes, -1 for none),

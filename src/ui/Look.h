@@ -15,23 +15,29 @@ inline const FontSpec kArialBoldFont{QStringLiteral("Arial"), 8.25, true};
 
 // Pale green of the segmentation panels' figures.
 inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
-// Light yellow of the simulator's figure boxes.
+// Light yellow: the simulator's figure boxes, the route grid's panel, the media plan's solution
+// figures, the break-even and demand windows.
 inline const QColor kLightYellow(0xFF, 0xFF, 0xC0);
-
-// Transport and media planning: the route grid's panel and cells, the supply and demand boxes,
-// the media plan's window, its solution figures and its derived (read-only) figures.
-inline const QColor kGridPanelYellow(255, 255, 192);
-inline const QColor kRouteOrange(255, 176, 80);
-inline const QColor kSupplyBoxGreen(192, 255, 192);
-inline const QColor kDemandBoxCyan(192, 255, 255);
-inline const QColor kMediaPlanBackground(224, 232, 255);
-inline const QColor kSolutionYellow = kGridPanelYellow;
-inline const QColor kDerivedFigureGrey(240, 240, 240);
-// Paler green of the segmentation title's "Pulse cualquier tecla para seguir".
+// Mint green: the segmentation title's "Pulse cualquier tecla para seguir", transport's supply boxes.
 inline const QColor kMintGreen(0xC0, 0xFF, 0xC0);
+// Light cyan of transport's demand boxes.
+inline const QColor kDemandBoxCyan(0xC0, 0xFF, 0xFF);
 
-// The dark shadow behind the positioning map, and the deep teal of its title window's picture.
+// Transport's routes, the media plan's window and its derived (read-only) figures.
+inline const QColor kRouteOrange(255, 176, 80);
+inline const QColor kMediaPlanBackground(224, 232, 255);
+inline const QColor kDerivedFigureGrey(240, 240, 240);
+
+// The dark shadow behind the positioning map; the deep teal of its title window's picture and of
+// the simulator's decision panels.
 inline const QColor kMapShadow(0x40, 0x40, 0x40);
 inline const QColor kDeepTeal(0, 0x60, 0x60);
+
+// The simulator's screens: title, decisions, results.
+inline const QColor kSimulatorTitleBlue(0, 0, 0x60);
+inline const QColor kSimulatorLilac(0xC0, 0xC0, 0xFF);
+inline const QColor kSimulatorDecisionTeal(0, 0x40, 0x40);
+inline const QColor kSimulatorResultsNavy(0, 0, 0x40);
+inline const QColor kSimulatorResultsPanel(0, 0x40, 0x80);
 
 }  // namespace vendora::ui

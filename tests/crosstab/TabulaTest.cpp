@@ -1,6 +1,7 @@
 #include "crosstab/TabFile.h"
 #include "crosstab/Tabula.h"
 #include "shell/Impres.h"
+#include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
 #include "ui/Spinner.h"
@@ -30,30 +31,21 @@ const char* const kSurvey =
     "\"Hombre\"\r\n\"Mujer\"\r\n\"Primarios\"\r\n\"Medios\"\r\n\"Superiores\"\r\n"
     "12\r\n23\r\n1 \r\n22\r\n";
 
-class TabulaWindow : public ::testing::Test {
+class TabulaWindow : public test::WindowTest {
 protected:
     void SetUp() override {
-        context.restaurarMenu = [this](bool fromBrowser) { restored.push_back(fromBrowser); };
         openTabula(context);
-        window = static_cast<Tabula*>(context.windows.find(QStringLiteral("TABULA")));
+        window = openedWindow<Tabula>(QStringLiteral("TABULA"));
         ASSERT_NE(window, nullptr);
-        window->show();
-        QApplication::setActiveWindow(window);
+        showActive();
     }
     void TearDown() override {
         // A window with unsaved changes asks before it closes: let it go.
         services.questionAnswers.assign(4, true);
         for (QWidget* top : QApplication::topLevelWidgets()) top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTest::TearDown();
     }
 
-    template <typename T>
-    T* find(const QString& name) const {
-        T* found = ui::control<T>(window.data(), name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void click(const QString& name) const { find<QAbstractButton>(name)->click(); }
     ui::Grid* data() const { return find<ui::Grid>(QStringLiteral("vsFlexGrid1")); }
     ui::Spinner* spinner() const { return find<ui::Spinner>(QStringLiteral("UpDown1")); }
     QString file(const QString& name, const char* text) const {
@@ -61,20 +53,12 @@ protected:
         std::ofstream(path.toStdString(), std::ios::binary) << text;
         return path;
     }
-    QStringList messages() const {
-        QStringList texts;
-        for (const auto& m : services.messages) texts << m.text;
-        return texts;
-    }
     void type(const QString& keys) const {
         for (QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
     }
     void enter() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
     QTemporaryDir dir;
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
-    std::vector<bool> restored;
     QPointer<Tabula> window;
 };
 

@@ -1,6 +1,7 @@
 #include "positioning/Posici2.h"
 
 #include "positioning/Posicion.h"
+#include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
 #include "ui/ScenePainter.h"
@@ -26,7 +27,7 @@
 namespace vendora::positioning {
 namespace {
 
-class PositioningWindow : public ::testing::Test {
+class PositioningWindow : public test::WindowTest {
 protected:
     void TearDown() override {
         for (const char* name : {"POSICI_2", "POSICION"})
@@ -34,23 +35,17 @@ protected:
                 open->setCloseForwarding({});
                 open->close();
             }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTest::TearDown();
         std::filesystem::remove_all(dir);
     }
 
     void open(bool demonstration) {
-        window = qobject_cast<Posici2*>(openPosici2(context, demonstration));
+        openPosici2(context, demonstration);
+        window = openedWindow<Posici2>(QStringLiteral("POSICI_2"));
         ASSERT_NE(window, nullptr);
-        window->show();
-        QApplication::setActiveWindow(window);
+        showActive();
     }
 
-    template <typename T>
-    T* find(const QString& name) const {
-        T* found = ui::control<T>(window, name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     ui::Grid* table() const { return find<ui::Grid>(QStringLiteral("Rejilla")); }
     ui::Grid* coordinates() const { return find<ui::Grid>(QStringLiteral("Rejilla2")); }
     QSpinBox* brands() const { return find<QSpinBox>(QStringLiteral("UpDown1")); }
@@ -58,7 +53,6 @@ protected:
     ui::SceneView* map() const { return find<ui::SceneView>(QStringLiteral("Picture1")); }
     // The labels the map picture draws, in drawing order.
     std::vector<core::SceneText> mapLabels() const { return map()->scene().itemsOf<core::SceneText>(); }
-    void click(const QString& name) const { find<QPushButton>(name)->click(); }
     void typeInto(int row, int col, const QString& keys) const {
         table()->setFocus();
         table()->setCurrent(row, col);
@@ -72,8 +66,6 @@ protected:
         return path.string();
     }
 
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
     QPointer<Posici2> window;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("posici2_" + std::to_string(::getpid()));
 };
@@ -247,7 +239,7 @@ TEST_F(PositioningWindow, ExitReturnsToTheTitleWindow) {
     // "CONTINUAR" with the demonstration opens the work window with its map.
     ui::control<QRadioButton>(title, QStringLiteral("Option1(0)"))->click();
     ui::control<QPushButton>(title, QStringLiteral("Command1"))->click();
-    window = qobject_cast<Posici2*>(context.windows.find(QStringLiteral("POSICI_2")));
+    window = openedWindow<Posici2>(QStringLiteral("POSICI_2"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->storedCoordinates().p, 4);
 }
@@ -367,7 +359,7 @@ TEST_F(PositioningWindow, EnterOnTheTitleWindowPressesContinuar) {
     ui::control<QRadioButton>(title, QStringLiteral("Option1(0)"))->setChecked(true);
     ASSERT_TRUE(ui::control<QPushButton>(title, QStringLiteral("Command1"))->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    window = qobject_cast<Posici2*>(context.windows.find(QStringLiteral("POSICI_2")));
+    window = openedWindow<Posici2>(QStringLiteral("POSICI_2"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->storedCoordinates().p, 4);
 }

@@ -3,6 +3,7 @@
 #include "segmentation/SegIni.h"
 #include "segmentation/SegmentarWindow.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
 #include "ui/Twips.h"
@@ -43,18 +44,18 @@ int countPeople(Match match) {
     return count;
 }
 
-class SegmentationWindows : public ::testing::Test {
+class SegmentationWindows : public test::WindowTest {
 protected:
     void SetUp() override {
         context.locations.installedDataDir = test::builtDataDir();
-        context.restaurarMenu = [this](bool fromBrowser) { restored.push_back(fromBrowser); };
+        context.separators = core::NumberSeparators::spanish();
     }
     void TearDown() override {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("SegIni") || top->objectName() == QLatin1String("Segmentar") ||
                 top->objectName() == QLatin1String("AYU_SEG"))
                 top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTest::TearDown();
     }
 
     SegIni* openTitle() {
@@ -81,9 +82,6 @@ protected:
         QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, place.center());
     }
 
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
-    std::vector<bool> restored;
     QPointer<SegIni> title;
     QPointer<SegmentarWindow> work;
 };

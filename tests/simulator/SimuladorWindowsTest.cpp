@@ -6,6 +6,7 @@
 #include "simulator/Sgc03_2.h"
 #include "simulator/Sgc03_3.h"
 #include "simulator/Simulador.h"
+#include "support/WindowTest.h"
 #include "ui/RecordingServices.h"
 #include "ui/Twips.h"
 
@@ -52,10 +53,10 @@ Typed quarterDecisions(int t) {
             std::to_string(24000 + 3000 * (t % 4)), t % 3 == 1};
 }
 
-class SimulatorWindows : public ::testing::Test {
+class SimulatorWindows : public test::WindowTest {
 protected:
     void SetUp() override {
-        context.restaurarMenu = [this](bool) { ++restored; };
+        context.separators = core::NumberSeparators::spanish();
         // Each test its own folder: CTest runs the tests of this file side by side.
         folder = fs::path(VENDORA_TEST_USER_DATA) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         setup->stateFile = folder / kStateFileName;
@@ -66,7 +67,7 @@ protected:
     void TearDown() override {
         for (const char* name : {"SGC03_1", "SGC03_2", "SGC03_3", "Impres"})
             if (QWidget* window = context.windows.find(QString::fromLatin1(name))) window->close();
-        settle();
+        WindowTest::TearDown();
     }
 
     // One generator for every opening of the decision window, as the CLI's --seed gives.
@@ -115,11 +116,8 @@ protected:
     }
     QString lastMessage() const { return services.messages.empty() ? QString() : services.messages.back().text; }
 
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
     std::shared_ptr<SimuladorSetup> setup = std::make_shared<SimuladorSetup>();
     fs::path folder;
-    int restored = 0;
 };
 
 TEST_F(SimulatorWindows, ScriptedGameGivesTheFiguresOfTheWindows) {
@@ -317,7 +315,7 @@ TEST_F(SimulatorWindows, TitleWindowLeavesToTheMenu) {
     EXPECT_TRUE(control<QRadioButton>("SGC03_1", "Option1(1)")->isChecked());
     QTest::keyClick(window("SGC03_1"), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(restored.size(), 1u);
     EXPECT_EQ(window("SGC03_1"), nullptr);
 }
 

@@ -1,0 +1,19 @@
+#include "simulator/SimulatorScreen.h"
+
+#include "ui/Colours.h"
+
+namespace vendora::simulator {
+
+SimulatorScreen::SimulatorScreen(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent,
+                                 const QString& objectName, const QString& caption, QSizeF designTwips,
+                                 const QColor& background)
+    : Form(parent, objectName, caption, designTwips),
+      context_(context),
+      setup_(std::move(setup)),
+      state_(std::move(state)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui::setFixedBorder(this);
+    ui::setBackground(this, background);
+}
+
+}  // namespace vendora::simulator
