@@ -1,17 +1,12 @@
 #include "breakeven/PercentBar.h"
 
+#include "ui/Palette.h"
+
 #include <QPainter>
 
 #include <algorithm>
 
 namespace vendora::breakeven {
-namespace {
-const QColor kEmpty{192, 192, 192};
-const QColor kFill{0, 0, 255};
-const QColor kShadow{128, 128, 128};
-const QColor kLight{255, 255, 255};
-}  // namespace
-
 PercentBar::PercentBar(Direction direction, QWidget* parent) : QWidget(parent), direction_(direction) {}
 
 void PercentBar::setPercent(int percent) {
@@ -31,12 +26,12 @@ QString PercentBar::figureText() const {
 void PercentBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect outer = rect();
-    painter.fillRect(outer, kEmpty);
+    painter.fillRect(outer, ui::kLightGrey);
     // Sunken edge: dark above and to the left, light below and to the right.
-    painter.setPen(kShadow);
+    painter.setPen(ui::kDarkGrey);
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(kLight);
+    painter.setPen(ui::kWhite);
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
 
@@ -45,7 +40,7 @@ void PercentBar::paintEvent(QPaintEvent*) {
     const QRect fill = direction_ == Direction::RightwardsFromLeft
                            ? QRect(inner.left(), inner.top(), filled, inner.height())
                            : QRect(inner.right() - filled + 1, inner.top(), filled, inner.height());
-    painter.fillRect(fill, kFill);
+    painter.fillRect(fill, ui::kLightBlue);
 
     if (!figureShown_) return;
     // The figure reads in black over the empty part and in white over the fill.

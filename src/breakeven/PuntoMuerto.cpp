@@ -1,21 +1,26 @@
 #include "breakeven/PuntoMuerto.h"
 
 #include "breakeven/BreakEvenGraph.h"
+#include "breakeven/OperatingFigures.h"
 #include "breakeven/PercentBar.h"
 #include "core/NumberText.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
+#include "ui/Look.h"
+#include "ui/ResultExport.h"
 #include "ui/ScenePainter.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Spinner.h"
 #include "ui/WindowRoutines.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -29,21 +34,15 @@ namespace vendora::breakeven {
 
 namespace {
 
-const ui::FontSpec kBreakEvenFont{QStringLiteral("MS Sans Serif"), 13.5, true};
-
 constexpr double kWidth = 9480;
 constexpr double kHeight = 6795;
 constexpr double kGraphWidth = 6825;
 constexpr double kGraphHeight = 4695;
 constexpr double kTableWidth = 6825;
 
-const QColor kDarkRed{128, 0, 0};
-const QColor kYellow{255, 255, 0};
-const QColor kLightYellow{255, 255, 192};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kBold{QStringLiteral("MS Sans Serif"), 8.25, true};
-const ui::FontSpec kArialBold{QStringLiteral("Arial"), 8.25, true};
+using ui::kArialBoldFont;
+using ui::kBoldFont;
+using ui::kPlainFont;
 
 std::size_t at(Field field) {
     return static_cast<std::size_t>(field);
@@ -61,7 +60,7 @@ PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
     ui::setFixedBorder(this);
-    ui::setColours(this, Qt::white, kDarkRed);
+    ui::setColours(this, Qt::white, ui::kRed);
 
     build();
     resizeTwips(kWidth, kHeight);
@@ -77,6 +76,7 @@ void PuntoMuerto::build() {
     buildGraph();
     buildTable();
     buildSensitivityPanel();
+    buildExtras();
     // Enter on a focused button presses it, as in the boxes' Enter-moves-on flow.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 
@@ -88,6 +88,8 @@ void PuntoMuerto::build() {
     setTabOrder(ayudaButton_, imprimirButton_);
     setTabOrder(imprimirButton_, salirButton_);
     setTabOrder(salirButton_, table_);
+    setTabOrder(table_, operatingButton_);
+    setTabOrder(operatingButton_, exportButton_);
 
     connect(calcularButton_, &QPushButton::clicked, this, [this] { calcular(); });
     connect(sensitivityButton_, &QPushButton::clicked, this, [this] { abrirSensibilidad(); });
@@ -103,10 +105,8 @@ void PuntoMuerto::build() {
 
 void PuntoMuerto::buildEntry() {
     // Data entry.
-    auto* entry = new QGroupBox(QStringLiteral(" Entrada de datos "), this);
-    ui::nameControl(entry, QStringLiteral("Frame1"), -1, entry->title());
-    place(entry, 90, 120, 2295, 2595);
-    setControlFont(entry, kPlain);
+    auto* entry = add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral(" Entrada de datos "),
+                                 {90, 120, 2295, 2595}, kPlainFont);
     const std::array<QString, 3> captions{QStringLiteral("Precio de venta unitario"),
                                           QStringLiteral("Coste variable unitario"),
                                           QStringLiteral("Coste fijos totales")};
@@ -114,14 +114,8 @@ void PuntoMuerto::buildEntry() {
     const std::array<QRectF, 3> boxPlaces{QRectF(1095, 630, 1035, 360), QRectF(1095, 1380, 1035, 360),
                                           QRectF(870, 2070, 1245, 360)};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* label = new QLabel(captions[i], entry);
-        ui::nameControl(label, QStringLiteral("Label1"), int(i), captions[i]);
-        place(label, 120, labelTops[i], 2055, 255);
-        setControlFont(label, kPlain);
-        auto* box = new QLineEdit(entry);
-        ui::nameControl(box, QStringLiteral("Text1"), int(i), captions[i]);
-        place(box, boxPlaces[i].left(), boxPlaces[i].top(), boxPlaces[i].width(), boxPlaces[i].height());
-        setControlFont(box, kBold);
+        add<QLabel>(entry, QStringLiteral("Label1"), int(i), captions[i], {120, labelTops[i], 2055, 255}, kPlainFont);
+        auto* box = add<QLineEdit>(entry, QStringLiteral("Text1"), int(i), captions[i], boxPlaces[i], kBoldFont);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The key rule keeps typing to digits; this keeps a paste to them too, so a box never
         // holds a sign or a fraction.
@@ -133,67 +127,53 @@ void PuntoMuerto::buildEntry() {
 
 void PuntoMuerto::buildResult() {
     // Break-even result.
-    auto* result = new QGroupBox(QStringLiteral(" PUNTO MUERTO "), this);
-    ui::nameControl(result, QStringLiteral("Frame2"), -1, result->title());
-    place(result, 90, 2790, 2295, 1755);
-    setControlFont(result, kPlain);
-    breakEvenLabel_ = new QLabel(result);
-    ui::nameControl(breakEvenLabel_, QStringLiteral("Label2"), -1, QStringLiteral("Punto muerto"));
-    place(breakEvenLabel_, 330, 330, 1665, 405);
-    setControlFont(breakEvenLabel_, kBreakEvenFont);
+    auto* result = add<QGroupBox>(this, QStringLiteral("Frame2"), -1, QStringLiteral(" PUNTO MUERTO "),
+                                  {90, 2790, 2295, 1755}, kPlainFont);
+    breakEvenLabel_ =
+        add<QLabel>(result, QStringLiteral("Label2"), -1, {}, {330, 330, 1665, 405}, ui::kLargeFigureFont);
+    breakEvenLabel_->setAccessibleName(QStringLiteral("Punto muerto"));
     breakEvenLabel_->setAlignment(Qt::AlignCenter);
     breakEvenLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ui::setColours(breakEvenLabel_, QColor(255, 0, 0), kYellow);
-    auto* units = new QLabel(QStringLiteral("Unidades"), result);
-    ui::nameControl(units, QStringLiteral("Label3"), -1, units->text());
-    place(units, 330, 780, 1665, 255);
-    setControlFont(units, kBold);
+    ui::setColours(breakEvenLabel_, ui::kLightRed, ui::kYellow);
+    auto* units =
+        add<QLabel>(result, QStringLiteral("Label3"), -1, QStringLiteral("Unidades"), {330, 780, 1665, 255}, kBoldFont);
     units->setAlignment(Qt::AlignCenter);
-    calcularButton_ = new QPushButton(QStringLiteral("CALCULAR"), result);
-    ui::nameControl(calcularButton_, QStringLiteral("Command1"), -1, calcularButton_->text());
-    place(calcularButton_, 360, 1230, 1635, 375);
-    setControlFont(calcularButton_, kBold);
+    calcularButton_ = add<QPushButton>(result, QStringLiteral("Command1"), -1, QStringLiteral("CALCULAR"),
+                                       {360, 1230, 1635, 375}, kBoldFont);
 
-    sensitivityButton_ = new QPushButton(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
-    ui::nameControl(sensitivityButton_, QStringLiteral("Command2"), -1, sensitivityButton_->text());
-    place(sensitivityButton_, 90, 4680, 2325, 405);
-    setControlFont(sensitivityButton_, kPlain);
+    sensitivityButton_ =
+        add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("ANÁLISIS DE SENSIBILIDAD"),
+                         {90, 4680, 2325, 405}, kPlainFont);
     sensitivityButton_->setEnabled(false);
 
-    ayudaButton_ = new QPushButton(QStringLiteral("A&yuda"), this);
-    imprimirButton_ = new QPushButton(QStringLiteral("&Imprimir"), this);
-    salirButton_ = new QPushButton(QStringLiteral("&Salir"), this);
-    const std::array<QPushButton*, 3> moduleButtons{ayudaButton_, imprimirButton_, salirButton_};
+    const std::array<QString, 3> moduleCaptions{QStringLiteral("A&yuda"), QStringLiteral("&Imprimir"),
+                                                QStringLiteral("&Salir")};
     const std::array<double, 3> moduleTops{5340, 5820, 6300};
-    for (std::size_t i = 0; i < 3; ++i) {
-        ui::nameControl(moduleButtons[i], QStringLiteral("Command%1").arg(i + 3), -1, moduleButtons[i]->text());
-        place(moduleButtons[i], 600, moduleTops[i], 1215, 375);
-        setControlFont(moduleButtons[i], kPlain);
-    }
+    std::array<QPushButton*, 3> moduleButtons{};
+    for (std::size_t i = 0; i < 3; ++i)
+        moduleButtons[i] = add<QPushButton>(this, QStringLiteral("Command%1").arg(i + 3), -1, moduleCaptions[i],
+                                            {600, moduleTops[i], 1215, 375}, kPlainFont);
+    ayudaButton_ = moduleButtons[0];
+    imprimirButton_ = moduleButtons[1];
+    salirButton_ = moduleButtons[2];
 }
 
 void PuntoMuerto::buildGraph() {
     // Graph.
-    auto* heading = new QLabel(QStringLiteral("REPRESENTACIÓN GRÁFICA"), this);
-    ui::nameControl(heading, QStringLiteral("Label4"), -1, heading->text());
-    place(heading, 2580, 90, 6825, 315);
-    setControlFont(heading, {QStringLiteral("Arial"), 9.75, true});
+    auto* heading = add<QLabel>(this, QStringLiteral("Label4"), -1, QStringLiteral("REPRESENTACIÓN GRÁFICA"),
+                                {2580, 90, 6825, 315}, ui::kArialHeadingFont);
     heading->setAlignment(Qt::AlignCenter);
-    ui::setColours(heading, Qt::white, kDarkRed);
+    ui::setColours(heading, Qt::white, ui::kRed);
 
+    // The drawing surface is made with its area, so it is not one of the factory's controls.
     graph_ = new ui::SceneView(QSizeF(kGraphWidth, kGraphHeight), this);
     ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
     place(graph_, 2580, 390, kGraphWidth, kGraphHeight);
-    auto* axisY = new QLabel(QStringLiteral("INGRESOS/ COSTES"), graph_);
-    ui::nameControl(axisY, QStringLiteral("Label5"), -1, axisY->text());
-    place(axisY, 30, 0, 1695, 225);
-    auto* axisX = new QLabel(QStringLiteral("CANTIDAD"), graph_);
-    ui::nameControl(axisX, QStringLiteral("Label6"), -1, axisX->text());
-    place(axisX, 3030, 4470, 1095, 225);
-    for (QLabel* label : {axisY, axisX}) {
-        setControlFont(label, kArialBold);
-        ui::setColours(label, Qt::black);
-    }
+    auto* axisY = add<QLabel>(graph_, QStringLiteral("Label5"), -1, QStringLiteral("INGRESOS/ COSTES"),
+                              {30, 0, 1695, 225}, kArialBoldFont);
+    auto* axisX = add<QLabel>(graph_, QStringLiteral("Label6"), -1, QStringLiteral("CANTIDAD"), {3030, 4470, 1095, 225},
+                              kArialBoldFont);
+    for (QLabel* label : {axisY, axisX}) ui::setColours(label, Qt::black);
 }
 
 void PuntoMuerto::buildTable() {
@@ -201,7 +181,7 @@ void PuntoMuerto::buildTable() {
     table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tabla del punto muerto"));
     place(table_, 2580, 5190, kTableWidth, 1545);
-    setControlFont(table_, kPlain);
+    setControlFont(table_, kPlainFont);
     ui::ordinaryColours(table_);
     table_->setRows(10);
     table_->setCols(5);
@@ -220,76 +200,187 @@ void PuntoMuerto::buildTable() {
 
 void PuntoMuerto::buildSensitivityPanel() {
     // Sensitivity panel, over the data entry while it is open.
-    panel_ = new QGroupBox(QStringLiteral("ANÁLISIS DE SENSIBILIDAD"), this);
-    ui::nameControl(panel_, QStringLiteral("Frame3"), -1, panel_->title());
-    place(panel_, 60, 30, 2445, 5055);
-    setControlFont(panel_, kArialBold);
+    panel_ = add<QGroupBox>(this, QStringLiteral("Frame3"), -1, QStringLiteral("ANÁLISIS DE SENSIBILIDAD"),
+                            {60, 30, 2445, 5055}, kArialBoldFont);
     panel_->setAutoFillBackground(true);
-    auto* variation = new QLabel(QStringLiteral("% de variación en ..."), panel_);
-    ui::nameControl(variation, QStringLiteral("Label7"), -1, variation->text());
-    place(variation, 90, 300, 2265, 255);
-    setControlFont(variation, kPlain);
+    add<QLabel>(panel_, QStringLiteral("Label7"), -1, QStringLiteral("% de variación en ..."), {90, 300, 2265, 255},
+                kPlainFont);
     const std::array<QString, 3> frameCaptions{QStringLiteral("   Precio de venta unitario  "),
                                                QStringLiteral("     Coste variable unitario  "),
                                                QStringLiteral("         Costes fijos totales     ")};
     const std::array<double, 3> frameTops{630, 1980, 3390};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* frame = new QGroupBox(frameCaptions[i], panel_);
-        ui::nameControl(frame, QStringLiteral("Frame4"), int(i), frameCaptions[i].trimmed());
-        place(frame, 90, frameTops[i], 2265, 1155);
-        setControlFont(frame, kPlain);
+        auto* frame = add<QGroupBox>(panel_, QStringLiteral("Frame4"), int(i), frameCaptions[i],
+                                     {90, frameTops[i], 2265, 1155}, kPlainFont);
+        frame->setAccessibleName(frameCaptions[i].trimmed());
 
         auto* spinner = add<ui::Spinner>(frame, QStringLiteral("UpDown1"), int(i), frameCaptions[i].trimmed(),
-                                         QRectF(90, 330, 1005, 270), kPlain);
+                                         QRectF(90, 330, 1005, 270), kPlainFont);
         spinner->setup(-100, 100, 1, 0);
         ui::ordinaryColours(spinner);
         spinners_[i] = spinner;
 
-        auto* minus = new QLabel(QStringLiteral("-"), frame);
-        ui::nameControl(minus, QStringLiteral("Label8"), int(i), QStringLiteral("-"));
-        place(minus, 300, 510, 195, 210);
-        auto* plus = new QLabel(QStringLiteral("+"), frame);
-        ui::nameControl(plus, QStringLiteral("Label9"), int(i), QStringLiteral("+"));
-        place(plus, 750, 510, 195, 210);
-        auto* simulado = new QLabel(QStringLiteral("Simulado"), frame);
-        ui::nameControl(simulado, QStringLiteral("Label10"), int(i), QStringLiteral("Simulado"));
-        place(simulado, 1380, 360, 795, 255);
-        for (QLabel* label : {minus, plus, simulado}) {
-            setControlFont(label, kBold);
-            ui::setColours(label, kYellow);
-        }
-        minus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        plus->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        const CountMarks marks =
+            addCountMarks(frame, QStringLiteral("Label8"), int(i), {300, 510, 195, 210}, QStringLiteral("Label9"),
+                          int(i), {750, 510, 195, 210}, kBoldFont, Qt::AlignHCenter | Qt::AlignBottom);
+        auto* simulado = add<QLabel>(frame, QStringLiteral("Label10"), int(i), QStringLiteral("Simulado"),
+                                     {1380, 360, 795, 255}, kBoldFont);
+        for (QLabel* label : {marks.minus, marks.plus, simulado}) ui::setColours(label, ui::kYellow);
 
+        // The bars are made with their direction, so they are not the factory's controls.
         decreaseBars_[i] = new PercentBar(PercentBar::Direction::LeftwardsFromRight, frame);
         ui::nameControl(decreaseBars_[i], QStringLiteral("SSPanel1"), int(i), QStringLiteral("Disminución"));
         place(decreaseBars_[i], 90, 720, 495, 255);
         increaseBars_[i] = new PercentBar(PercentBar::Direction::RightwardsFromLeft, frame);
         ui::nameControl(increaseBars_[i], QStringLiteral("SSPanel2"), int(i), QStringLiteral("Aumento"));
         place(increaseBars_[i], 600, 720, 465, 255);
-        for (PercentBar* bar : {decreaseBars_[i], increaseBars_[i]}) setControlFont(bar, kPlain);
+        for (PercentBar* bar : {decreaseBars_[i], increaseBars_[i]}) setControlFont(bar, kPlainFont);
 
-        auto* value = new QLabel(frame);
-        ui::nameControl(value, QStringLiteral("Label11"), int(i), QStringLiteral("Simulado"));
-        place(value, 1230, 720, 885, 255);
-        setControlFont(value, kBold);
+        auto* value = add<QLabel>(frame, QStringLiteral("Label11"), int(i), {}, {1230, 720, 885, 255}, kBoldFont);
+        value->setAccessibleName(QStringLiteral("Simulado"));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        ui::setColours(value, Qt::black, kLightYellow);
+        ui::setColours(value, Qt::black, ui::kLightYellow);
         simulatedLabels_[i] = value;
 
         connect(spinner, &ui::Spinner::valueChanged, this,
                 [this, i](int percent) { cambioPorcentaje(fieldAt(i), percent); });
     }
-    cerrarButton_ = new QPushButton(QStringLiteral("Cerrar"), panel_);
-    ui::nameControl(cerrarButton_, QStringLiteral("Command6"), -1, cerrarButton_->text());
-    place(cerrarButton_, 570, 4680, 1245, 255);
-    setControlFont(cerrarButton_, kPlain);
+    cerrarButton_ = add<QPushButton>(panel_, QStringLiteral("Command6"), -1, QStringLiteral("Cerrar"),
+                                     {570, 4680, 1245, 255}, kPlainFont);
     panel_->hide();
 
     picture3_ = new QLabel(this);
     ui::nameControl(picture3_, QStringLiteral("Picture3"));
     picture3_->hide();
+}
+
+void PuntoMuerto::buildExtras() {
+    // Two buttons at the ends of the graph's heading, where its centred title leaves room: the
+    // original controls keep their places.
+    operatingButton_ = add<QPushButton>(this, QStringLiteral("Command7"), -1, QStringLiteral("Margen y GAO"),
+                                        {2640, 105, 1320, 285}, kPlainFont);
+    operatingButton_->setToolTip(
+        QStringLiteral("Margen de seguridad, unidades para un beneficio deseado y grado de apalancamiento operativo"));
+    exportButton_ = add<QPushButton>(this, QStringLiteral("Command8"), -1, QStringLiteral("Exportar"),
+                                     {8265, 105, 1110, 285}, kPlainFont);
+    exportButton_->setToolTip(QStringLiteral("Copiar la tabla, guardarla como CSV o guardar la gráfica como imagen"));
+    for (QPushButton* button : {operatingButton_, exportButton_}) button->setEnabled(false);
+
+    const std::array<QString, 3> exportCaptions{QStringLiteral("Copiar tabla"), QStringLiteral("Guardar CSV"),
+                                                QStringLiteral("Guardar imagen")};
+    const std::array<void (PuntoMuerto::*)(), 3> exports{&PuntoMuerto::copyTable, &PuntoMuerto::saveTableCsv,
+                                                         &PuntoMuerto::saveGraphImage};
+    auto* menu = new QMenu(exportButton_);
+    for (std::size_t i = 0; i < 3; ++i) {
+        exportActions_[i] = menu->addAction(exportCaptions[i]);
+        connect(exportActions_[i], &QAction::triggered, this, exports[i]);
+    }
+    exportButton_->setMenu(menu);
+    // The same exports from the graph's and the table's own context menus.
+    graph_->addAction(exportActions_[2]);
+    graph_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table_->addActions({exportActions_[0], exportActions_[1]});
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    buildOperatingPanel();
+    connect(operatingButton_, &QPushButton::clicked, this, [this] { abrirMargen(); });
+    connect(operatingClose_, &QPushButton::clicked, this, [this] { cerrarMargen(); });
+}
+
+void PuntoMuerto::buildOperatingPanel() {
+    // Over the table while it is open: the graph stays in view as the figures change.
+    operatingPanel_ =
+        add<QGroupBox>(this, QStringLiteral("Frame5"), -1, QStringLiteral("MARGEN DE SEGURIDAD Y APALANCAMIENTO"),
+                       {2580, 5190, kTableWidth, 1545}, kArialBoldFont);
+    operatingPanel_->setAutoFillBackground(true);
+    const std::array<QString, 2> captions{QStringLiteral("Ventas previstas"), QStringLiteral("Beneficio deseado")};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double top = 300 + 420 * double(i);
+        add<QLabel>(operatingPanel_, QStringLiteral("Label12"), int(i), captions[i], {120, top + 30, 1620, 255},
+                    kPlainFont);
+        auto* box = add<QLineEdit>(operatingPanel_, QStringLiteral("Text2"), int(i), captions[i],
+                                   {1800, top, 1035, 315}, kBoldFont);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Whole numbers of at least 0, like the data boxes: a volume or a profit typed with a sign
+        // or a fraction has no meaning here. An empty box gives no figure (not 0).
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), box));
+        connect(box, &QLineEdit::textChanged, this, [this] { showOperating(); });
+        operatingBoxes_[i] = box;
+    }
+    ui::applyKeyRule(core::KeyRule::K1, {operatingBoxes_[0], operatingBoxes_[1]});
+    operatingClose_ = add<QPushButton>(operatingPanel_, QStringLiteral("Command9"), -1, QStringLiteral("Cerrar"),
+                                       {1800, 1140, 1035, 285}, kPlainFont);
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* line = add<QLabel>(operatingPanel_, QStringLiteral("Label13"), int(i), {},
+                                 {2940, 255 + 420 * double(i), 3795, 390}, kPlainFont);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        ui::setColours(line, Qt::black, ui::kLightYellow);
+        operatingLines_[i] = line;
+    }
+    operatingLines_[0]->setAccessibleName(QStringLiteral("Margen de seguridad"));
+    operatingLines_[1]->setAccessibleName(QStringLiteral("Grado de apalancamiento operativo"));
+    operatingLines_[2]->setAccessibleName(QStringLiteral("Unidades para el beneficio deseado"));
+    operatingPanel_->hide();
+}
+
+void PuntoMuerto::abrirMargen() {
+    operatingPanel_->show();
+    operatingPanel_->raise();
+    showOperating();
+    operatingBoxes_[0]->setFocus();
+}
+
+void PuntoMuerto::cerrarMargen() {
+    operatingPanel_->hide();
+    operatingButton_->setFocus();
+}
+
+void PuntoMuerto::showOperating() {
+    if (!session_.shown()) return;
+    std::array<std::optional<std::int32_t>, 2> values;
+    std::array<bool, 2> tooLarge{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QString text = operatingBoxes_[i]->text().trimmed();
+        if (text.isEmpty()) continue;
+        values[i] = boxValue(text.toStdString());
+        tooLarge[i] = !values[i];
+    }
+    // The inputs of the result on screen: while the sensitivity panel is open, the simulated ones.
+    const OperatingResult result = operatingFigures(session_.inForce(), values[0], values[1]);
+    const OperatingTexts texts = operatingTexts(result.figures, context_.separators);
+    std::array<std::string, 3> lines;
+    if (tooLarge[0]) {
+        lines[0] = tooLargeFigureMessage(kExpectedVolumeName);
+    } else if (values[0]) {
+        lines[0] = texts.safety;
+        lines[1] = texts.leverage;
+    } else {
+        lines[0] = "Margen de seguridad: escriba las ventas previstas";
+        lines[1] = "Grado de apalancamiento operativo: escriba las ventas previstas";
+    }
+    if (tooLarge[1])
+        lines[2] = tooLargeFigureMessage(kTargetProfitName);
+    else
+        lines[2] = values[1] ? texts.target : "Unidades para un beneficio: escriba el beneficio deseado";
+    for (std::size_t i = 0; i < 3; ++i) operatingLines_[i]->setText(QString::fromStdString(lines[i]));
+}
+
+void PuntoMuerto::copyTable() {
+    if (session_.shown()) ui::copyTable(context_.services, breakEvenTable(*session_.shown()));
+}
+
+void PuntoMuerto::saveTableCsv() {
+    if (session_.shown())
+        ui::saveTableCsv(this, context_.services, breakEvenTable(*session_.shown()),
+                         QStringLiteral("punto-muerto.csv"));
+}
+
+void PuntoMuerto::saveGraphImage() {
+    if (session_.shown())
+        ui::saveSceneImage(this, context_.services, graph_->scene(), QStringLiteral("punto-muerto.png"));
 }
 
 void PuntoMuerto::drawGraph(const BreakEvenResult* result) {
@@ -339,19 +430,22 @@ void PuntoMuerto::showResult() {
     const BreakEvenTexts texts = breakEvenTexts(result, context_.separators);
     breakEvenLabel_->setText(QString::fromStdString(texts.breakEven));
     fitBreakEvenLabel();
-    table_->setCellBackground(kBreakEvenRow + 1, 0, kBreakEvenRow + 1, 4, QColor(0, 255, 255));
+    table_->setCellBackground(kBreakEvenRow + 1, 0, kBreakEvenRow + 1, 4, ui::kLightCyan);
     for (std::size_t k = 0; k < texts.rows.size(); ++k)
         for (std::size_t col = 0; col < 5; ++col)
             table_->setText(int(k) + 1, int(col), QString::fromStdString(texts.rows[k][col]));
     drawGraph(&result);
     sensitivityButton_->setEnabled(true);
+    operatingButton_->setEnabled(true);
+    exportButton_->setEnabled(true);
+    showOperating();
 }
 
 void PuntoMuerto::fitBreakEvenLabel() {
     // A long quantity (2.147.483.647) is written smaller rather than cut at both ends.
     constexpr double kSmallest = 6;
     constexpr double kStep = 0.75;
-    ui::FontSpec spec = kBreakEvenFont;
+    ui::FontSpec spec = ui::kLargeFigureFont;
     for (;;) {
         setControlFont(breakEvenLabel_, spec);
         const int room = breakEvenLabel_->contentsRect().width() - 2 * breakEvenLabel_->margin();
@@ -425,35 +519,6 @@ void PuntoMuerto::salir() {
 void openPuntoMue(ui::AppContext& context) {
     context.windows.showOrCreate(QStringLiteral("PUNTOMUE"),
                                  [&context] { return new PuntoMuerto(context, context.owner); });
-}
-
-namespace {
-
-PuntoMuerto* openWorkedCase(ui::AppContext& context) {
-    openPuntoMue(context);
-    auto* window = qobject_cast<PuntoMuerto*>(context.windows.find(QStringLiteral("PUNTOMUE")));
-    const std::array<QString, 3> inputs{QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000")};
-    for (std::size_t i = 0; i < 3; ++i)
-        ui::control<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(i))->setText(inputs[i]);
-    ui::control<QPushButton>(window, QStringLiteral("Command1"))->click();
-    return window;
-}
-
-}  // namespace
-
-std::vector<ui::TourShot> breakevenTourShots() {
-    return {
-        {QStringLiteral("09-puntomue-calculado.png"),
-         [](ui::AppContext& context) -> QWidget* { return openWorkedCase(context); }},
-        {QStringLiteral("09-puntomue-sensibilidad.png"),
-         [](ui::AppContext& context) -> QWidget* {
-             PuntoMuerto* window = openWorkedCase(context);
-             ui::control<QPushButton>(window, QStringLiteral("Command2"))->click();
-             ui::control<QSpinBox>(window, QStringLiteral("UpDown1(0)"))->setValue(20);
-             ui::control<QSpinBox>(window, QStringLiteral("UpDown1(2)"))->setValue(-30);
-             return window;
-         }},
-    };
 }
 
 }  // namespace vendora::breakeven

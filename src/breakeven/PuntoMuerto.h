@@ -8,9 +8,12 @@
 #include "ui/Form.h"
 #include "ui/Tour.h"
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,12 @@ public:
 
     const BreakEvenSession& session() const { return session_; }
 
+    // The exports of the result on screen (the "Exportar" button's menu and the graph's and
+    // table's context menus): the table to the clipboard or a CSV file, the graph as PNG or SVG.
+    void copyTable();
+    void saveTableCsv();
+    void saveGraphImage();
+
 private:
     void build();
     void buildEntry();
@@ -40,6 +49,12 @@ private:
     void buildGraph();
     void buildTable();
     void buildSensitivityPanel();
+    void buildExtras();
+    void buildOperatingPanel();
+    void abrirMargen();
+    void cerrarMargen();
+    // The panel's figures, from the inputs of the result on screen and the panel's two boxes.
+    void showOperating();
     void calcular();
     void abrirSensibilidad();
     void cerrarSensibilidad();
@@ -70,6 +85,16 @@ private:
     ui::Grid* table_ = nullptr;
     QLabel* picture3_ = nullptr;
 
+    // Beyond the course text: the margin of safety, the units for a target profit and the
+    // operating leverage, in a panel over the table; and the exports.
+    QPushButton* operatingButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QGroupBox* operatingPanel_ = nullptr;
+    std::array<QLineEdit*, 2> operatingBoxes_{};  // expected sales, target profit
+    std::array<QLabel*, 3> operatingLines_{};     // margin of safety, leverage, target units
+    QPushButton* operatingClose_ = nullptr;
+    std::array<QAction*, 3> exportActions_{};
+
     QGroupBox* panel_ = nullptr;
     std::array<ui::Spinner*, 3> spinners_{};
     std::array<PercentBar*, 3> decreaseBars_{};
@@ -80,7 +105,8 @@ private:
 // Opens PUNTOMUE from the exercise menu (an open one comes to the front).
 void openPuntoMue(ui::AppContext& context);
 
-// The window after the worked case (p = 10, c = 6, F = 1000), and with the sensitivity panel open.
+// The window after the worked case (p = 10, c = 6, F = 1000), with the sensitivity panel open,
+// and with the margin panel open (BreakEvenTour.cpp).
 std::vector<ui::TourShot> breakevenTourShots();
 
 }  // namespace vendora::breakeven

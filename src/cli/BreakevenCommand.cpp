@@ -1,6 +1,7 @@
 // vendora-cli breakeven: the break-even point of three inputs, optionally moved by the
 // sensitivity panel's percentage changes, through the window's own engine.
 #include "breakeven/BreakEvenSession.h"
+#include "breakeven/OperatingFigures.h"
 #include "cli/Command.h"
 #include "core/NumberText.h"
 
@@ -53,6 +54,36 @@ nlohmann::json resultJson(const breakeven::BreakEvenSession& session, const std:
             {"messages", messages}};
 }
 
+// Expected sales and target profit, as the panel's boxes take them: whole numbers of at least 0
+// within 32 bits.
+std::optional<std::int32_t> figureOption(Invocation& call, const char* option, std::string_view name) {
+    const std::optional<std::string> text = call.takeOption(option);
+    if (!text) return std::nullopt;
+    const std::optional<std::int32_t> value = breakeven::boxValue(digitsOnly(*text, option));
+    if (!value) throw UsageError(breakeven::tooLargeFigureMessage(name));
+    return value;
+}
+
+// The further figures join the result's object under their own keys; a figure that does not
+// exist (the percentage without sales, the leverage at or below the break-even point) is null.
+void addOperatingJson(nlohmann::json& json, const breakeven::OperatingFigures& figures) {
+    const auto optional = [](const std::optional<double>& value) {
+        return value ? nlohmann::json(*value) : nlohmann::json();
+    };
+    if (figures.expectedVolume) {
+        static constexpr const char* kPositions[] = {"below", "at", "above"};
+        json["expected"] = *figures.expectedVolume;
+        json["position"] = kPositions[static_cast<int>(figures.position)];
+        json["margin_of_safety_units"] = figures.safetyUnits;
+        json["margin_of_safety_pct"] = optional(figures.safetyPercent);
+        json["operating_leverage"] = optional(figures.leverage);
+    }
+    if (figures.targetProfit) {
+        json["target_profit"] = *figures.targetProfit;
+        json["units_for_target"] = figures.targetUnits;
+    }
+}
+
 void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
                const std::vector<std::string>& messages) {
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
@@ -80,6 +111,8 @@ int run(Invocation& call) {
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto option = call.takeOption(kPercentOptions[i]))
             percents[i] = percentChange(*option, kPercentOptions[i]);
+    const std::optional<std::int32_t> expected = figureOption(call, "--expected", breakeven::kExpectedVolumeName);
+    const std::optional<std::int32_t> target = figureOption(call, "--target-profit", breakeven::kTargetProfitName);
     const std::vector<std::string> args = call.positionals(3);
 
     std::array<std::int32_t, 3> values{};
@@ -105,10 +138,23 @@ int run(Invocation& call) {
         }
     }
 
-    if (call.json)
-        call.printJson(resultJson(session, messages));
-    else
+    // The further figures belong to the result written: the inputs in force after the changes.
+    std::optional<breakeven::OperatingFigures> operating;
+    if (expected || target) operating = breakeven::operatingFigures(session.inForce(), expected, target).figures;
+
+    if (call.json) {
+        nlohmann::json json = resultJson(session, messages);
+        if (operating) addOperatingJson(json, *operating);
+        call.printJson(json);
+    } else {
         printText(call.out, session, messages);
+        if (operating) {
+            const breakeven::OperatingTexts texts =
+                breakeven::operatingTexts(*operating, core::NumberSeparators::spanish());
+            for (const std::string& line : {texts.safety, texts.leverage, texts.target})
+                if (!line.empty()) call.out << line << '\n';
+        }
+    }
     return kComputed;
 }
 
@@ -116,7 +162,7 @@ int run(Invocation& call) {
 
 extern const Command breakevenCommand = {
     "breakeven",
-    "breakeven PRICE COST FIXED [--dp N] [--dc N] [--df N]",
+    "breakeven PRICE COST FIXED [--dp N] [--dc N] [--df N] [--expected Q] [--target-profit B]",
     "Calcula el punto muerto con el precio de venta unitario (PRICE), el coste variable unitario\n"
     "(COST) y los costes fijos totales (FIXED), números enteros mayores o iguales que 0, como los\n"
     "admiten las casillas de la ventana. Escribe el punto muerto y la tabla de nueve filas\n"
@@ -125,11 +171,22 @@ extern const Command breakevenCommand = {
     "  --dp N   variación del precio en %, de -100 a 100\n"
     "  --dc N   variación del coste variable en %, de -100 a 100\n"
     "  --df N   variación de los costes fijos en %, de -100 a 100\n"
-    "  --json   un objeto JSON: be, rows, ranges, inputs, messages\n\n"
+    "  --expected Q        ventas previstas en unidades: margen de seguridad y grado de\n"
+    "                      apalancamiento operativo\n"
+    "  --target-profit B   beneficio deseado: unidades que hay que vender para obtenerlo\n"
+    "  --json   un objeto JSON: be, rows, ranges, inputs, messages; con --expected además\n"
+    "           expected, position (below, at, above), margin_of_safety_units,\n"
+    "           margin_of_safety_pct y operating_leverage; con --target-profit, target_profit y\n"
+    "           units_for_target\n\n"
     "Con alguna variación se abre el análisis de sensibilidad sobre los datos y se aplican las\n"
     "variaciones en el orden precio, coste, costes fijos, como movimientos de sus botones. Los\n"
     "mensajes que se muestren dejan el resultado anterior; inputs son los datos del resultado\n"
-    "escrito. Un caso que la ventana rechaza termina con estado 1 y su mensaje.",
+    "escrito. Un caso que la ventana rechaza termina con estado 1 y su mensaje.\n\n"
+    "Con Q ventas previstas, m = PRICE - COST y BE el punto muerto: margen de seguridad Q - BE\n"
+    "unidades y (Q - BE) / Q en %; grado de apalancamiento operativo Q·m / (Q·m - FIXED), que solo\n"
+    "existe por encima del punto muerto (en él el beneficio es 0 y no está definido; por debajo hay\n"
+    "pérdidas y no se calcula: en JSON operating_leverage es null). Unidades para un beneficio B:\n"
+    "(FIXED + B) / m. Las cifras se calculan con los datos del resultado escrito.",
     &run,
 };
 

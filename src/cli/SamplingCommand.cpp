@@ -32,7 +32,37 @@ int errorInHundredths(const std::string& text, int minimum, int maximum) {
     return static_cast<int>(hundredths);
 }
 
+// --table: the sample sizes of errors of 1 % to 10 % at both levels, infinite and finite, at the
+// given p and N (by default the window's opening p = 0.5 and N = 1,000).
+int runTable(Invocation& call, const sampling::SamplingState& state) {
+    const sampling::SizeTable table = sampling::sizeTable(state);
+    if (call.json) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const sampling::SizeTableRow& row : table.rows)
+            rows.push_back({{"error", row.errorPercent},
+                            {"infinite_95_5", row.infinite[0]},
+                            {"finite_95_5", row.finite[0]},
+                            {"infinite_99_7", row.infinite[1]},
+                            {"finite_99_7", row.finite[1]}});
+        call.printJson({{"p", table.p}, {"q", table.q}, {"population", table.population}, {"table", rows}});
+        return kComputed;
+    }
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
+    const auto size = [&](double value) { return core::formatNumber(value, "###,###,###", separators); };
+    call.out << "Poseen el atributo:   p = " << core::plainNumber(table.p, separators) << '\n'
+             << "No poseen el atributo:   q = " << core::plainNumber(table.q, separators) << '\n'
+             << "Tamaño de la población: " << size(double(table.population)) << '\n';
+    for (std::size_t col = 0; col < sampling::kSizeTableHeadings.size(); ++col)
+        call.out << (col ? "\t" : "") << sampling::kSizeTableHeadings[col];
+    call.out << '\n';
+    for (const sampling::SizeTableRow& row : table.rows)
+        call.out << row.errorPercent << '\t' << size(row.infinite[0]) << '\t' << size(row.finite[0]) << '\t'
+                 << size(row.infinite[1]) << '\t' << size(row.finite[1]) << '\n';
+    return kComputed;
+}
+
 int run(Invocation& call) {
+    const bool wantsTable = call.takeFlag("--table");
     const auto confidence = call.takeOption("--confidence");
     const auto proportion = call.takeOption("--p");
     const auto error = call.takeOption("--error");
@@ -40,15 +70,20 @@ int run(Invocation& call) {
     const auto population = call.takeOption("--population");
     call.positionals(0);
 
-    if (!confidence) throw UsageError("falta --confidence (95.5 o 99.7)");
-    if (*confidence != "95.5" && *confidence != "99.7")
+    if (wantsTable && (confidence || error || size))
+        throw UsageError(
+            "--table da los dos niveles de confianza y los errores del 1 al 10 %: sin --confidence, "
+            "--error ni --size");
+    if (!wantsTable && !confidence) throw UsageError("falta --confidence (95.5 o 99.7)");
+    if (confidence && *confidence != "95.5" && *confidence != "99.7")
         throw UsageError("--confidence: «" + *confidence + "» debe ser 95.5 o 99.7");
-    if (!proportion) throw UsageError("falta --p (la proporción, de 0.01 a 0.99)");
-    const double p = parseDecimal(*proportion, "--p");
+    if (!wantsTable && !proportion) throw UsageError("falta --p (la proporción, de 0.01 a 0.99)");
+    const double p = proportion ? parseDecimal(*proportion, "--p") : 0.5;
     const double hundredths = std::round(p * 100);
     if (std::fabs(p * 100 - hundredths) > 1e-9 || hundredths < 1 || hundredths > 99)
         throw UsageError("--p: «" + *proportion + "» debe ser una proporción en centésimas, de 0.01 a 0.99");
-    if (error.has_value() == size.has_value()) throw UsageError("indique --error o --size, uno de los dos");
+    if (!wantsTable && error.has_value() == size.has_value())
+        throw UsageError("indique --error o --size, uno de los dos");
 
     const bool finite = population.has_value();
     int populationBar = 0;
@@ -61,10 +96,11 @@ int run(Invocation& call) {
     // The bars are moved as a user would: confidence, proportion and population first, then the
     // bar asked for, each change running the window's coupling.
     sampling::SamplingState state = sampling::openingState();
-    if (*confidence == "99.7") state = sampling::chooseConfidence(state, 3);
+    if (confidence && *confidence == "99.7") state = sampling::chooseConfidence(state, 3);
     // p is the proportion that has the attribute; the window's bar holds q = 1 − p in hundredths.
     state = sampling::moveBar(state, Bar::Proportion, 100 - static_cast<int>(hundredths)).state;
     if (finite) state = sampling::moveBar(state, Bar::Population, populationBar).state;
+    if (wantsTable) return runTable(call, state);
 
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
     sampling::SamplingResult result;
@@ -120,7 +156,7 @@ int run(Invocation& call) {
 
 extern const Command samplingCommand = {
     "sampling",
-    "sampling --confidence 95.5|99.7 --p P (--error PCT | --size N) [--population N]",
+    "sampling (--confidence 95.5|99.7 --p P (--error PCT | --size N) | --table [--p P]) [--population N]",
     "Error de muestreo y tamaño de la muestra para estimar una proporción, como la ventana\n"
     "«TAMAÑO DE LA MUESTRA»: con --error, el tamaño de la muestra que da ese error; con --size,\n"
     "el error que da ese tamaño. Sin --population la población es infinita; con ella, finita.\n"
@@ -132,7 +168,13 @@ extern const Command samplingCommand = {
     "  --size N       tamaño de la muestra: de 3 a 30000, y no mayor que la población\n"
     "  --population N tamaño de la población: múltiplo de 10, de 100 a 300000\n\n"
     "Un error que exige una muestra de menos de 3 o más de 30.000 se rechaza (estado 1).\n"
-    "Con --json: n y error (en porcentaje, a centésimas).",
+    "Con --json: n y error (en porcentaje, a centésimas).\n\n"
+    "Con --table, la tabla de tamaños de muestra para errores del 1 al 10 % con los dos niveles de\n"
+    "confianza, para población infinita, n = k² p q / e², y para la población finita,\n"
+    "n = N k² p q / ((N - 1) e² + k² p q), redondeados al entero más próximo (las mitades al par),\n"
+    "como los da la ventana. Sin --p, p = 0.5; sin --population, N = 1000, los valores con que se\n"
+    "abre la ventana. Con --json: p, q, population y table (error, infinite_95_5, finite_95_5,\n"
+    "infinite_99_7, finite_99_7).",
     &run,
 };
 

@@ -180,4 +180,36 @@ FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& se
             size(figures.finiteSize)};
 }
 
+SizeTable sizeTable(const SamplingState& state) {
+    SizeTable table;
+    const double q = state.bar(Bar::Proportion) / 100.0;
+    const double pq = (1 - q) * q;  // as the bars' rules take it
+    table.p = 1 - q;
+    table.q = q;
+    table.population = state.population();
+    for (int i = 0; i < 10; ++i) {
+        SizeTableRow& row = table.rows[static_cast<std::size_t>(i)];
+        row.errorPercent = i + 1;
+        // The error bar's value for this error, turned into a fraction as the bar's rule turns it.
+        const double e = (100 * row.errorPercent) / 10000.0;
+        for (std::size_t level = 0; level < 2; ++level) {
+            const int k = level == 0 ? 2 : 3;
+            row.infinite[level] = static_cast<int>(core::roundHalfEven(infiniteSizeFromError(k, pq, e)));
+            row.finite[level] =
+                static_cast<int>(core::roundHalfEven(finiteSizeFromError(k, pq, e, double(table.population))));
+        }
+    }
+    return table;
+}
+
+core::TextTable sizeTableText(const SizeTable& table) {
+    core::TextTable text;
+    text.rows.emplace_back(kSizeTableHeadings.begin(), kSizeTableHeadings.end());
+    for (const SizeTableRow& row : table.rows)
+        text.rows.push_back({std::to_string(row.errorPercent), std::to_string(row.infinite[0]),
+                             std::to_string(row.finite[0]), std::to_string(row.infinite[1]),
+                             std::to_string(row.finite[1])});
+    return text;
+}
+
 }  // namespace vendora::sampling

@@ -10,10 +10,12 @@
 // returns the settled one.
 
 #include "core/NumberText.h"
+#include "core/TextTable.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vendora::sampling {
 
@@ -89,5 +91,27 @@ struct FigureTexts {
     std::string p, q, infiniteError, infiniteSize, population, finiteError, finiteSize;
 };
 FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& separators);
+
+// The sample sizes of errors of 1 % to 10 % at both confidence levels, for an infinite and for
+// the finite population, at the state's p and N: what the error bars would give at 100, 200, ...
+// 1000 hundredths, by the same formulas and the same rounding (nearest, halves to even). Every
+// one of them lies within the bars' 3 to 30,000 (the largest, 22,500, is k = 3 at 1 % with p = 0.5).
+struct SizeTableRow {
+    int errorPercent = 0;
+    std::array<int, 2> infinite{};  // k = 2, k = 3
+    std::array<int, 2> finite{};    // k = 2, k = 3
+};
+struct SizeTable {
+    double p = 0;
+    double q = 0;
+    long population = 0;
+    std::array<SizeTableRow, 10> rows{};
+};
+SizeTable sizeTable(const SamplingState& state);
+
+// The table's headings, and the table as text for the clipboard and CSV.
+inline constexpr std::array<std::string_view, 5> kSizeTableHeadings{"Error (%)", "Infinita 95,5%", "Finita 95,5%",
+                                                                    "Infinita 99,7%", "Finita 99,7%"};
+core::TextTable sizeTableText(const SizeTable& table);
 
 }  // namespace vendora::sampling

@@ -1,6 +1,8 @@
 #include "sampling/Tmuestra.h"
 
+#include "sampling/TablaMuestra.h"
 #include "ui/KeyboardScrollBar.h"
+#include "ui/Look.h"
 #include "ui/WindowRoutines.h"
 
 #include <QGroupBox>
@@ -17,8 +19,8 @@ namespace {
 constexpr double kDesignWidth = 9600;
 constexpr double kDesignHeight = 6480;
 
-const ui::FontSpec kLabelFont{QStringLiteral("MS Sans Serif"), 8.25, true};
-const ui::FontSpec kBoxFont{QStringLiteral("MS Sans Serif"), 9.75, true};
+using ui::kBoldFont;
+using ui::kFigureFont;
 
 std::size_t index(Bar bar) {
     return static_cast<std::size_t>(bar);
@@ -36,17 +38,17 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
 
     const auto frame = [this](const QString& name, const QString& caption, double left, double top, double width,
                               double height) {
-        return add<QGroupBox>(this, name, -1, caption, {left, top, width, height}, kLabelFont);
+        return add<QGroupBox>(this, name, -1, caption, {left, top, width, height}, kBoldFont);
     };
     const auto label = [this](QWidget* holder, const QString& name, const QString& caption, double left, double top,
                               double width, double height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto* text = add<QLabel>(holder, name, -1, caption, {left, top, width, height}, kLabelFont);
+        auto* text = add<QLabel>(holder, name, -1, caption, {left, top, width, height}, kBoldFont);
         text->setAlignment(alignment);
         return text;
     };
     const auto box = [this](QWidget* holder, const QString& name, int index, const QString& caption, double left,
                             double top, double width) {
-        auto* field = add<QLineEdit>(holder, name, index, caption, {left, top, width, 360}, kBoxFont);
+        auto* field = add<QLineEdit>(holder, name, index, caption, {left, top, width, 360}, kFigureFont);
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
         field->setAlignment(Qt::AlignCenter);
@@ -54,41 +56,39 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     };
     const auto bar = [this](QWidget* holder, Bar which, const QString& name, int index, Qt::Orientation orientation,
                             double left, double top, double width, double height) {
-        auto* scroll = new QScrollBar(orientation, holder);
-        ui::nameControl(scroll, name, index);
+        auto* scroll = add<QScrollBar>(holder, name, index, {}, {left, top, width, height});
+        scroll->setOrientation(orientation);
         const BarRange range = state_.range(which);
         scroll->setRange(range.minimum, range.maximum);
         scroll->setSingleStep(1);
         scroll->setPageStep(which == Bar::Proportion ? 1 : 10);
         ui::makeKeyboardScrollBar(scroll);
-        place(scroll, left, top, width, height);
         bars_[static_cast<std::size_t>(which)] = scroll;
         connect(scroll, &QScrollBar::valueChanged, this, [this, which](int value) { moved(which, value); });
         return scroll;
     };
     // A horizontal bar with "-" at its left end and "+" at its right end.
     const auto horizontal = [&](QWidget* holder, Bar which, const QString& name, int index, double top) {
-        label(holder, QStringLiteral("Menos"), QStringLiteral("-"), 240, top, 240, 300, Qt::AlignCenter);
+        addCountMarks(holder, QStringLiteral("Menos"), -1, {240, top, 240, 300}, QStringLiteral("Mas"), -1,
+                      {4200, top, 240, 300}, kBoldFont);
         bar(holder, which, name, index, Qt::Horizontal, 480, top, 3720, 300);
-        label(holder, QStringLiteral("Mas"), QStringLiteral("+"), 4200, top, 240, 300, Qt::AlignCenter);
     };
 
     QGroupBox* proportions = frame(QStringLiteral("Frame1"), QStringLiteral("Proporciones"), 240, 240, 4200, 3720);
-    label(proportions, QStringLiteral("Mas"), QStringLiteral("+"), 300, 300, 300, 300, Qt::AlignCenter);
+    // The vertical bar's "+" is above it and its "-" below.
+    addCountMarks(proportions, QStringLiteral("Menos"), -1, {300, 3240, 300, 300}, QStringLiteral("Mas"), -1,
+                  {300, 300, 300, 300}, kBoldFont);
     bar(proportions, Bar::Proportion, QStringLiteral("VScroll1"), -1, Qt::Vertical, 300, 600, 300, 2640);
-    label(proportions, QStringLiteral("Menos"), QStringLiteral("-"), 300, 3240, 300, 300, Qt::AlignCenter);
     label(proportions, QStringLiteral("Label1"), QStringLiteral("Poseen el atributo:   p ="), 720, 1080, 2640, 360);
     boxes_[0] = box(proportions, QStringLiteral("Text1"), -1, QStringLiteral("p"), 3360, 1080, 660);
     label(proportions, QStringLiteral("Label2"), QStringLiteral("No poseen el atributo:   q ="), 720, 2340, 2640, 360);
     boxes_[1] = box(proportions, QStringLiteral("Text2"), -1, QStringLiteral("q"), 3360, 2340, 660);
 
     QGroupBox* level = frame(QStringLiteral("Frame2"), QStringLiteral("Intervalo de confianza"), 240, 4080, 4200, 1200);
-    options_[0] = new QRadioButton(QStringLiteral("95,5%"), level);
-    options_[1] = new QRadioButton(QStringLiteral("99,7%"), level);
+    const std::array<QString, 2> levels{QStringLiteral("95,5%"), QStringLiteral("99,7%")};
     for (int i = 0; i < 2; ++i) {
-        ui::nameControl(options_[i], QStringLiteral("Option1"), i, options_[i]->text());
-        place(options_[i], 480 + 1920 * i, 480, 1440, 420);
-        setControlFont(options_[i], kBoxFont);
+        options_[i] = add<QRadioButton>(level, QStringLiteral("Option1"), i, levels[std::size_t(i)],
+                                        {480 + 1920.0 * i, 480, 1440, 420}, kFigureFont);
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) confidence(i == 0 ? 2 : 3);
         });
@@ -113,11 +113,15 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     boxes_[6] = box(finite, QStringLiteral("Text5"), 1, QStringLiteral("Tamaño de la muestra"), 2640, 2460, 1200);
     horizontal(finite, Bar::FiniteSize, QStringLiteral("HScroll2"), 1, 2940);
 
-    salir_ = new QPushButton(QStringLiteral("&Salir"), this);
-    ui::nameControl(salir_, QStringLiteral("Command1"), -1, salir_->text());
-    place(salir_, 1440, 5520, 1800, 600);
-    setControlFont(salir_, kBoxFont);
+    salir_ = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {1440, 5520, 1800, 600},
+                              kFigureFont);
     setCancelButton(salir_);
+    // Beyond the course text, right of "Salir" where the window had nothing: the table of sample
+    // sizes for the p and N on screen.
+    auto* table = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("Tabla de n"),
+                                   {3360, 5520, 1080, 600}, kBoldFont);
+    table->setToolTip(QStringLiteral("Tamaños de muestra para errores del 1 al 10 % con los dos niveles de confianza"));
+    connect(table, &QPushButton::clicked, this, [this] { openTablaMuestra(context_, this, sizeTable(state_)); });
     connect(salir_, &QPushButton::clicked, this, &Tmuestra::salir);
     setCloseForwarding([this] { salir(); });
 
@@ -167,20 +171,6 @@ void Tmuestra::salir() {
 void openTmuestra(ui::AppContext& context) {
     context.windows.showOrCreate(QStringLiteral("Tmuestra"),
                                  [&context] { return new Tmuestra(context, context.owner); });
-}
-
-std::vector<ui::TourShot> samplingTourShots() {
-    return {{QStringLiteral("06-tmuestra.png"), [](ui::AppContext& context) -> QWidget* {
-                 openTmuestra(context);
-                 auto* window = context.windows.find(QStringLiteral("Tmuestra"));
-                 // A finite population of 5,000 at 99,7 % with p = 0.3: the figures move off
-                 // their load values.
-                 window->findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->setChecked(true);
-                 window->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(70);
-                 window->findChild<QScrollBar*>(QStringLiteral("HScroll3"))->setValue(500);
-                 window->findChild<QScrollBar*>(QStringLiteral("HScroll2(0)"))->setValue(300);
-                 return window;
-             }}};
 }
 
 }  // namespace vendora::sampling

@@ -6,17 +6,24 @@
 #include "ui/RecordingServices.h"
 #include "ui/Twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace vendora::breakeven {
 namespace {
@@ -276,22 +283,106 @@ TEST_F(BreakEvenWindow, SalirEscAndTheCloseBoxRestoreTheMenuAndClose) {
     }
 }
 
-TEST(BreakEvenTour, ShowsTheWorkedCaseAndTheSensitivityPanel) {
+TEST_F(BreakEvenWindow, MarginPanelGivesTheFiguresOfTheResultOnScreen) {
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Command7"))->isEnabled()) << "no result yet";
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Command8"))->isEnabled());
+    enter(QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000"));
+    click(QStringLiteral("Command7"));
+    ASSERT_TRUE(find<QGroupBox>(QStringLiteral("Frame5"))->isVisible());
+    const auto line = [this](int i) { return find<QLabel>(QStringLiteral("Label13(%1)").arg(i))->text(); };
+    const auto type = [this](int i, const QString& text) {
+        find<QLineEdit>(QStringLiteral("Text2(%1)").arg(i))->setText(text);
+    };
+    // Empty boxes give no figure (not a figure of 0 units).
+    EXPECT_EQ(line(0), "Margen de seguridad: escriba las ventas previstas");
+    EXPECT_EQ(line(2), "Unidades para un beneficio: escriba el beneficio deseado");
+
+    // The fixture's separators are the C locale's.
+    type(0, QStringLiteral("400"));
+    type(1, QStringLiteral("2000"));
+    EXPECT_EQ(line(0), "Margen de seguridad: 150 unidades (37.50 %)");
+    EXPECT_EQ(line(1), "Grado de apalancamiento operativo: 2.67");
+    EXPECT_EQ(line(2), "Unidades para un beneficio de 2,000: 750");
+    type(0, QStringLiteral("250"));
+    EXPECT_EQ(line(1), "Grado de apalancamiento operativo: no definido (en el punto muerto el beneficio es 0)");
+    type(0, QStringLiteral("99999999999"));
+    EXPECT_EQ(line(0),
+              "El valor de «Ventas previstas» es demasiado grande. El mayor valor que se admite es 2147483647.");
+    EXPECT_EQ(line(1), "");
+    auto* expected = find<QLineEdit>(QStringLiteral("Text2(0)"));
+    expected->clear();
+    QTest::keyClicks(expected, QStringLiteral("-4.5"));
+    EXPECT_EQ(expected->text(), "45") << "digits only, as the data boxes";
+
+    // The sensitivity panel's simulated inputs are the ones on screen: +25 % on the price gives 13.
+    type(0, QStringLiteral("400"));
+    click(QStringLiteral("Command2"));
+    spinner(0)->setValue(25);
+    EXPECT_EQ(line(2), "Unidades para un beneficio de 2,000: 428.57");
+    EXPECT_EQ(line(1), "Grado de apalancamiento operativo: 1.56");
+    EXPECT_TRUE(services.messages.empty());
+
+    click(QStringLiteral("Command9"));
+    EXPECT_FALSE(find<QGroupBox>(QStringLiteral("Frame5"))->isVisible());
+    EXPECT_TRUE(table()->isVisible());
+}
+
+TEST_F(BreakEvenWindow, ExportsTheTableAndTheGraph) {
+    enter(QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000"));
+    auto* exportButton = find<QPushButton>(QStringLiteral("Command8"));
+    ASSERT_TRUE(exportButton->isEnabled());
+    ASSERT_NE(exportButton->menu(), nullptr);
+    const QList<QAction*> actions = exportButton->menu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "Copiar tabla");
+    EXPECT_EQ(actions[1]->text(), "Guardar CSV");
+    EXPECT_EQ(actions[2]->text(), "Guardar imagen");
+    EXPECT_TRUE(table()->actions().contains(actions[0]));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("Picture1"))->actions().contains(actions[2]));
+
+    actions[0]->trigger();
+    EXPECT_TRUE(services.clipboardText.startsWith(
+        "Cantidad\tIngresos\tCtes. variables\tCostes totales\tBeneficios\n0,00\t0,00\t0,00\t1000,00\t-1000,00\n"))
+        << services.clipboardText.toStdString();
+
+    const QString folder = QDir::temp().filePath(QStringLiteral("vendora-breakeven-export-%1").arg(getpid()));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    services.fileAnswers.push_back(folder + QStringLiteral("/tabla"));
+    actions[1]->trigger();
+    QFile csv(folder + QStringLiteral("/tabla.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("250,00;2500,00;1500,00;2500,00;0,00\r\n"));
+    services.fileAnswers.push_back(folder + QStringLiteral("/grafica.svg"));
+    actions[2]->trigger();
+    QFile svg(folder + QStringLiteral("/grafica.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    services.fileAnswers.push_back(folder + QStringLiteral("/grafica"));
+    actions[2]->trigger();
+    QImage png(folder + QStringLiteral("/grafica.png"));
+    EXPECT_FALSE(png.isNull());
+    EXPECT_EQ(services.messages.size(), 3u) << "each saved file is confirmed";
+    QDir(folder).removeRecursively();
+}
+
+class BreakEvenTour : public test::WindowTest {};
+
+TEST_F(BreakEvenTour, ShowsTheWorkedCaseTheSensitivityPanelAndTheMarginPanel) {
     // With VENDORA_TOUR_DIR set the shots are also saved there, at the scale VENDORA_SCALE gives.
     const QString directory = qEnvironmentVariable("VENDORA_TOUR_DIR");
     const double scale = ui::Twips::scale();
     if (!directory.isEmpty()) ui::Twips::initialise(nullptr);
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::spanish(), {}, {}, {}};
+    context.separators = core::NumberSeparators::spanish();
     const std::vector<ui::TourShot> shots = breakevenTourShots();
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 3u);
     for (std::size_t i = 0; i < shots.size(); ++i) {
         QPointer<QWidget> window = shots[i].setUp(context);
         ASSERT_FALSE(window.isNull());
         window->show();
         QApplication::processEvents();
-        EXPECT_EQ(ui::control<QLabel>(window, QStringLiteral("Label2"))->text(), i == 0 ? "250" : "117");
+        EXPECT_EQ(ui::control<QLabel>(window, QStringLiteral("Label2"))->text(), i == 1 ? "117" : "250");
         EXPECT_EQ(ui::control<QGroupBox>(window, QStringLiteral("Frame3"))->isVisible(), i == 1);
+        EXPECT_EQ(ui::control<QGroupBox>(window, QStringLiteral("Frame5"))->isVisible(), i == 2);
         EXPECT_TRUE(services.messages.empty());
         if (!directory.isEmpty()) {
             EXPECT_TRUE(window->grab().save(directory + QLatin1Char('/') + shots[i].fileName));

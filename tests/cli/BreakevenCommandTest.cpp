@@ -137,5 +137,75 @@ TEST(BreakEvenCommand, InputsTheBoxesCannotHoldAreUsageErrors) {
     }
 }
 
+TEST(BreakEvenCommand, MarginOfSafetyTargetAndLeverage) {
+    const CommandRun text = breakeven({"10", "6", "1000", "--expected", "400", "--target-profit", "2000"});
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    // The default output first, unchanged, then the three lines.
+    const CommandRun plain = breakeven({"10", "6", "1000"});
+    ASSERT_EQ(text.out.substr(0, plain.out.size()), plain.out);
+    EXPECT_EQ(text.out.substr(plain.out.size()),
+              "Margen de seguridad: 150 unidades (37,50 %)\n"
+              "Grado de apalancamiento operativo: 2,67\n"
+              "Unidades para un beneficio de 2.000: 750\n");
+
+    const CommandRun json = breakeven({"10", "6", "1000", "--expected", "400", "--target-profit", "2000"}, true);
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    const nlohmann::json result = nlohmann::json::parse(json.out);
+    EXPECT_EQ(result["be"], 250.0);
+    EXPECT_EQ(result["expected"], 400);
+    EXPECT_EQ(result["position"], "above");
+    EXPECT_EQ(result["margin_of_safety_units"], 150.0);
+    EXPECT_EQ(result["margin_of_safety_pct"], 37.5);
+    EXPECT_DOUBLE_EQ(result["operating_leverage"].get<double>(), 1600.0 / 600.0);
+    EXPECT_EQ(result["target_profit"], 2000);
+    EXPECT_EQ(result["units_for_target"], 750.0);
+    // Without the options the JSON keeps only its former keys.
+    EXPECT_FALSE(nlohmann::json::parse(breakeven({"10", "6", "1000"}, true).out).contains("expected"));
+}
+
+TEST(BreakEvenCommand, LeverageAtAndBelowTheBreakEvenPointIsNull) {
+    for (const char* expected : {"250", "100", "0"}) {
+        const CommandRun run = breakeven({"10", "6", "1000", "--expected", expected}, true);
+        ASSERT_EQ(run.status, kComputed) << run.err;
+        const nlohmann::json result = nlohmann::json::parse(run.out);
+        EXPECT_TRUE(result["operating_leverage"].is_null()) << expected;
+        EXPECT_EQ(result["position"], std::string(expected) == "250" ? "at" : "below") << expected;
+        EXPECT_FALSE(result.contains("units_for_target"));
+    }
+    const CommandRun atZero = breakeven({"10", "6", "1000", "--expected", "0"}, true);
+    EXPECT_TRUE(nlohmann::json::parse(atZero.out)["margin_of_safety_pct"].is_null());
+    const CommandRun text = breakeven({"10", "6", "1000", "--expected", "250"});
+    EXPECT_NE(text.out.find("Grado de apalancamiento operativo: no definido (en el punto muerto el beneficio es 0)\n"),
+              std::string::npos)
+        << text.out;
+}
+
+TEST(BreakEvenCommand, FiguresFollowTheSimulatedInputs) {
+    // +25 % on the price: p = 13 (12.5 rounds up), BE = 1000 / 7.
+    const CommandRun run = breakeven({"10", "6", "1000", "--dp", "25", "--expected", "400"}, true);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_DOUBLE_EQ(result["margin_of_safety_units"].get<double>(), 400 - 1000.0 / 7);
+    EXPECT_DOUBLE_EQ(result["operating_leverage"].get<double>(), 2800.0 / 1800.0);
+}
+
+TEST(BreakEvenCommand, ImpossibleFiguresAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"10", "6", "1000", "--expected", "-5"},
+        {"10", "6", "1000", "--expected", "4.5"},
+        {"10", "6", "1000", "--target-profit", "-1"},
+        {"10", "6", "1000", "--target-profit", "2147483648"},
+        {"10", "6", "1000", "--expected"},
+    };
+    for (const auto& args : cases) {
+        const CommandRun run = breakeven(args);
+        EXPECT_EQ(run.status, kUsage) << args[3];
+        EXPECT_TRUE(run.out.empty()) << args[3];
+    }
+    // Inputs without a break-even point are refused as before, whatever else is asked.
+    const CommandRun refused = breakeven({"6", "6", "1000", "--expected", "400"});
+    EXPECT_EQ(refused.status, kRefused);
+}
+
 }  // namespace
 }  // namespace vendora::cli

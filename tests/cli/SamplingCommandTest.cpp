@@ -96,6 +96,11 @@ TEST(SamplingCommand, UsageErrors) {
         {"sample above the population",
          {"--confidence", "95.5", "--p", "0.5", "--size", "2000", "--population", "1000"}},
         {"stray argument", {"--confidence", "95.5", "--p", "0.5", "--size", "100", "extra"}},
+        {"table with a confidence", {"--table", "--confidence", "95.5"}},
+        {"table with an error", {"--table", "--error", "5"}},
+        {"table with a size", {"--table", "--size", "100"}},
+        {"table with p out of range", {"--table", "--p", "0"}},
+        {"table with a population not a multiple of 10", {"--table", "--population", "1005"}},
     };
     for (const Case& c : cases) {
         const CommandRun run = sampling(c.args);
@@ -103,6 +108,44 @@ TEST(SamplingCommand, UsageErrors) {
         EXPECT_FALSE(run.err.empty()) << c.name;
         EXPECT_TRUE(run.out.empty()) << c.name;
     }
+}
+
+TEST(SamplingCommand, TableOfSampleSizes) {
+    // The window's opening p and N unless given; the figures are the exact ones of SizeTableTest.
+    const CommandRun text = sampling({"--table"}, false);
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    EXPECT_EQ(text.out,
+              "Poseen el atributo:   p = 0,5\n"
+              "No poseen el atributo:   q = 0,5\n"
+              "Tamaño de la población: 1.000\n"
+              "Error (%)\tInfinita 95,5%\tFinita 95,5%\tInfinita 99,7%\tFinita 99,7%\n"
+              "1\t10.000\t909\t22.500\t957\n"
+              "2\t2.500\t714\t5.625\t849\n"
+              "3\t1.111\t527\t2.500\t714\n"
+              "4\t625\t385\t1.406\t585\n"
+              "5\t400\t286\t900\t474\n"
+              "6\t278\t218\t625\t385\n"
+              "7\t204\t170\t459\t315\n"
+              "8\t156\t135\t352\t260\n"
+              "9\t123\t110\t278\t218\n"
+              "10\t100\t91\t225\t184\n");
+
+    const CommandRun json = sampling({"--table", "--p", "0.3", "--population", "5000"}, true);
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    const nlohmann::json result = nlohmann::json::parse(json.out);
+    EXPECT_DOUBLE_EQ(result["p"].get<double>(), 0.3);
+    EXPECT_DOUBLE_EQ(result["q"].get<double>(), 0.7);
+    EXPECT_EQ(result["population"], 5000);
+    ASSERT_EQ(result["table"].size(), 10u);
+    EXPECT_EQ(result["table"][0], (nlohmann::json{{"error", 1},
+                                                  {"infinite_95_5", 8400},
+                                                  {"finite_95_5", 3135},
+                                                  {"infinite_99_7", 18900},
+                                                  {"finite_99_7", 3954}}));
+    EXPECT_EQ(
+        result["table"][9],
+        (nlohmann::json{
+            {"error", 10}, {"infinite_95_5", 84}, {"finite_95_5", 83}, {"infinite_99_7", 189}, {"finite_99_7", 182}}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
 #include "sampling/Tmuestra.h"
 
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
+#include "ui/Grid.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
@@ -14,27 +16,19 @@
 namespace vendora::sampling {
 namespace {
 
-class TmuestraWindow : public ::testing::Test {
+class TmuestraWindow : public test::WindowTest {
 protected:
     void SetUp() override {
-        context_ = std::make_unique<ui::AppContext>(
-            ui::AppContext{services_, {}, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
-        context_->restaurarMenu = [this](bool fromBrowser) { restored_.push_back(fromBrowser); };
-        openTmuestra(*context_);
-        window_ = context_->windows.find(QStringLiteral("Tmuestra"));
-    }
-    void TearDown() override {
-        delete window_.data();
-        context_.reset();
+        // The figures as a Spanish user reads them.
+        context.separators = core::NumberSeparators::spanish();
+        openTmuestra(context);
+        window_ = openedWindow<Tmuestra>(QStringLiteral("Tmuestra"));
     }
 
     QString text(const char* name) { return window_->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
     QScrollBar* bar(const char* name) { return window_->findChild<QScrollBar*>(QString::fromLatin1(name)); }
 
-    ui::RecordingServices services_;
-    std::unique_ptr<ui::AppContext> context_;
     QPointer<QWidget> window_;
-    std::vector<bool> restored_;
 };
 
 TEST_F(TmuestraWindow, OpensModalWithTheLoadFigures) {
@@ -118,17 +112,54 @@ TEST_F(TmuestraWindow, SalirEscapeAndTheFrameRestoreTheMenu) {
     };
     for (const Case& c : cases) {
         if (window_.isNull()) {
-            openTmuestra(*context_);
-            window_ = context_->windows.find(QStringLiteral("Tmuestra"));
+            openTmuestra(context);
+            window_ = openedWindow<Tmuestra>(QStringLiteral("Tmuestra"));
         }
         ASSERT_FALSE(window_.isNull()) << c.name;
-        restored_.clear();
+        restored.clear();
         c.leave(window_);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(restored_, std::vector<bool>{false}) << c.name;
+        EXPECT_EQ(restored, std::vector<bool>{false}) << c.name;
         EXPECT_TRUE(window_.isNull()) << c.name;
     }
+}
+
+TEST_F(TmuestraWindow, TableOfSampleSizesForTheFiguresOnScreen) {
+    // p = 0.3, N = 5,000: the figures of SizeTableTest's exact fixture.
+    bar("VScroll1")->setValue(70);
+    bar("HScroll3")->setValue(500);
+    click(QStringLiteral("Command2"));
+    auto* table = window_->findChild<QWidget*>(QStringLiteral("TablaMuestra"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(table->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              "p = 0,3     q = 0,7     Tamaño de la población: 5.000");
+    auto* grid = table->findChild<ui::Grid*>(QStringLiteral("MSFlexGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const QStringList first{"1", "8.400", "3.135", "18.900", "3.954"};
+    const QStringList last{"10", "84", "83", "189", "182"};
+    for (int col = 0; col < 5; ++col) {
+        EXPECT_EQ(grid->text(1, col), first[col]) << col;
+        EXPECT_EQ(grid->text(10, col), last[col]) << col;
+    }
+    EXPECT_EQ(grid->text(0, 2), "Finita 95,5%");
+
+    table->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_TRUE(services.clipboardText.startsWith(
+        "Error (%)\tInfinita 95,5%\tFinita 95,5%\tInfinita 99,7%\tFinita 99,7%\n1\t8400\t3135\t18900\t3954"))
+        << services.clipboardText.toStdString();
+
+    services.fileAnswers.push_back(std::nullopt);  // the save dialog cancelled: nothing written, nothing said
+    table->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_TRUE(services.messages.empty());
+
+    QPointer<QWidget> closing = table;
+    QTest::keyClick(table, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(restored.empty()) << "the sample-size window stays open";
 }
 
 }  // namespace
