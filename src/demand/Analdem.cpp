@@ -2,6 +2,7 @@
 
 #include "demand/Analdem2.h"
 #include "ui/TitleScreen.h"
+#include "ui/TitlePicture.h"
 #include "ui/WindowRoutines.h"
 
 #include <QLabel>
@@ -19,22 +20,15 @@ constexpr int kTimeoutMs = 15000;
 
 // The two pictures of the title: observed demand with its fitted curve, and revenue, cost and
 // profit against the price.
-class TitlePicture : public QWidget {
+class TitlePicture : public ui::TitlePicture {
 public:
     enum class Kind { Demand, Revenue };
-    TitlePicture(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+    TitlePicture(Kind kind, QWidget* parent) : ui::TitlePicture(parent), kind_(kind) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
+    void drawPicture(QPainter& p) override {
         const QRectF r = QRectF(rect()).adjusted(width() * 0.06, height() * 0.06, -width() * 0.04, -height() * 0.08);
         const double line = std::max(1.5, r.width() / 110);
-        p.setBrush(QColor(255, 255, 255, 28));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), width() * 0.04, width() * 0.04);
         p.setPen(QPen(QColor(255, 255, 255, 220), line));
         p.drawLine(r.bottomLeft(), r.topLeft());
         p.drawLine(r.bottomLeft(), r.bottomRight());

@@ -12,6 +12,9 @@ inline const FontSpec kPlainFont{};
 // Headings, figures and the "-"/"+" marks of count controls.
 inline const FontSpec kBoldFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 inline const FontSpec kArialBoldFont{QStringLiteral("Arial"), 8.25, true};
+// White-on-dark-red headings over tables and graphs, and the small type of raised exponents.
+inline const FontSpec kHeadingFont{QStringLiteral("Arial"), 9.75, true};
+inline const FontSpec kSmallFont{QStringLiteral("MS Sans Serif"), 6.75};
 
 // Pale green of the segmentation panels' figures.
 inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
