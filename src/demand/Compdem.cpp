@@ -12,11 +12,11 @@
 namespace vendora::demand {
 namespace {
 
-constexpr double kWidth = 9600;
-constexpr double kHeight = 4590;
+constexpr double kWidth = 12600;
+constexpr double kHeight = 4200;
 constexpr int kColumns = 9;
 // Nº, model, function, a, b, c, R², SSE, result.
-constexpr double kColumnWidths[kColumns] = {360, 1560, 1920, 900, 900, 720, 780, 1020, 1140};
+constexpr double kColumnWidths[kColumns] = {360, 1800, 2160, 1020, 1020, 900, 900, 1200, 3000};
 
 }  // namespace
 
@@ -29,14 +29,14 @@ Compdem::Compdem(ui::AppContext& context, QWidget* parent)
     ui::setBackground(this, ui::kLightYellow);
 
     auto* heading = add<QLabel>(this, QStringLiteral("Label1"), -1,
-                                QStringLiteral("LOS OCHO MODELOS CON LOS DATOS DE LA TABLA"), {90, 90, 9420, 345},
+                                QStringLiteral("LOS OCHO MODELOS CON LOS DATOS DE LA TABLA"), {90, 90, 12420, 345},
                                 ui::kHeadingFont);
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, Qt::white, ui::kRed);
 
     grid_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(grid_, QStringLiteral("Rejilla"), -1, QStringLiteral("Comparación de los modelos"));
-    place(grid_, 90, 480, 9420, 2970);
+    place(grid_, 90, 480, 12420, 2460);
     setControlFont(grid_, ui::kPlainFont);
     grid_->setRows(kModelCount + 1);
     grid_->setCols(kColumns);
@@ -50,15 +50,15 @@ Compdem::Compdem(ui::AppContext& context, QWidget* parent)
         QStringLiteral("El R² de cada modelo se mide en la escala en que se ajusta su recta (ln Q, por ejemplo), y no "
                        "sirve para comparar modelos. La suma de cuadrados de los errores, Σ(Q - E)², se mide sobre "
                        "la demanda misma: el mejor ajuste es el de la menor suma."),
-        {90, 3480, 9420, 600}, ui::kPlainFont);
+        {90, 3000, 12420, 600}, ui::kPlainFont);
     note->setWordWrap(true);
 
     auto* copy = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Copiar tabla"),
-                                  {4290, 4140, 1635, 360}, ui::kPlainFont);
+                                  {7290, 3720, 1635, 360}, ui::kPlainFont);
     auto* csv = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("Guardar C&SV"),
-                                 {6045, 4140, 1635, 360}, ui::kPlainFont);
+                                 {9045, 3720, 1635, 360}, ui::kPlainFont);
     auto* close = add<QPushButton>(this, QStringLiteral("Command3"), -1, QStringLiteral("C&errar"),
-                                   {7800, 4140, 1635, 360}, ui::kPlainFont);
+                                   {10800, 3720, 1635, 360}, ui::kPlainFont);
     connect(copy, &QPushButton::clicked, this, [this] { ui::copyTable(context_.services, table_); });
     connect(csv, &QPushButton::clicked, this,
             [this] { ui::saveTableCsv(this, context_.services, table_, QStringLiteral("modelos.csv")); });
