@@ -14,6 +14,7 @@ namespace {
 
 using namespace vendora::demand;
 
+// `model` is -1 for the comparison, which is of no one model.
 int refuse(Invocation& call, int model, const std::string& text) {
     if (call.json && model < 0)
         call.printJson({{"refusal", text}});
@@ -65,20 +66,14 @@ int run(Invocation& call) {
     const std::optional<std::string> potentialText = call.takeOption("--potential");
     const std::vector<std::string> args = call.positionals(1);
     if (comparing && modelText) throw UsageError("--compare compara los ocho modelos: sobra --model");
-    if (comparing) {
-        const double potential = potentialText ? parseDecimal(*potentialText, "--potential") : 0;
-        const core::ReadResult<DemandCase> read = readDemandFile(std::filesystem::path(args[0]));
-        if (!read) throw FileError(core::quoteExcerpt(args[0], 200), read.problem().line, read.problem().message);
-        if (read->rows.empty()) return refuse(call, -1, "El fichero no tiene observaciones");
-        const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(read->rows);
-        if (!pairs) return refuse(call, -1, kMensajeFaltanDatos);
-        return compare(call, *pairs, potential);
+    int model = -1;
+    if (!comparing) {
+        if (!modelText) throw UsageError("falta --model N, el modelo de demanda (0 a 7)");
+        const long long modelNumber = parseWholeNumber(*modelText, "--model");
+        if (modelNumber < 0 || modelNumber >= kModelCount)
+            throw UsageError("--model: «" + *modelText + "» debe ser un modelo de 0 a 7");
+        model = static_cast<int>(modelNumber);
     }
-    if (!modelText) throw UsageError("falta --model N, el modelo de demanda (0 a 7)");
-    const long long modelNumber = parseWholeNumber(*modelText, "--model");
-    if (modelNumber < 0 || modelNumber >= kModelCount)
-        throw UsageError("--model: «" + *modelText + "» debe ser un modelo de 0 a 7");
-    const int model = static_cast<int>(modelNumber);
     const double potential = potentialText ? parseDecimal(*potentialText, "--potential") : 0;
 
     const std::string& file = args[0];
@@ -91,6 +86,7 @@ int run(Invocation& call) {
     if (demandCase.rows.empty()) return refuse(call, model, "El fichero no tiene observaciones");
     const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(demandCase.rows);
     if (!pairs) return refuse(call, model, kMensajeFaltanDatos);
+    if (comparing) return compare(call, *pairs, potential);
 
     const ResultadoEstimacion result = EstimarDemanda({model, *pairs, potential});
     if (!result.ok()) return refuse(call, model, result.rechazo);
