@@ -59,8 +59,6 @@ using ui::kBoldFont;
 using ui::kHeadingFont;
 using ui::kLightGrey;
 using ui::kPlainFont;
-// The dark red of the headings.
-const QColor& kDarkRed = ui::kRed;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -163,7 +161,7 @@ void Analdem2::build() {
     graphTitle_ = add<QLabel>(this, QStringLiteral("Label4"), -1, QStringLiteral("REPRESENTACIÓN GRÁFICA"),
                               {kGraphLeft, 120, kGraphWidth, 315}, kHeadingFont);
     graphTitle_->setAlignment(Qt::AlignCenter);
-    ui::setColours(graphTitle_, Qt::white, kDarkRed);
+    ui::setColours(graphTitle_, Qt::white, ui::kRed);
 
     const QRectF graphPlace(kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
     demandGraph_ = add<GraphView>(this, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"), graphPlace);
@@ -258,7 +256,7 @@ void Analdem2::buildTable() {
     auto* heading = add<QLabel>(this, QStringLiteral("Label6"), -1, QStringLiteral("TABLA DE DATOS"),
                                 {90, 1920, 3885, 345}, kHeadingFont);
     heading->setAlignment(Qt::AlignCenter);
-    ui::setColours(heading, Qt::white, kDarkRed);
+    ui::setColours(heading, Qt::white, ui::kRed);
 
     table_ = new ui::Grid(ui::Grid::Mode::Editable, this);
     ui::nameControl(table_, QStringLiteral("Rejilla"), -1, QStringLiteral("Tabla de datos"));
