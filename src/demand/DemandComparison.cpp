@@ -63,7 +63,7 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
 
 core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators) {
     core::TextTable table;
-    table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Suma de cuadrados de los errores (Q)",
+    table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²",
                           "Resultado"});
     // Six significant digits: enough to tell the models apart, few enough to read across a row.
     const auto number = [&separators](double value) {

@@ -39,7 +39,8 @@ const char* nombreModelo(int modelo);
 const char* funcionModelo(int modelo);
 
 // The comparison as a table: a heading row, then one row per model: number, name, function,
-// a, b, c (quadratic only), R², SSE, and "Mejor ajuste" or the reason it was not fitted.
+// a, b, c (quadratic only), R², SSE (headed "Σ(Q - E)²"), and "Mejor ajuste" or the reason it was
+// not fitted.
 core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators);
 
 inline constexpr const char* kMejorAjuste = "Mejor ajuste";

@@ -106,7 +106,7 @@ TEST(CompararModelos, LinearWorkedExampleAsATable) {
     const core::TextTable table = tablaComparacion(comparison, core::NumberSeparators::spanish());
     ASSERT_EQ(table.rows.size(), 9u);
     EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Nº", "Modelo", "Función", "a", "b", "c", "R²",
-                                                        "Suma de cuadrados de los errores (Q)", "Resultado"}));
+                                                        "Σ(Q - E)²", "Resultado"}));
     EXPECT_EQ(table.rows[1], (std::vector<std::string>{"0", "Lineal", "Q = a + bX", "12,1", "-1,9", "", "0,97043",
                                                         "1,1", ""}));
     // The quadratic nests the line, so it fits at least as well; here it is the best.
