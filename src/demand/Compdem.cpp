@@ -16,7 +16,7 @@ constexpr double kWidth = 12600;
 constexpr double kHeight = 4200;
 constexpr int kColumns = 9;
 // Nº, model, function, a, b, c, R², SSE, result.
-constexpr double kColumnWidths[kColumns] = {360, 2040, 2160, 960, 960, 900, 900, 1200, 2880};
+constexpr double kColumnWidths[kColumns] = {360, 2040, 2160, 960, 1080, 900, 900, 1200, 2760};
 
 }  // namespace
 
