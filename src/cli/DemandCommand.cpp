@@ -38,7 +38,8 @@ int compare(Invocation& call, const std::vector<Observacion>& pairs, double pote
         for (int model = 0; model < kModelCount; ++model) {
             const ModeloComparado& entry = comparison.modelos[std::size_t(model)];
             const ResultadoEstimacion& fit = entry.resultado;
-            nlohmann::json object = {{"model", model}, {"name", nombreModelo(model)}, {"function", funcionModelo(model)}};
+            nlohmann::json object = {
+                {"model", model}, {"name", nombreModelo(model)}, {"function", funcionModelo(model)}};
             if (!fit.ok()) {
                 object["refusal"] = fit.rechazo;
             } else {

@@ -1,9 +1,9 @@
 #include "demand/Analdem.h"
 
 #include "demand/Analdem2.h"
-#include "ui/TitleScreen.h"
 #include "ui/Palette.h"
 #include "ui/TitlePicture.h"
+#include "ui/TitleScreen.h"
 #include "ui/WindowRoutines.h"
 
 #include <QLabel>

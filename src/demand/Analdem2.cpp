@@ -16,8 +16,8 @@
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/KeyboardScrollBar.h"
-#include "ui/ResultExport.h"
 #include "ui/Look.h"
+#include "ui/ResultExport.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
@@ -124,8 +124,8 @@ void Analdem2::build() {
     buildVariableFrame();
     buildTable();
 
-    auto* options =
-        add<QGroupBox>(this, QStringLiteral("Frame3"), -1, QStringLiteral(" Opciones "), {90, 5550, 3885, 885}, kPlainFont);
+    auto* options = add<QGroupBox>(this, QStringLiteral("Frame3"), -1, QStringLiteral(" Opciones "),
+                                   {90, 5550, 3885, 885}, kPlainFont);
     const std::array<QString, 2> analysisCaptions{QStringLiteral("Funciones de estimación de la demanda"),
                                                   QStringLiteral("Funciones de ingresos, costes y beneficios")};
     auto* analysisGroup = new QButtonGroup(this);
@@ -164,7 +164,8 @@ void Analdem2::build() {
     ui::setColours(graphTitle_, Qt::white, ui::kRed);
 
     const QRectF graphPlace(kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
-    demandGraph_ = add<GraphView>(this, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"), graphPlace);
+    demandGraph_ =
+        add<GraphView>(this, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"), graphPlace);
     revenueGraph_ = add<GraphView>(this, QStringLiteral("Picture2"), -1,
                                    QStringLiteral("Gráfica de ingresos, costes y beneficios"), graphPlace);
     for (GraphView* graph : {demandGraph_, revenueGraph_}) {
@@ -278,7 +279,8 @@ void Analdem2::buildTable() {
     table_->setCellBackground(1, 0, kRows, 0, kLightGrey);
 
     // Only the X and Q cells of the rows in use can be edited; entering one starts editing it.
-    table_->setEditRule([this](int row, int col) { return (col == 1 || col == 2) && row >= 1 && row <= observations(); });
+    table_->setEditRule(
+        [this](int row, int col) { return (col == 1 || col == 2) && row >= 1 && row <= observations(); });
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { showExportMenu(table_, at); });
@@ -303,9 +305,9 @@ void Analdem2::buildTable() {
 }
 
 void Analdem2::buildEstimationFrame() {
-    estimationFrame_ = add<QGroupBox>(this, QStringLiteral("Frame4"), -1,
-                                      QStringLiteral(" Funciones de estimación de la demanda "),
-                                      {4140, 4140, 5325, 2715}, kPlainFont);
+    estimationFrame_ =
+        add<QGroupBox>(this, QStringLiteral("Frame4"), -1, QStringLiteral(" Funciones de estimación de la demanda "),
+                       {4140, 4140, 5325, 2715}, kPlainFont);
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -344,18 +346,18 @@ void Analdem2::buildEstimationFrame() {
     potentialHeading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::array<double, 3> boxTops{1710, 2040, 2370};
     for (int k = 0; k < 3; ++k) {
-        auto* box = add<QLineEdit>(
-            estimationFrame_, QStringLiteral("Text%1").arg(k + 3), -1,
-            QStringLiteral("Potencial del mercado, %1").arg(QString::fromUtf8(modelInfo(5 + k).title)),
-            {4410, boxTops[std::size_t(k)], 810, 285}, kPlainFont);
+        auto* box =
+            add<QLineEdit>(estimationFrame_, QStringLiteral("Text%1").arg(k + 3), -1,
+                           QStringLiteral("Potencial del mercado, %1").arg(QString::fromUtf8(modelInfo(5 + k).title)),
+                           {4410, boxTops[std::size_t(k)], 810, 285}, kPlainFont);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         potentials_[std::size_t(k)] = box;
         connect(box, &QLineEdit::textChanged, this,
                 [this, k](const QString& text) { case_.potentials[std::size_t(k)] = text.toStdString(); });
         if (k > 0) {
-            auto* label = add<QLabel>(estimationFrame_, QStringLiteral("Label9"), k - 1,
-                                      QStringLiteral("P(potencial) = "), {2880, boxTops[std::size_t(k)] + 15, 1515, 255},
-                                      kPlainFont);
+            auto* label =
+                add<QLabel>(estimationFrame_, QStringLiteral("Label9"), k - 1, QStringLiteral("P(potencial) = "),
+                            {2880, boxTops[std::size_t(k)] + 15, 1515, 255}, kPlainFont);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -392,9 +394,9 @@ void Analdem2::buildRevenueFrame() {
     }
     priceBox_ = add<QLineEdit>(revenueFrame_, QStringLiteral("Text2"), -1, QStringLiteral("Precio unitario"),
                                {4020, 720, 1110, 315}, kPlainFont);
-    costBox_ = add<QLineEdit>(revenueFrame_, QStringLiteral("Text6"), -1,
-                              QStringLiteral("Coste de producción variable unitario"), {4020, 1320, 1110, 315},
-                              kPlainFont);
+    costBox_ =
+        add<QLineEdit>(revenueFrame_, QStringLiteral("Text6"), -1,
+                       QStringLiteral("Coste de producción variable unitario"), {4020, 1320, 1110, 315}, kPlainFont);
     for (QLineEdit* box : {priceBox_, costBox_}) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         std::string& text = box == priceBox_ ? case_.price : case_.unitCost;
@@ -516,8 +518,7 @@ void Analdem2::applyAnalysisOption() {
     table_->setText(0, 4, QString::fromUtf8(kEncabezadoCostes));
     table_->setText(0, 5, QString::fromUtf8(encabezadoBeneficios(instrument())));
 
-    const std::vector<RevenueRow> rows = computeRevenueTable(
-        revenueInput(case_));
+    const std::vector<RevenueRow> rows = computeRevenueTable(revenueInput(case_));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = int(i) + 1;
         const RevenueRow& figures = rows[i];
@@ -611,8 +612,7 @@ void Analdem2::actualizarGrafica() {
     }
     // The table's figures follow the data the graph is drawn from.
     applyAnalysisOption();
-    if (const std::optional<RevenueRefusal> refusal =
-            revenueGraphRefusal(revenueInput(case_))) {
+    if (const std::optional<RevenueRefusal> refusal = revenueGraphRefusal(revenueInput(case_))) {
         context_.services.message(this, qs(refusal->message));
         (refusal->box == RevenueBox::Cost ? costBox_ : priceBox_)->setFocus();
         return;
@@ -719,12 +719,15 @@ void Analdem2::showExportMenu(QWidget* control, const QPoint& at) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (control == table_) {
-        menu->addAction(QStringLiteral("Copiar tabla"), this, [this] { ui::copyTable(context_.services, exportedTable()); });
-        menu->addAction(QStringLiteral("Guardar tabla como CSV..."), this,
-                        [this] { ui::saveTableCsv(this, context_.services, exportedTable(), QStringLiteral("demanda.csv")); });
+        menu->addAction(QStringLiteral("Copiar tabla"), this,
+                        [this] { ui::copyTable(context_.services, exportedTable()); });
+        menu->addAction(QStringLiteral("Guardar tabla como CSV..."), this, [this] {
+            ui::saveTableCsv(this, context_.services, exportedTable(), QStringLiteral("demanda.csv"));
+        });
     } else {
         auto* graph = static_cast<GraphView*>(control);
-        menu->addAction(QStringLiteral("Guardar imagen (PNG o SVG)..."), this, [this, graph] { saveGraphImage(graph); });
+        menu->addAction(QStringLiteral("Guardar imagen (PNG o SVG)..."), this,
+                        [this, graph] { saveGraphImage(graph); });
     }
     menu->popup(control->mapToGlobal(at));
 }

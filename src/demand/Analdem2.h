@@ -3,9 +3,9 @@
 // observations, the observation table, the eight demand models or the revenue, cost and profit
 // functions, the two graphs, and the demand data file.
 
+#include "core/TextTable.h"
 #include "demand/DemandFile.h"
 #include "demand/DemandModel.h"
-#include "core/TextTable.h"
 #include "ui/AppContext.h"
 #include "ui/Form.h"
 

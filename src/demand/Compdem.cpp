@@ -28,9 +28,9 @@ Compdem::Compdem(ui::AppContext& context, QWidget* parent)
     ui::setFixedBorder(this);
     ui::setBackground(this, ui::kLightYellow);
 
-    auto* heading = add<QLabel>(this, QStringLiteral("Label1"), -1,
-                                QStringLiteral("LOS OCHO MODELOS CON LOS DATOS DE LA TABLA"), {90, 90, 12420, 345},
-                                ui::kHeadingFont);
+    auto* heading =
+        add<QLabel>(this, QStringLiteral("Label1"), -1, QStringLiteral("LOS OCHO MODELOS CON LOS DATOS DE LA TABLA"),
+                    {90, 90, 12420, 345}, ui::kHeadingFont);
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, Qt::white, ui::kRed);
 
@@ -75,8 +75,7 @@ void Compdem::showComparison(const ComparacionModelos& comparison) {
     table_ = tablaComparacion(comparison, context_.separators);
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
         const std::vector<std::string>& cells = table_.rows[r];
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            grid_->setText(int(r), int(c), QString::fromStdString(cells[c]));
+        for (std::size_t c = 0; c < cells.size(); ++c) grid_->setText(int(r), int(c), QString::fromStdString(cells[c]));
         grid_->setCellBold(int(r), 0, int(r), kColumns - 1, r > 0 && comparison.modelos[r - 1].mejor);
     }
     Form::show();
@@ -85,8 +84,8 @@ void Compdem::showComparison(const ComparacionModelos& comparison) {
 }
 
 Compdem* openCompdem(ui::AppContext& context, QWidget* owner, const ComparacionModelos& comparison) {
-    auto* window = static_cast<Compdem*>(
-        context.windows.showOrCreate(QStringLiteral("COMPDEM"), [&context, owner] { return new Compdem(context, owner); }));
+    auto* window = static_cast<Compdem*>(context.windows.showOrCreate(
+        QStringLiteral("COMPDEM"), [&context, owner] { return new Compdem(context, owner); }));
     window->showComparison(comparison);
     return window;
 }

@@ -53,8 +53,7 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
         for (std::size_t i = 0; i < fit.q.size(); ++i) sse += (fit.q[i] - fit.e[i]) * (fit.q[i] - fit.e[i]);
         entry.sse = sse;
         // Only a finite error can be the smallest; ties go to the simpler model, the lower number.
-        if (std::isfinite(sse) &&
-            (comparison.mejor < 0 || sse < comparison.modelos[std::size_t(comparison.mejor)].sse))
+        if (std::isfinite(sse) && (comparison.mejor < 0 || sse < comparison.modelos[std::size_t(comparison.mejor)].sse))
             comparison.mejor = model;
     }
     if (comparison.mejor >= 0) comparison.modelos[std::size_t(comparison.mejor)].mejor = true;
@@ -63,8 +62,7 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
 
 core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators) {
     core::TextTable table;
-    table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²",
-                          "Resultado"});
+    table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"});
     // Six significant digits: enough to tell the models apart, few enough to read across a row.
     const auto number = [&separators](double value) {
         char buffer[64];

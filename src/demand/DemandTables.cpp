@@ -22,7 +22,8 @@ core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
     core::TextTable table;
     std::vector<std::string> heading{encabezadoVariable(demandCase) + " (X)", "Demanda real (Q)"};
     if (revenue)
-        heading.insert(heading.end(), {kEncabezadoIngresos, kEncabezadoCostes, encabezadoBeneficios(demandCase.instrument)});
+        heading.insert(heading.end(),
+                       {kEncabezadoIngresos, kEncabezadoCostes, encabezadoBeneficios(demandCase.instrument)});
     else
         heading.push_back(kEncabezadoEstimada);
     table.rows.push_back(std::move(heading));

@@ -2,10 +2,10 @@
 #include "demand/Analdem2.h"
 #include "demand/Compdem.h"
 #include "demand/GraphView.h"
+#include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
 #include "ui/TitleScreen.h"
-#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "demand/DemandComparison.h"
 #include "demand/DemandTables.h"
 
-#include <Eigen/Dense>
 #include <gtest/gtest.h>
+#include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
@@ -105,10 +105,10 @@ TEST(CompararModelos, LinearWorkedExampleAsATable) {
     const ComparacionModelos comparison = compararModelos(pairs({1, 2, 3, 4, 5}, {10, 8, 7, 5, 2}), {0, 0, 0});
     const core::TextTable table = tablaComparacion(comparison, core::NumberSeparators::spanish());
     ASSERT_EQ(table.rows.size(), 9u);
-    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Nº", "Modelo", "Función", "a", "b", "c", "R²",
-                                                        "Σ(Q - E)²", "Resultado"}));
-    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"0", "Lineal", "Q = a + bX", "12,1", "-1,9", "", "0,97043",
-                                                        "1,1", ""}));
+    EXPECT_EQ(table.rows[0],
+              (std::vector<std::string>{"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"}));
+    EXPECT_EQ(table.rows[1],
+              (std::vector<std::string>{"0", "Lineal", "Q = a + bX", "12,1", "-1,9", "", "0,97043", "1,1", ""}));
     // The quadratic nests the line, so it fits at least as well; here it is the best.
     EXPECT_EQ(comparison.mejor, kCuadratica);
     EXPECT_EQ(table.rows[2].back(), kMejorAjuste);
@@ -156,10 +156,10 @@ TEST(TablaDemanda, EstimatesOrRevenueFiguresWithADecimalComma) {
 
     const ResultadoEstimacion line = EstimarDemanda({kLineal, pairs({1, 2}, {12, 8}), 0});  // Q = 16 − 4X
     const core::TextTable estimated = tablaDemanda(demandCase, false, line, es);
-    EXPECT_EQ(estimated.rows, (std::vector<std::vector<std::string>>{
-                                  {"Publicidad (X)", "Demanda real (Q)", "Demanda estimada (E)"},
-                                  {"1,5", "10", "10,00"},
-                                  {"2", "", "8,00"}}));
+    EXPECT_EQ(estimated.rows,
+              (std::vector<std::vector<std::string>>{{"Publicidad (X)", "Demanda real (Q)", "Demanda estimada (E)"},
+                                                     {"1,5", "10", "10,00"},
+                                                     {"2", "", "8,00"}}));
     EXPECT_EQ(tablaDemanda(demandCase, false, std::nullopt, es).rows[1], (std::vector<std::string>{"1,5", "10"}));
 
     // Revenue = P·Q = 30, cost = c·Q = 5, profit = 30 − 5 − X = 23.5; the row without Q has none.
