@@ -161,7 +161,7 @@ void PuntoMuerto::buildResult() {
 void PuntoMuerto::buildGraph() {
     // Graph.
     auto* heading = add<QLabel>(this, QStringLiteral("Label4"), -1, QStringLiteral("REPRESENTACIÓN GRÁFICA"),
-                                {2580, 90, 6825, 315}, ui::kArialHeadingFont);
+                                {2580, 90, 6825, 315}, ui::kHeadingFont);
     heading->setAlignment(Qt::AlignCenter);
     ui::setColours(heading, Qt::white, ui::kRed);
 

@@ -2,6 +2,8 @@
 // the window's own engine and file reader.
 #include "cli/Command.h"
 #include "core/NumberText.h"
+#include "core/TextTable.h"
+#include "demand/DemandComparison.h"
 #include "demand/DemandFile.h"
 #include "demand/DemandModel.h"
 
@@ -12,8 +14,11 @@ namespace {
 
 using namespace vendora::demand;
 
+// `model` is -1 for the comparison, which is of no one model.
 int refuse(Invocation& call, int model, const std::string& text) {
-    if (call.json)
+    if (call.json && model < 0)
+        call.printJson({{"refusal", text}});
+    else if (call.json)
         call.printJson({{"model", model}, {"refusal", text}});
     else
         call.out << text << '\n';
@@ -25,15 +30,51 @@ std::string trimmed(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Every model fitted to the file's pairs, models 5 to 7 with the one potential given.
+int compare(Invocation& call, const std::vector<Observacion>& pairs, double potential) {
+    const ComparacionModelos comparison = compararModelos(pairs, {potential, potential, potential});
+    if (call.json) {
+        nlohmann::json models = nlohmann::json::array();
+        for (int model = 0; model < kModelCount; ++model) {
+            const ModeloComparado& entry = comparison.modelos[std::size_t(model)];
+            const ResultadoEstimacion& fit = entry.resultado;
+            nlohmann::json object = {
+                {"model", model}, {"name", nombreModelo(model)}, {"function", funcionModelo(model)}};
+            if (!fit.ok()) {
+                object["refusal"] = fit.rechazo;
+            } else {
+                object["a"] = fit.a;
+                object["b"] = fit.b;
+                if (model == kCuadratica) object["c"] = fit.c;
+                object["r2"] = fit.r2;
+                object["sse"] = entry.sse;
+                object["best"] = entry.mejor;
+            }
+            models.push_back(std::move(object));
+        }
+        call.printJson({{"models", std::move(models)},
+                        {"best", comparison.mejor < 0 ? nlohmann::json(nullptr) : nlohmann::json(comparison.mejor)}});
+    } else {
+        call.out << core::toTabSeparated(tablaComparacion(comparison, core::NumberSeparators::spanish()));
+    }
+    // Data that no model fits is the window's refusal too.
+    return comparison.mejor < 0 ? kRefused : kComputed;
+}
+
 int run(Invocation& call) {
+    const bool comparing = call.takeFlag("--compare");
     const std::optional<std::string> modelText = call.takeOption("--model");
     const std::optional<std::string> potentialText = call.takeOption("--potential");
     const std::vector<std::string> args = call.positionals(1);
-    if (!modelText) throw UsageError("falta --model N, el modelo de demanda (0 a 7)");
-    const long long modelNumber = parseWholeNumber(*modelText, "--model");
-    if (modelNumber < 0 || modelNumber >= kModelCount)
-        throw UsageError("--model: «" + *modelText + "» debe ser un modelo de 0 a 7");
-    const int model = static_cast<int>(modelNumber);
+    if (comparing && modelText) throw UsageError("--compare compara los ocho modelos: sobra --model");
+    int model = -1;
+    if (!comparing) {
+        if (!modelText) throw UsageError("falta --model N, el modelo de demanda (0 a 7)");
+        const long long modelNumber = parseWholeNumber(*modelText, "--model");
+        if (modelNumber < 0 || modelNumber >= kModelCount)
+            throw UsageError("--model: «" + *modelText + "» debe ser un modelo de 0 a 7");
+        model = static_cast<int>(modelNumber);
+    }
     const double potential = potentialText ? parseDecimal(*potentialText, "--potential") : 0;
 
     const std::string& file = args[0];
@@ -46,6 +87,7 @@ int run(Invocation& call) {
     if (demandCase.rows.empty()) return refuse(call, model, "El fichero no tiene observaciones");
     const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(demandCase.rows);
     if (!pairs) return refuse(call, model, kMensajeFaltanDatos);
+    if (comparing) return compare(call, *pairs, potential);
 
     const ResultadoEstimacion result = EstimarDemanda({model, *pairs, potential});
     if (!result.ok()) return refuse(call, model, result.rechazo);
@@ -76,7 +118,7 @@ int run(Invocation& call) {
 
 extern const Command demandCommand = {
     "demand",
-    "demand FILE.dda --model N [--potential P]",
+    "demand FILE.dda --model N [--potential P] | --compare [--potential P]",
     "Estima la función de demanda N con las observaciones (X, Q) de un fichero de demanda (.dda):\n"
     "  0 lineal, 1 cuadrática, 2 logarítmica, 3 de potencia, 4 exponencial,\n"
     "  5 exponencial modificada, 6 logística, 7 de Gompertz.\n"
@@ -85,6 +127,11 @@ extern const Command demandCommand = {
     "Opciones:\n"
     "  --model N       el modelo, de 0 a 7 (obligatoria)\n"
     "  --potential P   el potencial del mercado de los modelos 5, 6 y 7 (0 si falta)\n"
+    "  --compare       en lugar de --model: los ocho modelos con los mismos datos, cada uno con\n"
+    "                  sus coeficientes, su R2 y la suma de cuadrados de los errores sobre Q\n"
+    "                  (la que compara modelos); el mejor, el de menor suma, lleva «Mejor ajuste»\n"
+    "                  y el que no se puede estimar, su motivo. Con --json: models (model, name,\n"
+    "                  function, a, b, c, r2, sse, best o refusal) y best (el número o null)\n"
     "  --json          un objeto JSON: model, title, a, b, c (solo la cuadrática), r2, x y\n"
     "                  estimates (en orden creciente de X) y summary (la línea de coeficientes)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"

@@ -1,6 +1,8 @@
 #include "demand/Analdem.h"
 
 #include "demand/Analdem2.h"
+#include "ui/Palette.h"
+#include "ui/TitlePicture.h"
 #include "ui/TitleScreen.h"
 #include "ui/WindowRoutines.h"
 
@@ -19,22 +21,15 @@ constexpr int kTimeoutMs = 15000;
 
 // The two pictures of the title: observed demand with its fitted curve, and revenue, cost and
 // profit against the price.
-class TitlePicture : public QWidget {
+class TitlePicture : public ui::TitlePicture {
 public:
     enum class Kind { Demand, Revenue };
-    TitlePicture(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+    TitlePicture(Kind kind, QWidget* parent) : ui::TitlePicture(parent), kind_(kind) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
+    void drawPicture(QPainter& p) override {
         const QRectF r = QRectF(rect()).adjusted(width() * 0.06, height() * 0.06, -width() * 0.04, -height() * 0.08);
         const double line = std::max(1.5, r.width() / 110);
-        p.setBrush(QColor(255, 255, 255, 28));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), width() * 0.04, width() * 0.04);
         p.setPen(QPen(QColor(255, 255, 255, 220), line));
         p.drawLine(r.bottomLeft(), r.topLeft());
         p.drawLine(r.bottomLeft(), r.bottomRight());
@@ -70,8 +65,8 @@ protected:
                 p.drawPath(path);
             };
             draw(QColor(80, 160, 255), [](double x) { return 0.1 + 3.2 * x * (1 - x); });
-            draw(QColor(255, 0, 255), [](double x) { return 0.12 + 0.8 * (1 - x) * (1 - x); });
-            draw(QColor(0, 255, 255), [](double x) { return 0.04 + 3.4 * x * x * (1 - x); });
+            draw(ui::kLightMagenta, [](double x) { return 0.12 + 0.8 * (1 - x) * (1 - x); });
+            draw(ui::kLightCyan, [](double x) { return 0.04 + 3.4 * x * x * (1 - x); });
         }
     }
 
@@ -87,9 +82,9 @@ Analdem::Analdem(ui::AppContext& context, QWidget* parent)
     showFullScreenFrameless();
     ui::PintarDegradado(this, 0, 0, 1);
 
-    addBrandTitles(QColor(255, 0, 0), QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
+    addBrandTitles(ui::kLightRed, QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("ANÁLISIS DE LA DEMANDA "),
-                  {QStringLiteral("Arial"), 30, true, true}, QColor(255, 255, 0), QRectF(0, 2400, kWidth, 900));
+                  {QStringLiteral("Arial"), 30, true, true}, ui::kYellow, QRectF(0, 2400, kWidth, 900));
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"),
                   {QStringLiteral("Arial"), 14, true}, Qt::white, QRectF(0, 3420, kWidth, 480));
     addTitleLabel(QStringLiteral("Label5"),

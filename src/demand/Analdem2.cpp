@@ -2,7 +2,10 @@
 
 #include "core/NumberText.h"
 #include "core/TextFile.h"
+#include "demand/Compdem.h"
+#include "demand/DemandComparison.h"
 #include "demand/DemandGraph.h"
+#include "demand/DemandTables.h"
 #include "demand/GraphView.h"
 #include "demand/RevenueTable.h"
 #include "shell/ModuleHelp.h"
@@ -13,6 +16,8 @@
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/KeyboardScrollBar.h"
+#include "ui/Look.h"
+#include "ui/ResultExport.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
@@ -24,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,14 +55,10 @@ const ui::CaseFileType kDemandFileType{QStringLiteral("Demanda  (*.dda) |*.dda")
                                        kDemandFileLimits};
 const QString kCrLf = QStringLiteral("\r\n");
 
-const QColor kLightYellow{255, 255, 192};
-const QColor kDarkRed{128, 0, 0};
-const QColor kLightGrey{192, 192, 192};
-
-const ui::FontSpec kPlain{};
-const ui::FontSpec kSmall{QStringLiteral("MS Sans Serif"), 6.75};
-const ui::FontSpec kHeading{QStringLiteral("Arial"), 9.75, true};
-const ui::FontSpec kBoldPlain{QStringLiteral("MS Sans Serif"), 8.25, true};
+using ui::kBoldFont;
+using ui::kHeadingFont;
+using ui::kLightGrey;
+using ui::kPlainFont;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -104,7 +106,7 @@ Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
     ui::setFixedBorder(this);
-    ui::setBackground(this, kLightYellow);
+    ui::setBackground(this, ui::kLightYellow);
 
     build();
     resizeTwips(kWidth, kHeight);
@@ -122,18 +124,14 @@ void Analdem2::build() {
     buildVariableFrame();
     buildTable();
 
-    auto* options = new QGroupBox(QStringLiteral(" Opciones "), this);
-    ui::nameControl(options, QStringLiteral("Frame3"), -1, options->title());
-    place(options, 90, 5550, 3885, 885);
-    setControlFont(options, kPlain);
+    auto* options = add<QGroupBox>(this, QStringLiteral("Frame3"), -1, QStringLiteral(" Opciones "),
+                                   {90, 5550, 3885, 885}, kPlainFont);
     const std::array<QString, 2> analysisCaptions{QStringLiteral("Funciones de estimación de la demanda"),
                                                   QStringLiteral("Funciones de ingresos, costes y beneficios")};
     auto* analysisGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(analysisCaptions[std::size_t(i)], options);
-        ui::nameControl(option, QStringLiteral("Option2"), i, option->text());
-        place(option, 150, 270 + i * 270, 3600, 255);
-        setControlFont(option, kPlain);
+        auto* option = add<QRadioButton>(options, QStringLiteral("Option2"), i, analysisCaptions[std::size_t(i)],
+                                         {150, 270 + i * 270.0, 3600, 255}, kPlainFont);
         analysisGroup->addButton(option);
         analysisOptions_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this] { applyAnalysisOption(); });
@@ -147,10 +145,8 @@ void Analdem2::build() {
     const std::array<double, 5> widths{735, 765, 825, 735, 705};
     std::array<QPushButton*, 5> buttons{};
     for (std::size_t i = 0; i < 5; ++i) {
-        buttons[i] = new QPushButton(captions[i], this);
-        ui::nameControl(buttons[i], QStringLiteral("Command%1").arg(i + 1), -1, captions[i]);
-        place(buttons[i], lefts[i], 6510, widths[i], 360);
-        setControlFont(buttons[i], kPlain);
+        buttons[i] = add<QPushButton>(this, QStringLiteral("Command%1").arg(i + 1), -1, captions[i],
+                                      {lefts[i], 6510, widths[i], 360}, kPlainFont);
     }
     salirButton_ = buttons[4];
     connect(buttons[0], &QPushButton::clicked, this, [this] { abrir(); });
@@ -162,21 +158,22 @@ void Analdem2::build() {
     connect(buttons[4], &QPushButton::clicked, this, [this] { salir(); });
 
     // The graphs and their heading.
-    graphTitle_ = new QLabel(QStringLiteral("REPRESENTACIÓN GRÁFICA"), this);
-    ui::nameControl(graphTitle_, QStringLiteral("Label4"), -1, graphTitle_->text());
-    place(graphTitle_, kGraphLeft, 120, kGraphWidth, 315);
-    setControlFont(graphTitle_, kHeading);
+    graphTitle_ = add<QLabel>(this, QStringLiteral("Label4"), -1, QStringLiteral("REPRESENTACIÓN GRÁFICA"),
+                              {kGraphLeft, 120, kGraphWidth, 315}, kHeadingFont);
     graphTitle_->setAlignment(Qt::AlignCenter);
-    ui::setColours(graphTitle_, Qt::white, kDarkRed);
+    ui::setColours(graphTitle_, Qt::white, ui::kRed);
 
-    demandGraph_ = new GraphView(this);
-    ui::nameControl(demandGraph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"));
-    revenueGraph_ = new GraphView(this);
-    ui::nameControl(revenueGraph_, QStringLiteral("Picture2"), -1,
-                    QStringLiteral("Gráfica de ingresos, costes y beneficios"));
+    const QRectF graphPlace(kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
+    demandGraph_ =
+        add<GraphView>(this, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica de la demanda"), graphPlace);
+    revenueGraph_ = add<GraphView>(this, QStringLiteral("Picture2"), -1,
+                                   QStringLiteral("Gráfica de ingresos, costes y beneficios"), graphPlace);
     for (GraphView* graph : {demandGraph_, revenueGraph_}) {
-        place(graph, kGraphLeft, kGraphTop, kGraphWidth, kGraphHeight);
         graph->setAreaTwips({kGraphWidth, kGraphHeight});
+        // The right button offers the graph as a picture (the left one enlarges it).
+        graph->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(graph, &QWidget::customContextMenuRequested, this,
+                [this, graph](const QPoint& at) { showExportMenu(graph, at); });
     }
     revenueGraph_->hide();
     demandEnlarge_ = new ui::EnlargeToggle(this, demandGraph_, {variableFrame_});
@@ -187,57 +184,46 @@ void Analdem2::build() {
         new GraphToggleFilter(
             graph, [this] { toggleEnlarged(); }, [this] { return enlarged_; });
 
-    auto* strip = new QLabel(this);
-    ui::nameControl(strip, QStringLiteral("Label5"));
-    place(strip, kGraphLeft, 3780, 5355, 375);
+    auto* strip = add<QLabel>(this, QStringLiteral("Label5"), -1, {}, {kGraphLeft, 3780, 5355, 375});
     strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ui::setColours(strip, Qt::black, kLightGrey);
-    auto* update = new QPushButton(QStringLiteral("Actualizar &gráfica"), this);
-    ui::nameControl(update, QStringLiteral("Command6"), -1, update->text());
-    place(update, 4770, 3810, 1935, 315);
-    auto* enlarge = new QPushButton(QStringLiteral("A&mpliar gráfica"), this);
-    ui::nameControl(enlarge, QStringLiteral("Command7"), -1, enlarge->text());
-    place(enlarge, 7260, 3825, 1935, 300);
-    for (QPushButton* button : {update, enlarge}) setControlFont(button, kPlain);
+    auto* update = add<QPushButton>(this, QStringLiteral("Command6"), -1, QStringLiteral("Actualizar &gráfica"),
+                                    {4770, 3810, 1935, 315}, kPlainFont);
+    auto* enlarge = add<QPushButton>(this, QStringLiteral("Command7"), -1, QStringLiteral("A&mpliar gráfica"),
+                                     {7260, 3825, 1935, 300}, kPlainFont);
     connect(update, &QPushButton::clicked, this, [this] { actualizarGrafica(); });
     connect(enlarge, &QPushButton::clicked, this, [this] { toggleEnlarged(); });
 
     buildEstimationFrame();
     buildRevenueFrame();
 
-    picture3_ = new QLabel(this);
-    ui::nameControl(picture3_, QStringLiteral("Picture3"));
+    picture3_ = add<QLabel>(this, QStringLiteral("Picture3"), -1, {}, {});
     picture3_->hide();
 }
 
 void Analdem2::buildVariableFrame() {
-    variableFrame_ = new QGroupBox(QStringLiteral("Variable explicativa (instrumento comercial) "), this);
-    ui::nameControl(variableFrame_, QStringLiteral("Frame1"), -1, variableFrame_->title());
-    place(variableFrame_, 90, 90, 3915, 1035);
-    setControlFont(variableFrame_, kPlain);
+    variableFrame_ = add<QGroupBox>(this, QStringLiteral("Frame1"), -1,
+                                    QStringLiteral("Variable explicativa (instrumento comercial) "),
+                                    {90, 90, 3915, 1035}, kPlainFont);
     auto* group = new QButtonGroup(this);
     const std::array<QString, 2> captions{QStringLiteral("Precio"), QStringLiteral("Otro instrumento comercial")};
     const std::array<QRectF, 2> places{QRectF(150, 480, 900, 255), QRectF(1140, 270, 2640, 255)};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[std::size_t(i)], variableFrame_);
-        ui::nameControl(option, QStringLiteral("Option1"), i, option->text());
-        const QRectF& r = places[std::size_t(i)];
-        place(option, r.left(), r.top(), r.width(), r.height());
-        setControlFont(option, kPlain);
+        auto* option = add<QRadioButton>(variableFrame_, QStringLiteral("Option1"), i, captions[std::size_t(i)],
+                                         places[std::size_t(i)], kPlainFont);
         group->addButton(option);
         variableOptions_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { variableClicked(i == 1); });
     }
-    auto* indicate = new QLabel(QStringLiteral("(Indicar)"), variableFrame_);
-    ui::nameControl(indicate, QStringLiteral("Label1"), -1, indicate->text());
-    place(indicate, 1380, 600, 645, 255);
-    setControlFont(indicate, kPlain);
-    nameBox_ = new QLineEdit(variableFrame_);
-    ui::nameControl(nameBox_, QStringLiteral("Text1"), -1, QStringLiteral("Instrumento comercial"));
-    place(nameBox_, 2040, 570, 1755, 315);
-    setControlFont(nameBox_, kPlain);
+    add<QLabel>(variableFrame_, QStringLiteral("Label1"), -1, QStringLiteral("(Indicar)"), {1380, 600, 645, 255},
+                kPlainFont);
+    nameBox_ = add<QLineEdit>(variableFrame_, QStringLiteral("Text1"), -1, QStringLiteral("Instrumento comercial"),
+                              {2040, 570, 1755, 315}, kPlainFont);
     nameBox_->setValidator(new ui::Cp1252Validator(nameBox_));
-    connect(nameBox_, &QLineEdit::textChanged, this, [this] { nameChanged(); });
+    connect(nameBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        case_.name = text.toStdString();
+        nameChanged();
+    });
     // Enter takes the user to the first cell of the table.
     ui::installKeyHook(nameBox_, [this](QWidget*, int& key) {
         if (key != 13) return;
@@ -247,49 +233,36 @@ void Analdem2::buildVariableFrame() {
         table_->startEditing();
     });
 
-    auto* countFrame = new QGroupBox(QStringLiteral(" Número de observaciones "), this);
-    ui::nameControl(countFrame, QStringLiteral("Frame2"), -1, countFrame->title());
-    place(countFrame, 90, 1110, 3915, 735);
-    setControlFont(countFrame, kPlain);
-    auto* minus = new QLabel(QStringLiteral("-"), countFrame);
-    ui::nameControl(minus, QStringLiteral("Label2"), 0, QStringLiteral("-"));
-    place(minus, 180, 300, 195, 255);
-    auto* plus = new QLabel(QStringLiteral("+"), countFrame);
-    ui::nameControl(plus, QStringLiteral("Label2"), 1, QStringLiteral("+"));
-    place(plus, 2595, 300, 195, 255);
-    for (QLabel* label : {minus, plus}) {
-        setControlFont(label, kBoldPlain);
-        label->setAlignment(Qt::AlignCenter);
-    }
-    countBar_ = new QScrollBar(Qt::Horizontal, countFrame);
-    ui::nameControl(countBar_, QStringLiteral("HScroll1"), -1, QStringLiteral("Número de observaciones"));
-    place(countBar_, 390, 330, 2175, 225);
+    auto* countFrame = add<QGroupBox>(this, QStringLiteral("Frame2"), -1, QStringLiteral(" Número de observaciones "),
+                                      {90, 1110, 3915, 735}, kPlainFont);
+    addCountMarks(countFrame, QStringLiteral("Label2"), 0, {180, 300, 195, 255}, QStringLiteral("Label2"), 1,
+                  {2595, 300, 195, 255}, kBoldFont);
+    countBar_ = add<QScrollBar>(countFrame, QStringLiteral("HScroll1"), -1, QStringLiteral("Número de observaciones"),
+                                {390, 330, 2175, 225});
+    countBar_->setOrientation(Qt::Horizontal);
     countBar_->setRange(0, kRows);
     countBar_->setSingleStep(1);
     countBar_->setPageStep(10);
     ui::makeKeyboardScrollBar(countBar_);
     connect(countBar_, &QScrollBar::valueChanged, this, [this](int v) { countChanged(v); });
-    countLabel_ = new QLabel(QStringLiteral("0"), countFrame);
-    ui::nameControl(countLabel_, QStringLiteral("Label3"), -1, QStringLiteral("Número de observaciones"));
-    place(countLabel_, 3150, 300, 465, 315);
-    setControlFont(countLabel_, kBoldPlain);
+    countLabel_ = add<QLabel>(countFrame, QStringLiteral("Label3"), -1, QStringLiteral("Número de observaciones"),
+                              {3150, 300, 465, 315}, kBoldFont);
+    countLabel_->setText(QStringLiteral("0"));
     countLabel_->setAlignment(Qt::AlignCenter);
     countLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(countLabel_, Qt::black, Qt::white);
 }
 
 void Analdem2::buildTable() {
-    auto* heading = new QLabel(QStringLiteral("TABLA DE DATOS"), this);
-    ui::nameControl(heading, QStringLiteral("Label6"), -1, heading->text());
-    place(heading, 90, 1920, 3885, 345);
-    setControlFont(heading, kHeading);
+    auto* heading = add<QLabel>(this, QStringLiteral("Label6"), -1, QStringLiteral("TABLA DE DATOS"),
+                                {90, 1920, 3885, 345}, kHeadingFont);
     heading->setAlignment(Qt::AlignCenter);
-    ui::setColours(heading, Qt::white, kDarkRed);
+    ui::setColours(heading, Qt::white, ui::kRed);
 
     table_ = new ui::Grid(ui::Grid::Mode::Editable, this);
     ui::nameControl(table_, QStringLiteral("Rejilla"), -1, QStringLiteral("Tabla de datos"));
     place(table_, 90, 2250, 3900, 3195);
-    setControlFont(table_, kPlain);
+    setControlFont(table_, kPlainFont);
     table_->setRows(kRows + 1);
     table_->setCols(4);
     table_->setFixedRows(1);
@@ -306,7 +279,12 @@ void Analdem2::buildTable() {
     table_->setCellBackground(1, 0, kRows, 0, kLightGrey);
 
     // Only the X and Q cells of the rows in use can be edited; entering one starts editing it.
-    table_->setEditRule([this](int row, int col) { return (col == 1 || col == 2) && row >= 1 && row <= n_; });
+    table_->setEditRule(
+        [this](int row, int col) { return (col == 1 || col == 2) && row >= 1 && row <= observations(); });
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showExportMenu(table_, at); });
+    connect(table_, &QTableWidget::cellChanged, this, [this](int row, int col) { cellChanged(row, col); });
     connect(table_, &ui::Grid::currentCellEntered, this, [this] {
         if (table_->canEdit(table_->row(), table_->col())) table_->startEditing();
     });
@@ -327,19 +305,18 @@ void Analdem2::buildTable() {
 }
 
 void Analdem2::buildEstimationFrame() {
-    estimationFrame_ = new QGroupBox(QStringLiteral(" Funciones de estimación de la demanda "), this);
-    ui::nameControl(estimationFrame_, QStringLiteral("Frame4"), -1, estimationFrame_->title());
-    place(estimationFrame_, 4140, 4140, 5325, 2715);
-    setControlFont(estimationFrame_, kPlain);
+    estimationFrame_ =
+        add<QGroupBox>(this, QStringLiteral("Frame4"), -1, QStringLiteral(" Funciones de estimación de la demanda "),
+                       {4140, 4140, 5325, 2715}, kPlainFont);
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (int i = 0; i < kModelCount; ++i) {
         const ModelInfo& info = modelInfo(i);
         const double top = 330 + i * (2340.0 - 330.0) / (kModelCount - 1);
-        auto* option = new QRadioButton(QString::fromUtf8(info.caption), estimationFrame_);
-        ui::nameControl(option, QStringLiteral("Option3"), i, QString::fromUtf8(info.caption));
-        setControlFont(option, kPlain);
+        auto* option = add<QRadioButton>(estimationFrame_, QStringLiteral("Option3"), i,
+                                         QString::fromUtf8(info.caption), {120, top, 0, 255}, kPlainFont);
+        // As wide as its caption, so that the exponents follow it.
         const double width = ui::Twips::fromPixels(option->sizeHint().width());
         place(option, 120, top, width, 255);
         group->addButton(option);
@@ -353,9 +330,8 @@ void Analdem2::buildEstimationFrame() {
         for (std::size_t k = 0; k < info.exponents.size(); ++k) {
             const QString text = QString::fromUtf8(info.exponents[k]);
             const bool closing = text == QStringLiteral(")");
-            auto* label = new QLabel(text, estimationFrame_);
-            ui::nameControl(label, QStringLiteral("Label7"), i * 4 + int(k), text);
-            setControlFont(label, closing ? kPlain : kSmall);
+            auto* label = add<QLabel>(estimationFrame_, QStringLiteral("Label7"), i * 4 + int(k), text, {},
+                                      closing ? kPlainFont : ui::kSmallFont);
             const double textWidth = ui::Twips::fromPixels(QFontMetrics(label->font()).horizontalAdvance(text)) + 15;
             place(label, left, closing ? top : top - raise, textWidth, closing ? 255 : 195);
             label->setAlignment(Qt::AlignLeft | (closing ? Qt::AlignVCenter : Qt::AlignTop));
@@ -365,36 +341,38 @@ void Analdem2::buildEstimationFrame() {
         }
     }
 
-    auto* potentialHeading = new QLabel(QStringLiteral("Potencial del mercado"), estimationFrame_);
-    ui::nameControl(potentialHeading, QStringLiteral("Label8"), -1, potentialHeading->text());
-    place(potentialHeading, 2700, 1440, 2520, 255);
-    setControlFont(potentialHeading, kPlain);
+    auto* potentialHeading = add<QLabel>(estimationFrame_, QStringLiteral("Label8"), -1,
+                                         QStringLiteral("Potencial del mercado"), {2700, 1440, 2520, 255}, kPlainFont);
     potentialHeading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::array<double, 3> boxTops{1710, 2040, 2370};
     for (int k = 0; k < 3; ++k) {
-        auto* box = new QLineEdit(estimationFrame_);
-        ui::nameControl(box, QStringLiteral("Text%1").arg(k + 3), -1,
-                        QStringLiteral("Potencial del mercado, %1").arg(QString::fromUtf8(modelInfo(5 + k).title)));
-        place(box, 4410, boxTops[std::size_t(k)], 810, 285);
-        setControlFont(box, kPlain);
+        auto* box =
+            add<QLineEdit>(estimationFrame_, QStringLiteral("Text%1").arg(k + 3), -1,
+                           QStringLiteral("Potencial del mercado, %1").arg(QString::fromUtf8(modelInfo(5 + k).title)),
+                           {4410, boxTops[std::size_t(k)], 810, 285}, kPlainFont);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         potentials_[std::size_t(k)] = box;
+        connect(box, &QLineEdit::textChanged, this,
+                [this, k](const QString& text) { case_.potentials[std::size_t(k)] = text.toStdString(); });
         if (k > 0) {
-            auto* label = new QLabel(QStringLiteral("P(potencial) = "), estimationFrame_);
-            ui::nameControl(label, QStringLiteral("Label9"), k - 1, label->text());
-            place(label, 2880, boxTops[std::size_t(k)] + 15, 1515, 255);
-            setControlFont(label, kPlain);
+            auto* label =
+                add<QLabel>(estimationFrame_, QStringLiteral("Label9"), k - 1, QStringLiteral("P(potencial) = "),
+                            {2880, boxTops[std::size_t(k)] + 15, 1515, 255}, kPlainFont);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     ui::applyKeyRule(core::KeyRule::K2, {potentials_[0], potentials_[1], potentials_[2]});
+
+    // In the frame's free corner above the potentials, so that nothing of the classic layout moves.
+    auto* compare = add<QPushButton>(estimationFrame_, QStringLiteral("Command8"), -1,
+                                     QStringLiteral("C&omparar modelos"), {3060, 300, 2115, 345}, kPlainFont);
+    connect(compare, &QPushButton::clicked, this, [this] { compararModelos(); });
 }
 
 void Analdem2::buildRevenueFrame() {
-    revenueFrame_ = new QGroupBox(QStringLiteral(" Funciones de ingresos, costes y beneficios "), this);
-    ui::nameControl(revenueFrame_, QStringLiteral("Frame5"), -1, revenueFrame_->title());
-    place(revenueFrame_, 4140, 4140, 5325, 2715);
-    setControlFont(revenueFrame_, kPlain);
+    revenueFrame_ = add<QGroupBox>(this, QStringLiteral("Frame5"), -1,
+                                   QStringLiteral(" Funciones de ingresos, costes y beneficios "),
+                                   {4140, 4140, 5325, 2715}, kPlainFont);
     struct Line {
         const char* text;
         double top;
@@ -411,28 +389,28 @@ void Analdem2::buildRevenueFrame() {
     };
     int index = 0;
     for (const Line& line : lines) {
-        auto* label = new QLabel(QString::fromUtf8(line.text), revenueFrame_);
-        ui::nameControl(label, QStringLiteral("Label10"), index++, label->text());
-        place(label, 150, line.top, 3780, 255);
-        setControlFont(label, line.bold ? kBoldPlain : kPlain);
+        add<QLabel>(revenueFrame_, QStringLiteral("Label10"), index++, QString::fromUtf8(line.text),
+                    {150, line.top, 3780, 255}, line.bold ? kBoldFont : kPlainFont);
     }
-    priceBox_ = new QLineEdit(revenueFrame_);
-    ui::nameControl(priceBox_, QStringLiteral("Text2"), -1, QStringLiteral("Precio unitario"));
-    place(priceBox_, 4020, 720, 1110, 315);
-    costBox_ = new QLineEdit(revenueFrame_);
-    ui::nameControl(costBox_, QStringLiteral("Text6"), -1, QStringLiteral("Coste de producción variable unitario"));
-    place(costBox_, 4020, 1320, 1110, 315);
+    priceBox_ = add<QLineEdit>(revenueFrame_, QStringLiteral("Text2"), -1, QStringLiteral("Precio unitario"),
+                               {4020, 720, 1110, 315}, kPlainFont);
+    costBox_ =
+        add<QLineEdit>(revenueFrame_, QStringLiteral("Text6"), -1,
+                       QStringLiteral("Coste de producción variable unitario"), {4020, 1320, 1110, 315}, kPlainFont);
     for (QLineEdit* box : {priceBox_, costBox_}) {
-        setControlFont(box, kPlain);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        connect(box, &QLineEdit::textChanged, this, [this] { applyAnalysisOption(); });
+        std::string& text = box == priceBox_ ? case_.price : case_.unitCost;
+        connect(box, &QLineEdit::textChanged, this, [this, &text](const QString& typed) {
+            text = typed.toStdString();
+            applyAnalysisOption();
+        });
     }
     ui::applyKeyRule(core::KeyRule::K3, {priceBox_, costBox_});
     revenueFrame_->hide();
 }
 
 bool Analdem2::instrument() const {
-    return variableOptions_[1]->isChecked();
+    return case_.instrument;
 }
 bool Analdem2::revenueOption() const {
     return analysisOptions_[1]->isChecked();
@@ -453,10 +431,11 @@ void Analdem2::clearModel(int model) {
 }
 
 void Analdem2::applyVariableKind(bool isInstrument) {
+    case_.instrument = isInstrument;
     nameBox_->setEnabled(isInstrument);
     priceBox_->setVisible(isInstrument);
     if (isInstrument) {
-        table_->setText(0, 1, nameBox_->text().trimmed() + kCrLf + QStringLiteral(" (X)"));
+        table_->setText(0, 1, qs(encabezadoVariable(case_)) + kCrLf + QStringLiteral(" (X)"));
     } else {
         table_->setText(0, 1, QString::fromUtf8(kEncabezadoPrecio));
     }
@@ -466,7 +445,7 @@ void Analdem2::applyVariableKind(bool isInstrument) {
 void Analdem2::variableClicked(bool isInstrument) {
     applyVariableKind(isInstrument);
     if (isInstrument) nameBox_->setFocus();
-    if (n_ > 0) {
+    if (observations() > 0) {
         actualizarGrafica();
         applyAnalysisOption();
     }
@@ -474,11 +453,21 @@ void Analdem2::variableClicked(bool isInstrument) {
 
 void Analdem2::nameChanged() {
     // The name box only names the variable while the instrument option holds.
-    if (instrument()) table_->setText(0, 1, nameBox_->text().trimmed() + kCrLf + QStringLiteral("(X) "));
+    if (instrument()) table_->setText(0, 1, qs(encabezadoVariable(case_)) + kCrLf + QStringLiteral("(X) "));
+}
+
+void Analdem2::cellChanged(int row, int col) {
+    // The table is a view of the case: what is typed (or written by the code) in an X or Q cell of
+    // a row in use goes into the case.
+    if (row < 1 || row > observations() || (col != 1 && col != 2)) return;
+    DemandRow& cells = case_.rows[std::size_t(row - 1)];
+    (col == 1 ? cells.x : cells.q) = table_->text(row, col).toStdString();
 }
 
 void Analdem2::countChanged(int count) {
-    const int old = n_;
+    const int old = observations();
+    // Rows no longer in use leave the case first, so emptying their cells below changes nothing in it.
+    case_.rows.resize(std::size_t(count));
     const int lastCol = table_->cols() - 1;
     if (count < old) {
         // Rows no longer in use lose their data and every figure beside it.
@@ -491,7 +480,6 @@ void Analdem2::countChanged(int count) {
         table_->setCellBackground(old + 1, 0, count, 0, Qt::white);
     }
     countLabel_->setText(QString::number(count));
-    n_ = count;
 }
 
 void Analdem2::applyAnalysisOption() {
@@ -530,8 +518,7 @@ void Analdem2::applyAnalysisOption() {
     table_->setText(0, 4, QString::fromUtf8(kEncabezadoCostes));
     table_->setText(0, 5, QString::fromUtf8(encabezadoBeneficios(instrument())));
 
-    const std::vector<RevenueRow> rows = computeRevenueTable(
-        {instrument(), tableRows(), priceBox_->text().toStdString(), costBox_->text().toStdString()});
+    const std::vector<RevenueRow> rows = computeRevenueTable(revenueInput(case_));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = int(i) + 1;
         const RevenueRow& figures = rows[i];
@@ -547,77 +534,60 @@ void Analdem2::applyAnalysisOption() {
     }
 }
 
-std::vector<DemandRow> Analdem2::tableRows() const {
-    std::vector<DemandRow> rows;
-    for (int row = 1; row <= n_; ++row)
-        rows.push_back({table_->text(row, 1).toStdString(), table_->text(row, 2).toStdString()});
-    return rows;
-}
-
-std::vector<Observacion> Analdem2::tableValues() const {
-    std::vector<Observacion> values;
-    for (const DemandRow& row : tableRows()) values.push_back({core::ValorNumerico(row.x), core::ValorNumerico(row.q)});
-    return values;
-}
-
 bool Analdem2::dataComplete() {
-    if (observacionesDeTabla(tableRows())) return true;
+    if (observacionesDeTabla(case_.rows)) return true;
     context_.services.message(this, QString::fromUtf8(kMensajeFaltanDatos));
     return false;
 }
 
 void Analdem2::modelClicked(int model) {
-    if (n_ == 0) return;
-    if (!dataComplete()) return;
+    if (observations() == 0) return;
+    const std::optional<EntradaEstimacion> input = entradaEstimacion(case_, model);
+    if (!input) {
+        context_.services.message(this, QString::fromUtf8(kMensajeFaltanDatos));
+        return;
+    }
     estimate_.reset();
     drawDemandGraph();
 
-    EntradaEstimacion input;
-    input.modelo = model;
-    input.observaciones = tableValues();
-    if (modelInfo(model).usesPotential)
-        input.potencial =
-            core::ValorNumerico(potentials_[std::size_t(model - kExponencialModificada)]->text().toStdString());
-    const ResultadoEstimacion result = EstimarDemanda(input);
+    const ResultadoEstimacion result = EstimarDemanda(*input);
     if (!result.ok()) {
         context_.services.message(this, qs(result.rechazo));
         if (result.limpiarOpcion) clearModel(model);
         return;
     }
-    for (int row = 1; row <= n_; ++row) {
-        const double x = core::ValorNumerico(table_->text(row, 1).toStdString());
-        table_->setText(row, 3, qs(textoEstimacion(result, x, context_.separators)));
-    }
+    for (std::size_t i = 0; i < input->observaciones.size(); ++i)
+        table_->setText(int(i) + 1, 3, qs(textoEstimacion(result, input->observaciones[i].x, context_.separators)));
     estimate_ = result;
     graphTitle_->setText(qs(result.titulo));
     drawDemandGraph();
 }
 
 void Analdem2::drawDemandGraph() {
-    if (n_ <= 1) {
+    if (observations() <= 1) {
         context_.services.message(this, QString::fromUtf8(kMensajeInsuficientes));
         return;
     }
     DemandGraphInput input;
-    input.observations = tableValues();
-    input.instrument = instrument();
-    input.name = nameBox_->text().toStdString();
+    input.observations = valoresDeTabla(case_.rows);
+    input.instrument = case_.instrument;
+    input.name = case_.name;
     input.estimate = estimate_;
     input.separators = context_.separators;
     demandGraph_->drawLayout([input](double w, double h) { return buildDemandGraph(input, w, h); });
 }
 
 void Analdem2::drawRevenueGraph() {
-    if (n_ <= 1) {
+    if (observations() <= 1) {
         context_.services.message(this, QString::fromUtf8(kMensajeInsuficientes));
         return;
     }
     RevenueGraphInput input;
-    input.observations = tableValues();
-    input.instrument = instrument();
-    input.name = nameBox_->text().toStdString();
-    input.price = core::ValorNumerico(priceBox_->text().toStdString());
-    input.unitCost = core::ValorNumerico(costBox_->text().toStdString());
+    input.observations = valoresDeTabla(case_.rows);
+    input.instrument = case_.instrument;
+    input.name = case_.name;
+    input.price = core::ValorNumerico(case_.price);
+    input.unitCost = core::ValorNumerico(case_.unitCost);
     input.separators = context_.separators;
     revenueGraph_->drawLayout([input](double w, double h) { return buildRevenueGraph(input, w, h); });
 }
@@ -630,7 +600,7 @@ void Analdem2::redrawVisibleGraph() {
 }
 
 void Analdem2::actualizarGrafica() {
-    if (n_ == 0) return;
+    if (observations() == 0) return;
     if (!dataComplete()) return;
     if (!revenueOption()) {
         const int model = selectedModel();
@@ -642,8 +612,7 @@ void Analdem2::actualizarGrafica() {
     }
     // The table's figures follow the data the graph is drawn from.
     applyAnalysisOption();
-    if (const std::optional<RevenueRefusal> refusal =
-            revenueGraphRefusal({instrument(), {}, priceBox_->text().toStdString(), costBox_->text().toStdString()})) {
+    if (const std::optional<RevenueRefusal> refusal = revenueGraphRefusal(revenueInput(case_))) {
         context_.services.message(this, qs(refusal->message));
         (refusal->box == RevenueBox::Cost ? costBox_ : priceBox_)->setFocus();
         return;
@@ -697,6 +666,11 @@ void Analdem2::abrir() {
         const QSignalBlocker blocker(box);
         box->clear();
     }
+    // The file keeps none of the boxes: the case takes the read case's (empty) ones with them.
+    case_.name.clear();
+    case_.potentials = demandCase.potentials;
+    case_.price = demandCase.price;
+    case_.unitCost = demandCase.unitCost;
     variableOptions_[demandCase.instrument ? 1 : 0]->setChecked(true);
     applyVariableKind(demandCase.instrument);
     nameBox_->setText(qs(demandCase.name));
@@ -712,14 +686,50 @@ void Analdem2::abrir() {
 }
 
 void Analdem2::guardar() {
-    DemandCase demandCase;
-    demandCase.instrument = instrument();
-    demandCase.name = nameBox_->text().toStdString();
-    demandCase.rows = tableRows();
-    const std::optional<QString> path =
-        ui::saveCaseFile(this, context_.services, kDemandFileType,
-                         [&demandCase](std::ostream& out) { writeDemandFile(out, demandCase); });
+    const std::optional<QString> path = ui::saveCaseFile(this, context_.services, kDemandFileType,
+                                                         [this](std::ostream& out) { writeDemandFile(out, case_); });
     if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+}
+
+void Analdem2::compararModelos() {
+    if (observations() <= 1) {
+        context_.services.message(this, QString::fromUtf8(kMensajeInsuficientes));
+        return;
+    }
+    const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(case_.rows);
+    if (!pairs) {
+        context_.services.message(this, QString::fromUtf8(kMensajeFaltanDatos));
+        return;
+    }
+    openCompdem(context_, this, demand::compararModelos(*pairs, potenciales(case_)));
+}
+
+core::TextTable Analdem2::exportedTable() const {
+    return tablaDemanda(case_, revenueOption(), estimate_, core::NumberSeparators::spanish());
+}
+
+void Analdem2::saveGraphImage(GraphView* graph) {
+    const DemandGraphLayout layout = graph->layout();
+    ui::saveSceneImage(this, context_.services, demandGraphScene(layout),
+                       graph == demandGraph_ ? QStringLiteral("demanda.png") : QStringLiteral("ingresos.png"));
+}
+
+void Analdem2::showExportMenu(QWidget* control, const QPoint& at) {
+    // A popup, not a modal menu: the window's own keys and the tests never wait on it.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (control == table_) {
+        menu->addAction(QStringLiteral("Copiar tabla"), this,
+                        [this] { ui::copyTable(context_.services, exportedTable()); });
+        menu->addAction(QStringLiteral("Guardar tabla como CSV..."), this, [this] {
+            ui::saveTableCsv(this, context_.services, exportedTable(), QStringLiteral("demanda.csv"));
+        });
+    } else {
+        auto* graph = static_cast<GraphView*>(control);
+        menu->addAction(QStringLiteral("Guardar imagen (PNG o SVG)..."), this,
+                        [this, graph] { saveGraphImage(graph); });
+    }
+    menu->popup(control->mapToGlobal(at));
 }
 
 void Analdem2::salir() {

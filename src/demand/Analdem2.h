@@ -3,6 +3,7 @@
 // observations, the observation table, the eight demand models or the revenue, cost and profit
 // functions, the two graphs, and the demand data file.
 
+#include "core/TextTable.h"
 #include "demand/DemandFile.h"
 #include "demand/DemandModel.h"
 #include "ui/AppContext.h"
@@ -35,7 +36,9 @@ class Analdem2 : public ui::Form {
 public:
     Analdem2(ui::AppContext& context, QWidget* parent);
 
-    int observations() const { return n_; }
+    int observations() const { return int(case_.rows.size()); }
+    // The case the window shows: the variable, the observations and the boxes beside them.
+    const DemandCase& demandCase() const { return case_; }
     // The last successful estimation, while the estimated-result flag is set.
     const std::optional<ResultadoEstimacion>& estimate() const { return estimate_; }
     bool enlarged() const { return enlarged_; }
@@ -43,6 +46,10 @@ public:
     // The analysis option's actions, also used by the screenshot tour.
     void actualizarGrafica();
     void toggleEnlarged();
+    // "Comparar modelos", and what the export menus of the table and the graphs offer.
+    void compararModelos();
+    core::TextTable exportedTable() const;
+    void saveGraphImage(GraphView* graph);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,14 +74,15 @@ private:
     void applyAnalysisOption();
     void modelClicked(int model);
 
-    std::vector<DemandRow> tableRows() const;
-    std::vector<Observacion> tableValues() const;
     bool dataComplete();
     // Grafica1 / Grafica2 of the table as it is; with fewer than two rows, the message and the
     // area as it was.
     void drawDemandGraph();
     void drawRevenueGraph();
     void redrawVisibleGraph();
+
+    void cellChanged(int row, int col);
+    void showExportMenu(QWidget* control, const QPoint& at);
 
     void abrir();
     void guardar();
@@ -101,7 +109,7 @@ private:
     QLineEdit* costBox_ = nullptr;
     QPushButton* salirButton_ = nullptr;
 
-    int n_ = 0;
+    DemandCase case_;
     std::optional<ResultadoEstimacion> estimate_;
 
     bool enlarged_ = false;

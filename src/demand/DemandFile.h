@@ -10,7 +10,7 @@
 // Code page 1252, CR LF line ends, "." as the decimal point.
 
 #include "core/CaseFile.h"
-#include "demand/DemandModel.h"
+#include "demand/DemandCase.h"
 
 #include <istream>
 #include <ostream>
@@ -18,14 +18,6 @@
 #include <vector>
 
 namespace vendora::demand {
-
-struct DemandCase {
-    bool instrument = false;
-    std::string name;             // the name box's text as typed
-    std::vector<DemandRow> rows;  // rows 1 to n
-};
-
-constexpr int kMaxObservations = 100;
 
 // A .dda file holds at most 100 rows of two numbers and a name: anything larger is not one.
 inline constexpr core::FileLimits kDemandFileLimits{64 * 1024};

@@ -49,6 +49,14 @@ std::vector<ui::TourShot> demandTourShots() {
              window->actualizarGrafica();
              return window;
          }},
+        {QStringLiteral("04-compdem.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Analdem2* window = openCase(context);
+             // The logistic model's potential; the other two are left empty, and say why.
+             ui::control<QLineEdit>(window, QStringLiteral("Text4"))->setText(QStringLiteral("1200"));
+             window->compararModelos();
+             return context.windows.find(QStringLiteral("COMPDEM"));
+         }},
         {QStringLiteral("04-analdem2-ampliada.png"),
          [](ui::AppContext& context) -> QWidget* {
              Analdem2* window = openCase(context);

@@ -4,7 +4,7 @@
 //   price as the variable:       revenue = X·Q, cost = c·Q, profit = revenue − cost
 //   another instrument (X):      revenue = P·Q, cost = c·Q, profit = revenue − cost − X
 
-#include "demand/DemandFile.h"
+#include "demand/DemandModel.h"
 
 #include <optional>
 #include <string>

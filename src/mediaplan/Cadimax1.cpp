@@ -6,6 +6,7 @@
 #include "ui/Colours.h"
 #include "ui/Look.h"
 #include "ui/Spinner.h"
+#include "ui/TitlePicture.h"
 #include "ui/WindowRoutines.h"
 
 #include <QLabel>
@@ -24,20 +25,13 @@ constexpr double kHeight = 11520;
 const ui::FontSpec kArial{QStringLiteral("Arial"), 10, true};
 
 // The two pictures of the title: the media as columns of audience, and a budget split in shares.
-class TitlePicture : public QWidget {
+class TitlePicture : public ui::TitlePicture {
 public:
     enum class Kind { Audience, Budget };
-    TitlePicture(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+    TitlePicture(Kind kind, QWidget* parent) : ui::TitlePicture(parent), kind_(kind) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 28));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), width() * 0.04, width() * 0.04);
+    void drawPicture(QPainter& p) override {
         const QRectF r = QRectF(rect()).adjusted(width() * 0.1, height() * 0.1, -width() * 0.1, -height() * 0.1);
         const QColor colours[] = {QColor(255, 255, 0),   QColor(0, 255, 255),  QColor(255, 128, 255),
                                   QColor(128, 255, 128), QColor(255, 160, 64), QColor(160, 160, 255)};

@@ -12,11 +12,13 @@ inline const FontSpec kPlainFont{};
 // Headings, figures and the "-"/"+" marks of count controls.
 inline const FontSpec kBoldFont{QStringLiteral("MS Sans Serif"), 8.25, true};
 inline const FontSpec kArialBoldFont{QStringLiteral("Arial"), 8.25, true};
-// Headings over a graph ("REPRESENTACIÓN GRÁFICA").
-inline const FontSpec kArialHeadingFont{QStringLiteral("Arial"), 9.75, true};
+// Headings over tables and graphs ("REPRESENTACIÓN GRÁFICA", white on dark red).
+inline const FontSpec kHeadingFont{QStringLiteral("Arial"), 9.75, true};
 // Figures that stand out: the sample-size window's boxes and options, and the break-even point.
 inline const FontSpec kFigureFont{QStringLiteral("MS Sans Serif"), 9.75, true};
 inline const FontSpec kLargeFigureFont{QStringLiteral("MS Sans Serif"), 13.5, true};
+// The small type of raised exponents.
+inline const FontSpec kSmallFont{QStringLiteral("MS Sans Serif"), 6.75};
 
 // Pale green of the segmentation panels' figures.
 inline const QColor kPaleGreen(0x80, 0xFF, 0x80);

@@ -72,6 +72,39 @@ TEST_F(DemandCommand, RefusalsExitWithOne) {
     EXPECT_EQ(none.out, "El fichero no tiene observaciones\n");
 }
 
+TEST_F(DemandCommand, CompareListsTheEightModelsAndMarksTheBest) {
+    const std::string linear = file("lineal.dda", kLinear);
+    const CommandRun text = demand({linear, "--compare"});
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    // The linear worked example: SSE = 1.1, R² = 361/372; no potential, so no model 5 to 7.
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n', text.out.find('\n') + 1) + 1),
+              "Nº\tModelo\tFunción\ta\tb\tc\tR²\tΣ(Q - E)²\tResultado\n"
+              "0\tLineal\tQ = a + bX\t12,1\t-1,9\t\t0,97043\t1,1\t\n");
+    EXPECT_NE(text.out.find("\tEl potencial debe ser mayor\n7\tDe Gompertz"), std::string::npos) << text.out;
+
+    const CommandRun json = demand({linear, "--compare", "--potential", "10.5"}, true);
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    const nlohmann::json result = nlohmann::json::parse(json.out);
+    ASSERT_EQ(result["models"].size(), 8u);
+    EXPECT_NEAR(result["models"][0]["sse"].get<double>(), 1.1, 1e-12);
+    EXPECT_FALSE(result["models"][0].contains("c"));
+    EXPECT_TRUE(result["models"][1].contains("c"));
+    EXPECT_EQ(result["models"][6]["name"], "Logística");
+    int best = -1;
+    for (int model = 0; model < 8; ++model) {
+        const nlohmann::json& entry = result["models"][std::size_t(model)];
+        if (entry.contains("refusal")) continue;
+        if (best < 0 || entry["sse"] < result["models"][std::size_t(best)]["sse"]) best = model;
+        EXPECT_EQ(entry["best"], entry["model"] == result["best"]) << model;
+    }
+    EXPECT_EQ(result["best"], best);
+
+    const CommandRun single = demand({file("una.dda", " 0 \r\n 1 \r\n1             10\r\n"), "--compare"}, true);
+    EXPECT_EQ(single.status, kRefused);
+    EXPECT_EQ(nlohmann::json::parse(single.out)["best"], nullptr);
+    EXPECT_EQ(demand({linear, "--compare", "--model", "0"}).status, kUsage);
+}
+
 TEST_F(DemandCommand, BadFilesAndCallsExitWithTwo) {
     const CommandRun malformed = demand({file("malo.dda", " 0 \r\n 101 \r\n"), "--model", "0"});
     EXPECT_EQ(malformed.status, kUsage);

@@ -1,6 +1,8 @@
 #include "demand/Analdem.h"
 #include "demand/Analdem2.h"
+#include "demand/Compdem.h"
 #include "demand/GraphView.h"
+#include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
 #include "ui/TitleScreen.h"
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,28 +27,22 @@
 namespace vendora::demand {
 namespace {
 
-class DemandWindow : public ::testing::Test {
+class DemandWindow : public test::WindowTest {
 protected:
     void SetUp() override {
-        context.restaurarMenu = [this](bool fromBrowser) { restored.push_back(fromBrowser); };
-        window = static_cast<Analdem2*>(openAnaldem2(context));
+        openAnaldem2(context);
+        window = openedWindow<Analdem2>(QStringLiteral("ANALDEM2"));
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override {
+        // The help and comparison windows the tests open go too.
         for (QWidget* top : QApplication::topLevelWidgets()) top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTest::TearDown();
     }
 
-    template <typename T>
-    T* find(const QString& name) const {
-        T* found = ui::control<T>(window.data(), name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     ui::Grid* table() const { return find<ui::Grid>(QStringLiteral("Rejilla")); }
     GraphView* graph(int i) const { return find<GraphView>(QStringLiteral("Picture%1").arg(i)); }
     QString title() const { return find<QLabel>(QStringLiteral("Label4"))->text(); }
-    void click(const QString& name) const { find<QAbstractButton>(name)->click(); }
     void model(int i) const { click(QStringLiteral("Option3(%1)").arg(i)); }
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
 
@@ -62,15 +59,6 @@ protected:
         for (int row = 1; row <= rows; ++row) texts << table()->text(row, col);
         return texts;
     }
-    QStringList messages() const {
-        QStringList texts;
-        for (const auto& m : services.messages) texts << m.text;
-        return texts;
-    }
-
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
-    std::vector<bool> restored;
     QPointer<Analdem2> window;
 };
 
@@ -358,7 +346,8 @@ TEST_F(DemandWindow, SaveThenOpenRestoresTheCase) {
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window = static_cast<Analdem2*>(openAnaldem2(context));
+    openAnaldem2(context);
+    window = openedWindow<Analdem2>(QStringLiteral("ANALDEM2"));
     services.messages.clear();
     services.fileAnswers.push_back(path);
     click(QStringLiteral("Command1"));
@@ -439,6 +428,86 @@ TEST_F(DemandWindow, AFailedSaveSaysSoAndNeverThatItSaved) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(DemandWindow, TheWindowViewsTheCase) {
+    click(QStringLiteral("Option1(1)"));
+    box(QStringLiteral("Text1"))->setText(QStringLiteral(" Publicidad "));
+    fill({"1", "2", "3"}, {"10", "8", "7"});
+    box(QStringLiteral("Text4"))->setText(QStringLiteral("50"));
+    box(QStringLiteral("Text6"))->setText(QStringLiteral("0.5"));
+    setCount(2);
+    const DemandCase& shown = window->demandCase();
+    EXPECT_TRUE(shown.instrument);
+    EXPECT_EQ(shown.name, " Publicidad ");
+    ASSERT_EQ(shown.rows.size(), 2u);
+    EXPECT_EQ(shown.rows[1].x, "2");
+    EXPECT_EQ(shown.rows[1].q, "8");
+    EXPECT_EQ(shown.potentials[1], "50");
+    EXPECT_EQ(shown.unitCost, "0.5");
+    // Rows left out come back empty, in the table and in the case.
+    setCount(3);
+    EXPECT_EQ(window->demandCase().rows[2].x, "");
+}
+
+TEST_F(DemandWindow, CompararModelosShowsTheEightModelsAndTakesTheTableOut) {
+    click(QStringLiteral("Command8"));
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8(kMensajeInsuficientes)});
+    fill({"1", "2", "3", "4", "5"}, {"10", "8", "", "5", "2"});
+    services.messages.clear();
+    click(QStringLiteral("Command8"));
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8(kMensajeFaltanDatos)});
+    EXPECT_EQ(context.windows.find(QStringLiteral("COMPDEM")), nullptr);
+
+    table()->setText(3, 2, QStringLiteral("7"));
+    services.messages.clear();
+    click(QStringLiteral("Command8"));
+    auto* compdem = qobject_cast<Compdem*>(context.windows.find(QStringLiteral("COMPDEM")));
+    ASSERT_NE(compdem, nullptr);
+    EXPECT_TRUE(services.messages.empty()) << messages().join('|').toStdString();
+    auto* grid = ui::control<ui::Grid>(compdem, QStringLiteral("Rejilla"));
+    ASSERT_NE(grid, nullptr);
+    // The linear worked example: SSE = 1.1; the quadratic, which nests the line, is the best.
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("Lineal"));
+    EXPECT_EQ(grid->text(1, 7), QStringLiteral("1.1"));
+    EXPECT_EQ(grid->text(2, 8), QString::fromUtf8(kMejorAjuste));
+    EXPECT_EQ(grid->text(6, 8), QStringLiteral("El potencial debe ser mayor"));
+
+    ui::control<QPushButton>(compdem, QStringLiteral("Command1"))->click();
+    EXPECT_EQ(services.clipboardText, QString::fromStdString(core::toTabSeparated(compdem->table())));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("modelos.csv"));
+    services.fileAnswers.push_back(path);
+    ui::control<QPushButton>(compdem, QStringLiteral("Command2"))->click();
+    std::ifstream saved(path.toStdString(), std::ios::binary);
+    const std::string csv((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(csv, core::toCsv(compdem->table()));
+}
+
+TEST_F(DemandWindow, ExportMenusCopyTheTableAndSaveTheGraph) {
+    fill({"1", "2", "3", "4", "5"}, {"10", "8", "7", "5", "2"});
+    model(kLineal);
+    emit table()->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = window->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions().front()->trigger();
+    EXPECT_EQ(services.clipboardText,
+              QStringLiteral("Precio (X)\tDemanda real (Q)\tDemanda estimada (E)\n1\t10\t10,20\n2\t8\t8,30\n"
+                             "3\t7\t6,40\n4\t5\t4,50\n5\t2\t2,60\n"));
+    menu->close();
+
+    QTemporaryDir dir;
+    for (const char* name : {"demanda.png", "demanda.svg"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        services.fileAnswers.push_back(path);
+        window->saveGraphImage(graph(1));
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+        const QByteArray head = saved.read(64);
+        EXPECT_TRUE(head.startsWith("\x89PNG") || head.contains("<?xml") || head.contains("<svg")) << name;
+        EXPECT_EQ(head.startsWith("\x89PNG"), QString::fromLatin1(name).endsWith(".png")) << name;
+    }
+}
+
 TEST_F(DemandWindow, HelpPrintAndExit) {
     click(QStringLiteral("Command4"));
     EXPECT_NE(context.windows.find(QStringLiteral("AYU_ADEM")), nullptr);
@@ -456,9 +525,9 @@ TEST_F(DemandWindow, ClosingByTheFrameLeavesTheMenuAsItIs) {
     EXPECT_TRUE(restored.empty());
 }
 
-TEST(AnaldemTitle, AKeyGoesOnToTheWorkWindow) {
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, core::NumberSeparators::c(), {}, {}, {}};
+using AnaldemTitle = test::WindowTest;
+
+TEST_F(AnaldemTitle, AKeyGoesOnToTheWorkWindow) {
     openAnaldem(context);
     QPointer<QWidget> title = context.windows.find(QStringLiteral("ANALDEM"));
     ASSERT_NE(title, nullptr);

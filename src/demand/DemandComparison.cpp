@@ -1,0 +1,87 @@
+#include "demand/DemandComparison.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vendora::demand {
+namespace {
+
+struct ModelName {
+    const char* name;
+    const char* function;
+};
+
+const std::array<ModelName, kModelCount> kNames{{
+    {"Lineal", "Q = a + bX"},
+    {"Cuadrática", "Q = a + bX + cX²"},
+    {"Logarítmica", "Q = a + b·ln X"},
+    {"De potencia", "Q = a·X^b"},
+    {"Exponencial", "Q = a·e^(bX)"},
+    {"Exponencial modificada", "Q = P·(1 - e^(-bX))"},
+    {"Logística", "Q = P/(1 + e^(-(a + bX)))"},
+    {"De Gompertz", "Q = P·a^(b^X)"},
+}};
+
+}  // namespace
+
+const char* nombreModelo(int modelo) {
+    return kNames.at(std::size_t(modelo)).name;
+}
+const char* funcionModelo(int modelo) {
+    return kNames.at(std::size_t(modelo)).function;
+}
+
+std::array<double, 3> potenciales(const DemandCase& demandCase) {
+    return {potencialDe(demandCase, kExponencialModificada), potencialDe(demandCase, kLogistica),
+            potencialDe(demandCase, kGompertz)};
+}
+
+ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones,
+                                   const std::array<double, 3>& potencialesModelos) {
+    ComparacionModelos comparison;
+    EntradaEstimacion input{kLineal, observaciones, 0};
+    for (int model = 0; model < kModelCount; ++model) {
+        input.modelo = model;
+        input.potencial =
+            modelInfo(model).usesPotential ? potencialesModelos[std::size_t(model - kExponencialModificada)] : 0;
+        ModeloComparado& entry = comparison.modelos[std::size_t(model)];
+        entry.resultado = EstimarDemanda(input);
+        if (!entry.resultado.ok()) continue;
+        const ResultadoEstimacion& fit = entry.resultado;
+        double sse = 0;
+        for (std::size_t i = 0; i < fit.q.size(); ++i) sse += (fit.q[i] - fit.e[i]) * (fit.q[i] - fit.e[i]);
+        entry.sse = sse;
+        // Only a finite error can be the smallest; ties go to the simpler model, the lower number.
+        if (std::isfinite(sse) && (comparison.mejor < 0 || sse < comparison.modelos[std::size_t(comparison.mejor)].sse))
+            comparison.mejor = model;
+    }
+    if (comparison.mejor >= 0) comparison.modelos[std::size_t(comparison.mejor)].mejor = true;
+    return comparison;
+}
+
+core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators) {
+    core::TextTable table;
+    table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"});
+    // Six significant digits: enough to tell the models apart, few enough to read across a row.
+    const auto number = [&separators](double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.6g", value);
+        return core::plainNumber(std::strtod(buffer, nullptr), separators);
+    };
+    for (int model = 0; model < kModelCount; ++model) {
+        const ModeloComparado& entry = comparacion.modelos[std::size_t(model)];
+        const ResultadoEstimacion& fit = entry.resultado;
+        std::vector<std::string> row{std::to_string(model), nombreModelo(model), funcionModelo(model)};
+        if (!fit.ok()) {
+            row.insert(row.end(), {"", "", "", "", "", fit.rechazo});
+        } else {
+            row.insert(row.end(), {number(fit.a), number(fit.b), model == kCuadratica ? number(fit.c) : "",
+                                   number(fit.r2), number(entry.sse), entry.mejor ? kMejorAjuste : ""});
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace vendora::demand

@@ -1,0 +1,22 @@
+#pragma once
+// The observation table as a table of results to take out of the program (clipboard, CSV, the
+// command line): the variable, Q, and either the estimated demand or revenue, cost and profit.
+
+#include "core/TextTable.h"
+#include "demand/DemandCase.h"
+
+#include <optional>
+
+namespace vendora::demand {
+
+// Under the estimation option the third column holds E from `estimate` at each row's X (empty
+// without one); under the revenue option, revenue, cost and profit as the window computes them.
+// Figures are plain numbers with `separators`' decimal mark; E has two decimals, as on screen.
+core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
+                             const std::optional<ResultadoEstimacion>& estimate,
+                             const core::NumberSeparators& separators);
+
+// Column 1's heading: "Precio", or the instrument's trimmed name.
+std::string encabezadoVariable(const DemandCase& demandCase);
+
+}  // namespace vendora::demand

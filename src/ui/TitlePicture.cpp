@@ -1,0 +1,20 @@
+#include "ui/TitlePicture.h"
+
+#include <QPainter>
+
+namespace vendora::ui {
+
+TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TitlePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 28));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), width() * 0.04, width() * 0.04);
+    drawPicture(p);
+}
+
+}  // namespace vendora::ui
