@@ -276,7 +276,9 @@ void PuntoMuerto::buildExtras() {
         exportActions_[i] = menu->addAction(exportCaptions[i]);
         connect(exportActions_[i], &QAction::triggered, this, exports[i]);
     }
-    exportButton_->setMenu(menu);
+    // A popup rather than the button's own menu, which would run a modal loop of its own.
+    connect(exportButton_, &QPushButton::clicked, this,
+            [this, menu] { menu->popup(exportButton_->mapToGlobal(QPoint(0, exportButton_->height()))); });
     // The same exports from the graph's and the table's own context menus.
     graph_->addAction(exportActions_[2]);
     graph_->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -331,8 +331,13 @@ TEST_F(BreakEvenWindow, ExportsTheTableAndTheGraph) {
     enter(QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000"));
     auto* exportButton = find<QPushButton>(QStringLiteral("Command8"));
     ASSERT_TRUE(exportButton->isEnabled());
-    ASSERT_NE(exportButton->menu(), nullptr);
-    const QList<QAction*> actions = exportButton->menu()->actions();
+    // The button pops its menu up without a modal loop of its own.
+    exportButton->click();
+    auto* menu = exportButton->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), "Copiar tabla");
     EXPECT_EQ(actions[1]->text(), "Guardar CSV");
