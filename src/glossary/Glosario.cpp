@@ -174,6 +174,20 @@ void Glosario::showItem(int index) {
     text1_->setPlainText(QString::fromStdString(file_->record(index + 1).definitionText()));
 }
 
+bool Glosario::selectTerm(const QString& term) {
+    const QList<QListWidgetItem*> found = list1_->findItems(term, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list1_->setCurrentItem(found.front());
+    list1_->scrollToItem(found.front(), QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+void openGlosario(ui::AppContext& context, const QString& term) {
+    openGlosario(context);
+    if (auto* window = qobject_cast<Glosario*>(context.windows.find(QStringLiteral("Glosario"))))
+        window->selectTerm(term);
+}
+
 void openGlosario(ui::AppContext& context) {
     if (QWidget* open = context.windows.find(QStringLiteral("Glosario"))) {
         open->show();

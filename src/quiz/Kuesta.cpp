@@ -2,6 +2,7 @@
 
 #include "quiz/Kuesta2.h"
 #include "quiz/PointsGauge.h"
+#include "quiz/Repaso.h"
 #include "quiz/WindowLook.h"
 #include "ui/WindowKeyPreview.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <random>
+
 namespace vendora::quiz {
 
 namespace {
@@ -17,12 +20,24 @@ constexpr double kScreenWidth = 15360;
 constexpr double kScreenHeight = 11520;
 }  // namespace
 
+namespace {
+RoundOptions roundOptions(const QuizShared& shared, std::vector<int> questions) {
+    RoundOptions options;
+    options.questions = std::move(questions);
+    options.shuffleAnswers = shared.shuffleAnswers;
+    options.seed = std::random_device{}();
+    return options;
+}
+}  // namespace
+
 Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& chapterTitle, ChapterTest test,
-               QWidget* parent)
+               QWidget* parent, std::vector<int> repeatQuestions)
     : ui::Form(parent, QStringLiteral("Kuesta"), QStringLiteral("PREGUNTAS DE REVISIÓN"),
                {kScreenWidth, kScreenHeight}),
       shared_(std::move(shared)),
-      session_(std::move(test)) {
+      chapter_(chapter),
+      chapterTitle_(chapterTitle),
+      session_(std::move(test), roundOptions(*shared_, std::move(repeatQuestions))) {
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->question = this;
     setBackground(this, ui::kLightGrey);
@@ -163,7 +178,7 @@ void Kuesta::showQuestion() {
     questionFrame_->setAccessibleName(questionFrame_->title());
     questionText_->setText(QString::fromStdString(session_.test().question(q)));
     for (int a = 1; a <= 4; ++a)
-        answerTexts_[static_cast<std::size_t>(a - 1)]->setText(QString::fromStdString(session_.test().answer(q, a)));
+        answerTexts_[static_cast<std::size_t>(a - 1)]->setText(QString::fromStdString(session_.answerTextAt(a)));
 }
 
 void Kuesta::answer(int number) {
@@ -237,6 +252,17 @@ void Kuesta::finish() {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+bool Kuesta::showReview() {
+    if (session_.wrongQuestions().empty()) return false;
+    auto* review = new Repaso(shared_, chapter_, chapterTitle_, session_.test(),
+                              wrongAnswersReview(session_, shared_->glossaryTerms()), parentWidget());
+    review->show();
+    review->raise();
+    review->activateWindow();
+    closeFromCode();
+    return true;
 }
 
 void Kuesta::exit() {

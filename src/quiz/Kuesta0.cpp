@@ -73,6 +73,15 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     place(list_, 360, 540, 10800, 5760);
     setControlFont(list_, {QStringLiteral("Times New Roman"), 9.75, true});
 
+    // Under the list, on the window's background, so that nothing already there moves.
+    shuffle_ = add<QCheckBox>(this, QStringLiteral("Check2"), -1, QStringLiteral("Orden aleatorio de respuestas"),
+                              {1920, 8760, 11520, 540}, ui::FontSpec{QStringLiteral("Arial"), 12, true});
+    setTextColour(shuffle_, ui::kWhite);
+    {
+        const QSignalBlocker blocker(shuffle_);
+        shuffle_->setChecked(shared_->shuffleAnswers);
+    }
+
     auto* bar = new QFrame(this);
     ui::nameControl(bar, QStringLiteral("Picture1"));
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -97,6 +106,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     // The box itself grows with the program's scale, like the caption beside it.
     const int box = ui::Twips::toPixels(195);
     sound_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
+    shuffle_->setStyleSheet(sound_->styleSheet());
 
     connect(exit, &QAction::triggered, this, [this] { farewell(); });
     connect(soundOn, &QAction::triggered, this, [this] { sound_->setChecked(true); });
@@ -104,6 +114,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     connect(help, &QAction::triggered, this,
             [this] { shared_->context.services.showHelp(QString::fromLatin1(kHelpFileName)); });
     connect(sound_, &QCheckBox::toggled, this, [this](bool on) { soundChanged(on); });
+    connect(shuffle_, &QCheckBox::toggled, this, [this](bool on) { shared_->storeShuffleAnswers(on); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openSelectedChapter(); });
     ui::installKeyHook(list_, [this](QWidget*, int& key) {
         if (key == 13) {

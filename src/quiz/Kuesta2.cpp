@@ -1,6 +1,7 @@
 #include "quiz/Kuesta2.h"
 
 #include "quiz/GlobalHelpKey.h"
+#include "quiz/Kuesta.h"
 #include "quiz/WindowLook.h"
 #include "ui/TitleScreen.h"
 #include "ui/Twips.h"
@@ -58,6 +59,11 @@ void Kuesta2::paintEvent(QPaintEvent* event) {
 }
 
 void Kuesta2::continueOn() {
+    // A round with wrong answers goes on to their review; the review leads back to the list.
+    if (auto* question = dynamic_cast<Kuesta*>(shared_->question.data()); question && question->showReview()) {
+        closeFromCode();
+        return;
+    }
     if (shared_->list) {
         shared_->list->show();
         shared_->list->raise();

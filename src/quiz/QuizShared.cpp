@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 
+#include <fstream>
+
 
 namespace vendora::quiz {
 
@@ -14,14 +16,41 @@ void QuizShared::stopSound() const {
 }
 
 void QuizShared::loadSoundSetting() {
-    soundSetting = quiz::loadSoundSetting(context.locations.userFile(kSoundFileName));
+    const QuizSettings settings = loadQuizSettings(context.locations.userFile(kSoundFileName));
+    soundSetting = settings.sound;
+    shuffleAnswers = settings.shuffleAnswers;
 }
 
 void QuizShared::storeSoundSetting(int setting) {
     soundSetting = setting;
+    storeSettings();
+}
+
+void QuizShared::storeShuffleAnswers(bool on) {
+    shuffleAnswers = on;
+    storeSettings();
+}
+
+void QuizShared::storeSettings() {
     if (!storesSetting) return;
+    const QuizSettings settings{soundSetting == kSoundOn ? kSoundOn : kSoundOff, shuffleAnswers};
     core::writeFileAtomically(context.locations.userFileForWriting(kSoundFileName),
-                              [setting](std::ostream& out) { writeSoundSetting(out, setting); });
+                              [settings](std::ostream& out) { writeQuizSettings(out, settings); });
+}
+
+const glossary::TermMatcher* QuizShared::glossaryTerms() {
+    if (!termsRead_) {
+        termsRead_ = true;
+        const auto path = context.locations.findInstalled("glosario.dat");
+        if (path && !glossary::glossaryFileProblem(*path)) {
+            std::ifstream in(*path, std::ios::binary);
+            if (in) {
+                glossary::GlossaryFile file(in);
+                if (file.count() > 0) terms_ = std::make_unique<glossary::TermMatcher>(glossary::glossaryTerms(file));
+            }
+        }
+    }
+    return terms_.get();
 }
 
 }  // namespace vendora::quiz

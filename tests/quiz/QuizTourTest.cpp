@@ -29,7 +29,7 @@ TEST(QuizTour, EveryShotRendersItsWindow) {
     if (!out.isEmpty()) ui::Twips::initialise(QGuiApplication::primaryScreen());
 
     const std::vector<ui::TourShot> shots = quizTourShots();
-    ASSERT_EQ(shots.size(), 5u);
+    ASSERT_EQ(shots.size(), 6u);
     for (const ui::TourShot& shot : shots) {
         QPointer<QWidget> window = shot.setUp(context);
         ASSERT_FALSE(window.isNull()) << shot.fileName.toStdString();

@@ -5,6 +5,7 @@
 #include "quiz/Kuesta2.h"
 #include "quiz/PointsGauge.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/Repaso.h"
 #include "quiz/ReviewQuestions.h"
 #include "ui/RecordingServices.h"
 #include "ui/TitleScreen.h"
@@ -102,6 +103,12 @@ protected:
     Kuesta2* grade() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* k = dynamic_cast<Kuesta2*>(w); k && k->isVisible()) return k;
+        return nullptr;
+    }
+    template <typename T>
+    static T* visible() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = dynamic_cast<T*>(w); k && k->isVisible()) return k;
         return nullptr;
     }
     template <typename T>
@@ -430,6 +437,16 @@ TEST_F(QuizWindows, TheTenthAnswerLeadsToTheGradeAndAKeyBackToTheList) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(grade(), nullptr);
         EXPECT_EQ(question(), nullptr);
+        // A round with wrong answers goes on to their review, whose "Salir" leads to the list.
+        if (Repaso* review = visible<Repaso>()) {
+            EXPECT_LT(c.right, 10);
+            EXPECT_EQ(review->items().size(), static_cast<std::size_t>(10 - c.right));
+            QTest::keyClick(review, Qt::Key_Escape);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(visible<Repaso>(), nullptr);
+        } else {
+            EXPECT_EQ(c.right, 10) << "every round with a wrong answer is reviewed";
+        }
         EXPECT_TRUE(list()->isVisible());
         delete intro();
     }
