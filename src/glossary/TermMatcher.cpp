@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace vendora::glossary {
 namespace {
@@ -165,6 +166,15 @@ std::vector<std::string> glossaryTerms(RecordSource& records) {
     terms.reserve(static_cast<std::size_t>(std::max(0, records.count())));
     for (int k = 1; k <= records.count(); ++k) terms.push_back(records.record(k).termText());
     return terms;
+}
+
+GlossaryTermsRead readGlossaryTerms(const std::filesystem::path& path) {
+    if (const auto problem = glossaryFileProblem(path)) return {{}, *problem};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, "no se puede leer"};
+    GlossaryFile file(in);
+    if (file.count() == 0) return {{}, "el fichero está vacío"};
+    return {glossaryTerms(file), {}};
 }
 
 }  // namespace vendora::glossary

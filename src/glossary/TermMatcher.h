@@ -16,6 +16,7 @@
 #include "glossary/GlossaryFile.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,13 @@ private:
 
 // Every term of the glossary, in record order (list item k − 1 is record k).
 std::vector<std::string> glossaryTerms(RecordSource& records);
+
+// The terms of the glossary file at `path`, or why they cannot be had (Spanish, short): the
+// file is refused as the glossary window refuses it, and an empty file holds no terms.
+struct GlossaryTermsRead {
+    std::vector<std::string> terms;
+    std::string problem;
+};
+GlossaryTermsRead readGlossaryTerms(const std::filesystem::path& path);
 
 }  // namespace vendora::glossary

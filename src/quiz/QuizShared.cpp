@@ -2,7 +2,6 @@
 
 #include "core/TextFile.h"
 
-#include <fstream>
 
 
 namespace vendora::quiz {
@@ -41,13 +40,9 @@ void QuizShared::storeSettings() {
 const glossary::TermMatcher* QuizShared::glossaryTerms() {
     if (!termsRead_) {
         termsRead_ = true;
-        const auto path = context.locations.findInstalled("glosario.dat");
-        if (path && !glossary::glossaryFileProblem(*path)) {
-            std::ifstream in(*path, std::ios::binary);
-            if (in) {
-                glossary::GlossaryFile file(in);
-                if (file.count() > 0) terms_ = std::make_unique<glossary::TermMatcher>(glossary::glossaryTerms(file));
-            }
+        if (const auto path = context.locations.findInstalled("glosario.dat")) {
+            glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(*path);
+            if (read.problem.empty()) terms_ = std::make_unique<glossary::TermMatcher>(std::move(read.terms));
         }
     }
     return terms_.get();
