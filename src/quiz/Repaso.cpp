@@ -54,21 +54,19 @@ Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
       items_(std::move(items)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, ui::kLightGrey);
-    const ui::FontSpec frameFont{QStringLiteral("Arial"), 9.75, true};
 
     auto* chapterFrame =
         add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral(" CAPITULO %1 ").arg(chapter),
-                       {240, 120, 14880, 1140}, frameFont);
+                       {240, 120, 14880, 1140}, ui::arialBold(9.75));
     auto* title = add<QLabel>(chapterFrame, QStringLiteral("Label1"), -1, chapterTitle, {120, 330, 14640, 690},
-                              ui::FontSpec{QStringLiteral("Arial"), 13.5, true});
-    title->setAlignment(Qt::AlignCenter);
-    setTextColour(title, ui::kYellow);
+                              ui::arialBold(13.5));
+    paintLabel(title, ui::kYellow);
     setBackground(title, ui::kBlue);
 
     auto* reviewFrame = add<QGroupBox>(this, QStringLiteral("Frame2"), -1,
-                                       QStringLiteral(" PREGUNTAS FALLADAS "), {240, 1380, 14880, 8400}, frameFont);
+                                       QStringLiteral(" PREGUNTAS FALLADAS "), {240, 1380, 14880, 8400}, ui::arialBold(9.75));
     text_ = add<QTextBrowser>(reviewFrame, QStringLiteral("Text1"), -1, QStringLiteral("Preguntas falladas"),
-                              {240, 330, 14400, 7830}, ui::FontSpec{QStringLiteral("Arial"), 11.25, true});
+                              {240, 330, 14400, 7830}, ui::arialBold(11.25));
     text_->setOpenLinks(false);
     text_->setHtml(reviewHtml(items_));
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -79,15 +77,13 @@ Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     repeat_ = add<QPushButton>(bar, QStringLiteral("Command1"), -1, QStringLiteral("Repetir las falladas"),
-                               {300, 360, 3000, 780}, ui::FontSpec{QStringLiteral("Arial"), 11.25, true});
+                               {300, 360, 3000, 780}, ui::arialBold(11.25));
     auto* prompt = add<QLabel>(bar, QStringLiteral("Label2"), -1,
                                QStringLiteral("Pulse sobre un término para ver su definición en el glosario"),
-                               {3540, 390, 8280, 720}, ui::FontSpec{QStringLiteral("Arial"), 12, true});
-    prompt->setAlignment(Qt::AlignCenter);
-    prompt->setWordWrap(true);
-    setTextColour(prompt, ui::kBlue);
+                               {3540, 390, 8280, 720}, ui::arialBold(12));
+    paintLabel(prompt, ui::kBlue)->setWordWrap(true);
     exit_ = add<QPushButton>(bar, QStringLiteral("Command2"), -1, QStringLiteral("Salir"), {12060, 360, 3000, 780},
-                             ui::FontSpec{QStringLiteral("Arial"), 11.25, true});
+                             ui::arialBold(11.25));
 
     connect(repeat_, &QPushButton::clicked, this, [this] { repeatWrong(); });
     connect(exit_, &QPushButton::clicked, this, [this] { exit(); });
