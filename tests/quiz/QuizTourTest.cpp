@@ -3,7 +3,7 @@
 #include "quiz/GlobalHelpKey.h"
 #include "quiz/ReviewQuestions.h"
 #include "support/TestEnvironment.h"
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -16,13 +16,12 @@
 namespace vendora::quiz {
 namespace {
 
-TEST(QuizTour, EveryShotRendersItsWindow) {
+using QuizTour = test::WindowTest;
+
+TEST_F(QuizTour, EveryShotRendersItsWindow) {
     QTemporaryDir user;
-    ui::RecordingServices services;
-    core::DataLocations locations;
-    locations.installedDataDir = test::builtDataDir();
-    locations.userDataDir = user.path().toStdString();
-    ui::AppContext context{services, locations, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
+    context.locations.installedDataDir = test::builtDataDir();
+    context.locations.userDataDir = user.path().toStdString();
     const QString out = qEnvironmentVariable("VENDORA_TOUR_OUT");
     // Pictures to look at are made at the scale asked for (VENDORA_SCALE), as the program would.
     const double testScale = ui::Twips::scale();

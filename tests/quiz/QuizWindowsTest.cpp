@@ -8,7 +8,7 @@
 #include "quiz/Repaso.h"
 #include "glossary/GlossaryFile.h"
 #include "quiz/ReviewQuestions.h"
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
 #include "ui/TitleScreen.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ void tick(QTimer& timer) {
     QMetaObject::invokeMethod(&timer, "timeout");
 }
 
-class QuizWindows : public ::testing::Test {
+class QuizWindows : public test::WindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -62,6 +62,7 @@ protected:
         std::vector<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
         for (const QPointer<QWidget>& window : windows) delete window.data();
+        test::WindowTest::TearDown();
     }
 
     std::filesystem::path path(const char* name) const {
@@ -140,9 +141,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    ui::RecordingServices services;
     core::DataLocations locations;
-    ui::AppContext context{services, locations, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
 };
 
 TEST_F(QuizWindows, IntroShowsItsLinesOnTimeAndContinuesAfterTwentySeconds) {
