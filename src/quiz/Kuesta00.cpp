@@ -93,6 +93,7 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
 Kuesta00::~Kuesta00() {
     // The windows of the run end with it.
     delete shared_->question.data();
+    delete shared_->review.data();
     delete shared_->list.data();
 }
 
@@ -140,7 +141,8 @@ void Kuesta00::farewell() {
 
 bool Kuesta00::bringBack() {
     for (QWidget* window :
-         {shared_->grade.data(), shared_->question.data(), shared_->list.data(), static_cast<QWidget*>(this)}) {
+         {shared_->grade.data(), shared_->review.data(), shared_->question.data(), shared_->list.data(),
+          static_cast<QWidget*>(this)}) {
         if (window && window->isVisible()) {
             window->raise();
             window->activateWindow();

@@ -31,6 +31,7 @@ struct QuizShared {
     QPointer<QWidget> list;      // Kuesta0
     QPointer<QWidget> question;  // Kuesta
     QPointer<QWidget> grade;     // Kuesta2
+    QPointer<QWidget> review;    // Repaso
 
     bool soundOn() const { return soundSetting == kSoundOn; }
     // With the sound off nothing is played, and nothing is stopped either: no sound call at all.

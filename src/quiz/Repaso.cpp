@@ -53,6 +53,7 @@ Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
       test_(std::move(test)),
       items_(std::move(items)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    shared_->review = this;
     setBackground(this, ui::kLightGrey);
 
     auto* chapterFrame =

@@ -558,6 +558,10 @@ TEST_F(QuizWindows, ReviewLinksToTheGlossaryAndRepeatsTheWrongOnes) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Repaso* review = visible<Repaso>();
     ASSERT_NE(review, nullptr);
+    // Opened again from the startup window: the review is the window brought back.
+    openKuesta00(context);
+    EXPECT_EQ(visible<Repaso>(), review);
+    EXPECT_FALSE(list()->isVisible());
     ASSERT_EQ(review->items().size(), 2u);
     EXPECT_EQ(review->items()[0].question, 4);
     EXPECT_EQ(review->items()[0].terms, (std::vector<std::string>{"Respuesta"}));
