@@ -1,14 +1,26 @@
 // vendora-cli quiz: one chapter of the question bank KUESTA.DAT, as the question window plays it.
 #include "cli/Command.h"
+#include "glossary/TermMatcher.h"
 #include "quiz/ChapterList.h"
 #include "quiz/QuestionBank.h"
 
 #include <fstream>
+#include <optional>
 
 namespace vendora::cli {
 namespace {
 
+// The glossary's headwords for --terms; a glossary that is missing or unusable is a file error.
+glossary::TermMatcher glossaryMatcher(const Invocation& call) {
+    const auto path = call.locations.findInstalled("glosario.dat");
+    if (!path) throw FileError("glosario.dat", 0, "el glosario no está instalado: no se encuentra el fichero");
+    glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(*path);
+    if (!read.problem.empty()) throw FileError(path->string(), 0, read.problem);
+    return glossary::TermMatcher(std::move(read.terms));
+}
+
 int run(Invocation& call) {
+    const bool withTerms = call.takeFlag("--terms");
     const std::string argument = call.positionals(1)[0];
     const long long chapter = parseWholeNumber(argument, "CHAPTER");
     if (chapter < 1 || chapter > quiz::kChapters)
@@ -19,6 +31,10 @@ int run(Invocation& call) {
     const quiz::ChapterRead read = quiz::readChapterTest(*path, static_cast<int>(chapter));
     if (!read.test) throw FileError(path->string(), 0, read.error);
     const quiz::ChapterTest& test = *read.test;
+    const std::optional<glossary::TermMatcher> terms =
+        withTerms ? std::optional<glossary::TermMatcher>(glossaryMatcher(call)) : std::nullopt;
+    // The glossary entries the right answer of question q names, as the review shows them.
+    const auto termsOf = [&](int q) { return terms->findTerms(quiz::withoutPadding(test.answer(q, test.rightAnswer(q)))); };
 
     // The title as the window shows it, less the blank that separates it from the number.
     const std::string item = quiz::chapterListItems()[static_cast<std::size_t>(chapter - 1)];
@@ -29,9 +45,11 @@ int run(Invocation& call) {
         for (int q = 1; q <= quiz::kQuestions; ++q) {
             nlohmann::json answers = nlohmann::json::array();
             for (int a = 1; a <= quiz::kAnswers; ++a) answers.push_back(quiz::withoutPadding(test.answer(q, a)));
-            questions.push_back({{"text", quiz::withoutPadding(test.question(q))},
-                                 {"answers", answers},
-                                 {"right", test.rightAnswer(q)}});
+            nlohmann::json question = {{"text", quiz::withoutPadding(test.question(q))},
+                                       {"answers", answers},
+                                       {"right", test.rightAnswer(q)}};
+            if (terms) question["terms"] = termsOf(q);
+            questions.push_back(std::move(question));
         }
         call.printJson({{"chapter", chapter}, {"title", title}, {"questions", questions}});
         return kComputed;
@@ -42,6 +60,10 @@ int run(Invocation& call) {
         for (int a = 1; a <= quiz::kAnswers; ++a)
             call.out << a << ' ' << quiz::withoutPadding(test.answer(q, a)) << '\n';
         call.out << "Respuesta correcta: " << test.rightAnswer(q) << '\n';
+        if (!terms) continue;
+        std::string names;
+        for (const std::string& term : termsOf(q)) names += (names.empty() ? "" : "; ") + term;
+        call.out << "En el glosario: " << (names.empty() ? "ningún término" : names) << '\n';
     }
     return kComputed;
 }
@@ -50,12 +72,16 @@ int run(Invocation& call) {
 
 extern const Command quizCommand = {
     "quiz",
-    "quiz CHAPTER",
+    "quiz CHAPTER [--terms]",
     "Escribe las diez preguntas del tema CHAPTER (1 a 22) del fichero de preguntas KUESTA.DAT:\n"
     "el número y el título del capítulo y, para cada pregunta, su texto, sus cuatro respuestas\n"
     "numeradas de 1 a 4 y el número de la respuesta correcta.\n\n"
     "Con --json: chapter, title y questions (diez objetos con text, answers (cuatro textos) y\n"
-    "right (1 a 4)); los textos van sin los blancos de relleno del fichero.",
+    "right (1 a 4)); los textos van sin los blancos de relleno del fichero.\n\n"
+    "Con --terms: tras cada pregunta, \"En el glosario: \" y los términos del glosario\n"
+    "(glosario.dat) que nombra la respuesta correcta, separados por \"; \" (\"ningún término\"\n"
+    "si no nombra ninguno), los mismos que muestra el repaso de las preguntas falladas; en\n"
+    "JSON, terms en cada pregunta.",
     &run,
 };
 

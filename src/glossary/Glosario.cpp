@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "glossary/GlossarySearch.h"
 #include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/WindowRoutines.h"
 
@@ -45,63 +46,45 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     // Fixed border, no control box: the window is left by "&Salir" or Esc only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    ui::setBackground(this, QColor(0x00, 0x40, 0x00));
+    ui::setBackground(this, ui::kGlossaryGreen);
 
-    auto* heading = new QLabel(QStringLiteral("GLOSARIO DE TÉRMINOS"), this);
-    ui::nameControl(heading, QStringLiteral("Label1"), -1, heading->text());
+    auto* heading = add<QLabel>(this, QStringLiteral("Label1"), -1, QStringLiteral("GLOSARIO DE TÉRMINOS"),
+                                {0, 360, kDesignWidth, 600}, ui::arialBold(18, false, true));
     heading->setAlignment(Qt::AlignCenter);
-    ui::setColours(heading, QColor(0x00, 0xFF, 0x00));
-    place(heading, 0, 360, kDesignWidth, 600);
-    setControlFont(heading, {QStringLiteral("Arial"), 18, true, false, true});
+    ui::setColours(heading, ui::kLightGreen);
 
-    auto* prompt = new QLabel(QStringLiteral("TÉRMINO:"), this);
-    ui::nameControl(prompt, QStringLiteral("Label2"), -1, prompt->text());
-    ui::setColours(prompt, QColor(0xFF, 0xFF, 0x00));
-    place(prompt, 720, 1380, 4800, 360);
-    setControlFont(prompt, {QStringLiteral("Arial"), 12, true});
+    auto* prompt = add<QLabel>(this, QStringLiteral("Label2"), -1, QStringLiteral("TÉRMINO:"), {720, 1380, 4800, 360},
+                               ui::arialBold(12));
+    ui::setColours(prompt, ui::kYellow);
 
-    text2_ = new QLineEdit(this);
-    ui::nameControl(text2_, QStringLiteral("Text2"), -1, prompt->text());
-    place(text2_, 720, 1770, 4800, 450);
-    setControlFont(text2_, {QStringLiteral("Arial"), 12, true});
+    // The search box is named by the prompt above it.
+    text2_ = add<QLineEdit>(this, QStringLiteral("Text2"), -1, prompt->text(), {720, 1770, 4800, 450}, ui::arialBold(12));
 
-    list1_ = new QListWidget(this);
-    ui::nameControl(list1_, QStringLiteral("List1"));
+    list1_ = add<QListWidget>(this, QStringLiteral("List1"), -1, QString(), {720, 2340, 4800, 7860}, ui::arialPlain(8.25));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    place(list1_, 720, 2340, 4800, 7860);
-    setControlFont(list1_, {QStringLiteral("Arial"), 8.25});
 
-    panel_ = new QLabel(this);
-    ui::nameControl(panel_, QStringLiteral("SSPanel1"));
+    panel_ = add<QLabel>(this, QStringLiteral("SSPanel1"), -1, QString(), {5880, 1380, 8760, 840}, ui::arialBold(14.25));
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(2);
     panel_->setAlignment(Qt::AlignCenter);
     panel_->setWordWrap(true);
     panel_->setTextFormat(Qt::PlainText);
-    ui::setColours(panel_, Qt::black, QColor(0xC0, 0xC0, 0xC0));
-    place(panel_, 5880, 1380, 8760, 840);
-    setControlFont(panel_, {QStringLiteral("Arial"), 14.25, true});
+    ui::setColours(panel_, ui::kBlack, ui::kLightGrey);
 
-    text1_ = new QPlainTextEdit(this);
-    ui::nameControl(text1_, QStringLiteral("Text1"));
+    text1_ = add<QPlainTextEdit>(this, QStringLiteral("Text1"), -1, QString(), {5880, 2340, 8760, 7860},
+                                 ui::arialPlain(14.25));
     text1_->setReadOnly(true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    place(text1_, 5880, 2340, 8760, 7860);
-    setControlFont(text1_, {QStringLiteral("Arial"), 14.25});
 
-    salir_ = new QPushButton(QStringLiteral("&Salir"), this);
-    ui::nameControl(salir_, QStringLiteral("Command1"), -1, salir_->text());
-    place(salir_, 12840, 10500, 1800, 600);
-    setControlFont(salir_, {QStringLiteral("MS Sans Serif"), 9.75, true});
+    salir_ = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {12840, 10500, 1800, 600},
+                              ui::msSansSerif(9.75, true));
     setCancelButton(salir_);
 
-    auto* instruction =
-        new QLabel(QStringLiteral("Escriba el término a buscar en el recuadro o selecciónelo de la lista."), this);
-    ui::nameControl(instruction, QStringLiteral("Label3"), -1, instruction->text());
-    ui::setColours(instruction, QColor(0xFF, 0xFF, 0xFF));
-    place(instruction, 720, 10600, 11400, 420);
-    setControlFont(instruction, {QStringLiteral("Arial"), 12, true});
+    auto* instruction = add<QLabel>(this, QStringLiteral("Label3"), -1,
+                                    QStringLiteral("Escriba el término a buscar en el recuadro o selecciónelo de la lista."),
+                                    {720, 10600, 11400, 420}, ui::arialBold(12));
+    ui::setColours(instruction, ui::kWhite);
 
     setTabOrder(text2_, list1_);
     setTabOrder(list1_, text1_);
@@ -172,6 +155,20 @@ void Glosario::showItem(int index) {
     if (!file_ || index < 0) return;
     panel_->setText(list1_->item(index)->text());
     text1_->setPlainText(QString::fromStdString(file_->record(index + 1).definitionText()));
+}
+
+bool Glosario::selectTerm(const QString& term) {
+    const QList<QListWidgetItem*> found = list1_->findItems(term, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list1_->setCurrentItem(found.front());
+    list1_->scrollToItem(found.front(), QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+void openGlosario(ui::AppContext& context, const QString& term) {
+    openGlosario(context);
+    if (auto* window = qobject_cast<Glosario*>(context.windows.find(QStringLiteral("Glosario"))))
+        window->selectTerm(term);
 }
 
 void openGlosario(ui::AppContext& context) {

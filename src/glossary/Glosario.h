@@ -28,6 +28,8 @@ public:
     // that tells the user it is not installed (missing, unreadable or empty file). Nothing is
     // ever created in place of a missing file.
     QString load();
+    // Selects the entry whose term is `term` (as the list shows it); false when there is none.
+    bool selectTerm(const QString& term);
 
 private:
     void search(const QString& text);
@@ -47,6 +49,8 @@ private:
 // front when it is open. Without a usable glosario.dat the user is told the glossary is not
 // installed and no window stays open.
 void openGlosario(ui::AppContext& context);
+// The same, on the entry of `term` (a link of the review questions' review).
+void openGlosario(ui::AppContext& context, const QString& term);
 
 std::vector<ui::TourShot> glossaryTourShots();
 

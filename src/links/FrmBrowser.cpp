@@ -1,6 +1,7 @@
 #include "links/FrmBrowser.h"
 
 #include "links/PaginaSinConexion.h"
+#include "ui/Look.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,8 +24,6 @@
 namespace vendora::links {
 namespace {
 
-const QColor kLightCyan(0x80, 0xFF, 0xFF);
-const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 constexpr double kAddressBarHeight = 400;  // twips
 constexpr double kMargin = 60;
 // The window's design size; it opens maximised, this is its size when a desktop will not.
@@ -88,7 +87,7 @@ FrmBrowser::FrmBrowser(BrowserSetup setup, QWidget* parent) : QWidget(parent, Qt
     cboAddress_->setObjectName(QStringLiteral("cboAddress"));
     cboAddress_->setEditable(true);
     cboAddress_->setInsertPolicy(QComboBox::NoInsert);
-    paintBase(cboAddress_, kLightYellow);
+    paintBase(cboAddress_, ui::kLightYellow);
     addressLabel_->setBuddy(cboAddress_);
 
     view_ = makeSpanishView(this);
@@ -184,8 +183,8 @@ void FrmBrowser::buildToolbar() {
     QFont bold = salida_->font();
     bold.setBold(true);
     salida_->setFont(bold);
-    salida_->setStyleSheet(
-        QStringLiteral("QLineEdit { background: #FF0000; color: #FFFFFF; border: 1px solid #800000; }"));
+    salida_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; }")
+                               .arg(ui::kLightRed.name(), ui::kWhite.name(), ui::kRed.name()));
     salida_->setFixedWidth(salida_->fontMetrics().horizontalAdvance(salida_->text()) + 16);
     toolbar_->addWidget(salida_);
     toolbar_->addSeparator();
@@ -201,7 +200,7 @@ void FrmBrowser::buildToolbar() {
     combo2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     combo2_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo2_->setMinimumContentsLength(12);
-    paintBase(combo2_, kLightCyan);
+    paintBase(combo2_, ui::kSiteListCyan);
     toolbar_->addWidget(combo2_);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -23,12 +24,17 @@ class PointsGauge;
 
 class Kuesta : public ui::Form {
 public:
+    // `repeatQuestions`: the questions of a repeat of the ones answered wrong; empty for all ten.
+    // The answers come in random order when the option says so.
     Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& chapterTitle, ChapterTest test,
-           QWidget* parent);
+           QWidget* parent, std::vector<int> repeatQuestions = {});
 
     void answer(int number);
     void nextQuestion();  // "Pregunta siguiente"
     void exit();          // "Salir"
+    // After the grade of a round with wrong answers: the review window in place of this one.
+    // False (nothing done) when every answer was right.
+    bool showReview();
 
     const QuestionSession& session() const { return session_; }
     QTimer& blinkTimer() { return blink_; }
@@ -39,6 +45,8 @@ private:
     void finish();
 
     std::shared_ptr<QuizShared> shared_;
+    int chapter_;
+    QString chapterTitle_;
     QuestionSession session_;
     bool blinkWhite_ = false;
     int blinkingAnswer_ = 0;  // the label blinking, 1 to 4; 0 none

@@ -22,7 +22,6 @@ namespace vendora::quiz {
 namespace {
 constexpr double kScreenWidth = 15360;
 constexpr double kScreenHeight = 11520;
-const QColor kBackground(0, 0x40, 0x60);
 }  // namespace
 
 Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
@@ -31,10 +30,10 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
       shared_(std::move(shared)) {
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->list = this;
-    setBackground(this, kBackground);
+    setBackground(this, ui::kChapterListBlue);
 
-    menu_ = new QMenuBar(this);
-    ui::nameControl(menu_, QStringLiteral("MenuBar1"));
+    menu_ = add<QMenuBar>(this, QStringLiteral("MenuBar1"), -1, QString(), {0, 0, kScreenWidth, 330},
+                          ui::msSansSerif(9.75));
     menu_->setNativeMenuBar(false);
     setBackground(menu_, ui::kLightGrey);
     QAction* exit = menu_->addAction(QStringLiteral("&Salir"));
@@ -52,51 +51,46 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     // The shortcuts work wherever the focus is in the window, the menu closed.
     addAction(soundOn);
     addAction(soundOff);
-    place(menu_, 0, 0, kScreenWidth, 330);
-    setControlFont(menu_, {QStringLiteral("MS Sans Serif"), 9.75});
 
-    auto* frame = new QGroupBox(QStringLiteral("  T E M A S  "), this);
-    ui::nameControl(frame, QStringLiteral("Frame1"), -1, frame->title());
+    auto* frame = add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral("  T E M A S  "),
+                                 {1920, 1920, 11520, 6600}, ui::arialBold(12));
     setBackground(frame, ui::kLightGrey);
     setTextColour(frame, ui::kBlue);
-    place(frame, 1920, 1920, 11520, 6600);
-    setControlFont(frame, {QStringLiteral("Arial"), 12, true});
 
-    list_ = new QListWidget(frame);
-    ui::nameControl(list_, QStringLiteral("List1"));
+    list_ = add<QListWidget>(frame, QStringLiteral("List1"), -1, QString(), {360, 540, 10800, 5760}, ui::timesBold(9.75));
     QPalette listPalette = list_->palette();
-    listPalette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xF0));
+    listPalette.setColor(QPalette::Base, ui::kIvory);
     listPalette.setColor(QPalette::Text, ui::kBlue);
     listPalette.setColor(QPalette::Highlight, ui::kBlue);
     listPalette.setColor(QPalette::HighlightedText, ui::kYellow);
     list_->setPalette(listPalette);
-    place(list_, 360, 540, 10800, 5760);
-    setControlFont(list_, {QStringLiteral("Times New Roman"), 9.75, true});
 
-    auto* bar = new QFrame(this);
-    ui::nameControl(bar, QStringLiteral("Picture1"));
+    // Under the list, on the window's background, so that nothing already there moves.
+    shuffle_ = add<QCheckBox>(this, QStringLiteral("Check2"), -1, QStringLiteral("Orden aleatorio de respuestas"),
+                              {1920, 8760, 11520, 540}, ui::arialBold(12));
+    setTextColour(shuffle_, ui::kWhite);
+    {
+        const QSignalBlocker blocker(shuffle_);
+        shuffle_->setChecked(shared_->shuffleAnswers);
+    }
+
+    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 10080, kScreenWidth, 1440});
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setBackground(bar, ui::kLightGrey);
-    place(bar, 0, 10080, kScreenWidth, 1440);
 
-    auto* instruction =
-        makeLabel(bar, QStringLiteral("Sitúe el puntero del \"ratón\" sobre un tema de la lista y haga doble \"clic\""),
-                  ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
-    ui::nameControl(instruction, QStringLiteral("Label1"), -1, instruction->text());
-    place(instruction, 480, 300, 11400, 720);
-    setControlFont(instruction, {QStringLiteral("Arial"), 12, true});
+    paintLabel(add<QLabel>(bar, QStringLiteral("Label1"), -1,
+                           QStringLiteral("Sitúe el puntero del \"ratón\" sobre un tema de la lista y haga doble \"clic\""),
+                           {480, 300, 11400, 720}, ui::arialBold(12)),
+               ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto* soundFrame = new QGroupBox(bar);
-    ui::nameControl(soundFrame, QStringLiteral("Frame2"));
-    place(soundFrame, 12360, 180, 2520, 960);
+    auto* soundFrame = add<QGroupBox>(bar, QStringLiteral("Frame2"), -1, QString(), {12360, 180, 2520, 960});
 
-    sound_ = new QCheckBox(QStringLiteral("Sonido"), soundFrame);
-    ui::nameControl(sound_, QStringLiteral("Check1"), -1, sound_->text());
-    place(sound_, 360, 240, 1920, 540);
-    setControlFont(sound_, {QStringLiteral("Arial"), 12, true});
+    sound_ = add<QCheckBox>(soundFrame, QStringLiteral("Check1"), -1, QStringLiteral("Sonido"), {360, 240, 1920, 540},
+                            ui::arialBold(12));
     // The box itself grows with the program's scale, like the caption beside it.
     const int box = ui::Twips::toPixels(195);
     sound_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
+    shuffle_->setStyleSheet(sound_->styleSheet());
 
     connect(exit, &QAction::triggered, this, [this] { farewell(); });
     connect(soundOn, &QAction::triggered, this, [this] { sound_->setChecked(true); });
@@ -104,6 +98,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
     connect(help, &QAction::triggered, this,
             [this] { shared_->context.services.showHelp(QString::fromLatin1(kHelpFileName)); });
     connect(sound_, &QCheckBox::toggled, this, [this](bool on) { soundChanged(on); });
+    connect(shuffle_, &QCheckBox::toggled, this, [this](bool on) { shared_->storeShuffleAnswers(on); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openSelectedChapter(); });
     ui::installKeyHook(list_, [this](QWidget*, int& key) {
         if (key == 13) {

@@ -26,6 +26,7 @@ public:
 
     QListWidget* list() const { return list_; }
     QCheckBox* soundCheck() const { return sound_; }
+    QCheckBox* shuffleCheck() const { return shuffle_; }
 
 private:
     void soundChanged(bool on);
@@ -34,6 +35,7 @@ private:
     QMenuBar* menu_;
     QListWidget* list_;
     QCheckBox* sound_;
+    QCheckBox* shuffle_;  // "Orden aleatorio de respuestas"
 };
 
 }  // namespace vendora::quiz

@@ -23,61 +23,47 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->intro = this;
 
-    auto* title = makeLabel(this, QStringLiteral("MARKETING"), ui::kWhite);
-    ui::nameControl(title, QStringLiteral("Label1"), -1, title->text());
-    place(title, 0, 420, kScreenWidth, 1500);
-    setControlFont(title, {QStringLiteral("Arial"), 60, true});
+    paintLabel(add<QLabel>(this, QStringLiteral("Label1"), -1, QStringLiteral("MARKETING"), {0, 420, kScreenWidth, 1500},
+                           ui::arialBold(60)),
+               ui::kWhite);
+    paintLabel(add<QLabel>(this, QStringLiteral("Label2"), -1, QStringLiteral("Vendora"), {0, 1860, kScreenWidth, 800},
+                           ui::arialBold(27.75, true)),
+               ui::kLightYellow);
+    paintLabel(add<QLabel>(this, QStringLiteral("Label3"), -1, QStringLiteral("Curso de introducción al marketing"),
+                           {0, 2700, kScreenWidth, 480}, ui::arialBold(15.75, true)),
+               ui::kWhite);
+    paintLabel(add<QLabel>(this, QStringLiteral("Label4"), -1, QStringLiteral("22 temas  ·  10 preguntas por tema"),
+                           {0, 3180, kScreenWidth, 420}, ui::arialBold(12)),
+               ui::kPaleCyan);
 
-    auto* subtitle = makeLabel(this, QStringLiteral("Vendora"), QColor(0xFF, 0xFF, 0xC0));
-    ui::nameControl(subtitle, QStringLiteral("Label2"), -1, subtitle->text());
-    place(subtitle, 0, 1860, kScreenWidth, 800);
-    setControlFont(subtitle, {QStringLiteral("Arial"), 27.75, true, true});
+    auto* shadow = add<QLabel>(this, QStringLiteral("Shape1"), -1, QString(), {3420, 4200, 8880, 1320});
+    setBackground(shadow, ui::kPanelShadow);
 
-    auto* course = makeLabel(this, QStringLiteral("Curso de introducción al marketing"), ui::kWhite);
-    ui::nameControl(course, QStringLiteral("Label3"), -1, course->text());
-    place(course, 0, 2700, kScreenWidth, 480);
-    setControlFont(course, {QStringLiteral("Arial"), 15.75, true, true});
-
-    auto* tests = makeLabel(this, QStringLiteral("22 temas  ·  10 preguntas por tema"), QColor(0xC0, 0xFF, 0xFF));
-    ui::nameControl(tests, QStringLiteral("Label4"), -1, tests->text());
-    place(tests, 0, 3180, kScreenWidth, 420);
-    setControlFont(tests, {QStringLiteral("Arial"), 12, true});
-
-    auto* shadow = new QLabel(this);
-    ui::nameControl(shadow, QStringLiteral("Shape1"));
-    setBackground(shadow, QColor(0, 0, 0x20));
-    place(shadow, 3420, 4200, 8880, 1320);
-
-    auto* panel = makeLabel(this, QStringLiteral("PREGUNTAS   DE   REVISIÓN"), ui::kBlue);
-    ui::nameControl(panel, QStringLiteral("SSPanel1"), -1, panel->text());
+    auto* panel = paintLabel(add<QLabel>(this, QStringLiteral("SSPanel1"), -1, QStringLiteral("PREGUNTAS   DE   REVISIÓN"),
+                                         {3240, 4020, 8880, 1320}, ui::arialBold(26.25)),
+                             ui::kBlue);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(3);
     setBackground(panel, ui::kLightGrey);
-    place(panel, 3240, 4020, 8880, 1320);
-    setControlFont(panel, {QStringLiteral("Arial"), 26.25, true});
 
-    line1_ = makeLabel(this, QStringLiteral("Compruebe sus conocimientos"), ui::kLightRed);
-    ui::nameControl(line1_, QStringLiteral("Label5"), -1, line1_->text());
-    place(line1_, 0, 6240, kScreenWidth, 700);
-    setControlFont(line1_, {QStringLiteral("Arial"), 20.25, true});
+    line1_ = paintLabel(add<QLabel>(this, QStringLiteral("Label5"), -1, QStringLiteral("Compruebe sus conocimientos"),
+                                    {0, 6240, kScreenWidth, 700}, ui::arialBold(20.25)),
+                        ui::kLightRed);
     line1_->hide();
 
-    line2_ = makeLabel(this, QStringLiteral("¡Demuestre lo que sabe!"), ui::kLightRed);
-    ui::nameControl(line2_, QStringLiteral("Label6"), -1, line2_->text());
-    place(line2_, 0, 7260, kScreenWidth, 800);
-    setControlFont(line2_, {QStringLiteral("Arial"), 24, true});
+    line2_ = paintLabel(add<QLabel>(this, QStringLiteral("Label6"), -1, QStringLiteral("¡Demuestre lo que sabe!"),
+                                    {0, 7260, kScreenWidth, 800}, ui::arialBold(24)),
+                        ui::kLightRed);
     line2_->hide();
 
-    goodbye_ = makeLabel(this, QStringLiteral("¡Hasta pronto!"), ui::kYellow);
-    ui::nameControl(goodbye_, QStringLiteral("Label7"), -1, goodbye_->text());
-    place(goodbye_, 0, 6360, kScreenWidth, 1500);
-    setControlFont(goodbye_, {QStringLiteral("Arial"), 48, true, true});
+    goodbye_ = paintLabel(add<QLabel>(this, QStringLiteral("Label7"), -1, QStringLiteral("¡Hasta pronto!"),
+                                      {0, 6360, kScreenWidth, 1500}, ui::arialBold(48, true)),
+                          ui::kYellow);
     goodbye_->hide();
 
-    bottom_ = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), ui::kBlue);
-    ui::nameControl(bottom_, QStringLiteral("Label8"), -1, bottom_->text());
-    place(bottom_, 0, 10560, kScreenWidth, 480);
-    setControlFont(bottom_, {QStringLiteral("Arial"), 12, true});
+    bottom_ = paintLabel(add<QLabel>(this, QStringLiteral("Label8"), -1, QStringLiteral("Pulse cualquier tecla para seguir"),
+                                     {0, 10560, kScreenWidth, 480}, ui::arialBold(12)),
+                         ui::kBlue);
 
     fillScreen();
     ui::CentrarVentana(this);
@@ -107,6 +93,7 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
 Kuesta00::~Kuesta00() {
     // The windows of the run end with it.
     delete shared_->question.data();
+    delete shared_->review.data();
     delete shared_->list.data();
 }
 
@@ -154,7 +141,8 @@ void Kuesta00::farewell() {
 
 bool Kuesta00::bringBack() {
     for (QWidget* window :
-         {shared_->grade.data(), shared_->question.data(), shared_->list.data(), static_cast<QWidget*>(this)}) {
+         {shared_->grade.data(), shared_->review.data(), shared_->question.data(), shared_->list.data(),
+          static_cast<QWidget*>(this)}) {
         if (window && window->isVisible()) {
             window->raise();
             window->activateWindow();

@@ -1,6 +1,7 @@
 #include "quiz/Kuesta2.h"
 
 #include "quiz/GlobalHelpKey.h"
+#include "quiz/Kuesta.h"
 #include "quiz/WindowLook.h"
 #include "ui/TitleScreen.h"
 #include "ui/Twips.h"
@@ -24,20 +25,14 @@ Kuesta2::Kuesta2(std::shared_ptr<QuizShared> shared, const QString& scoreLine, c
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->grade = this;
 
-    auto* score = makeLabel(this, scoreLine, ui::kYellow);
-    ui::nameControl(score, QStringLiteral("Label1"), -1, scoreLine);
-    place(score, 240, 720, kWidth - 480, 480);
-    setControlFont(score, {QStringLiteral("Arial"), 12, true});
-
-    auto* gradeLabel = makeLabel(this, grade, ui::kYellow);
-    ui::nameControl(gradeLabel, QStringLiteral("Label2"), -1, grade);
-    place(gradeLabel, 240, 1500, kWidth - 480, 1080);
-    setControlFont(gradeLabel, {QStringLiteral("Times New Roman"), 27.75, true});
-
-    auto* pulse = makeLabel(this, QStringLiteral("Pulse cualquier tecla para seguir"), ui::kWhite);
-    ui::nameControl(pulse, QStringLiteral("Label3"), -1, pulse->text());
-    place(pulse, 240, 3240, kWidth - 480, 420);
-    setControlFont(pulse, {QStringLiteral("Arial"), 9.75, true});
+    paintLabel(add<QLabel>(this, QStringLiteral("Label1"), -1, scoreLine, {240, 720, kWidth - 480, 480}, ui::arialBold(12)),
+               ui::kYellow);
+    paintLabel(add<QLabel>(this, QStringLiteral("Label2"), -1, grade, {240, 1500, kWidth - 480, 1080},
+                           ui::timesBold(27.75)),
+               ui::kYellow);
+    paintLabel(add<QLabel>(this, QStringLiteral("Label3"), -1, QStringLiteral("Pulse cualquier tecla para seguir"),
+                           {240, 3240, kWidth - 480, 420}, ui::arialBold(9.75)),
+               ui::kWhite);
 
     resizeTwips(kWidth, kHeight);
     ui::CentrarVentana(this);
@@ -58,6 +53,11 @@ void Kuesta2::paintEvent(QPaintEvent* event) {
 }
 
 void Kuesta2::continueOn() {
+    // A round with wrong answers goes on to their review; the review leads back to the list.
+    if (auto* question = dynamic_cast<Kuesta*>(shared_->question.data()); question && question->showReview()) {
+        closeFromCode();
+        return;
+    }
     if (shared_->list) {
         shared_->list->show();
         shared_->list->raise();

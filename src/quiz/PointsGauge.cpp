@@ -1,5 +1,7 @@
 #include "quiz/PointsGauge.h"
 
+#include "ui/Palette.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -23,14 +25,14 @@ void drawPointsGauge(QPainter& painter, const QRectF& area, int percent, const Q
     const double frame = std::max(2.0, bar.width() / 20);
 
     // Sunken 3D edge: dark above and left, light below and right.
-    painter.fillRect(bar, QColor(0x80, 0x80, 0x80));
-    painter.fillRect(bar.adjusted(frame, frame, 0, 0), Qt::white);
+    painter.fillRect(bar, ui::kDarkGrey);
+    painter.fillRect(bar.adjusted(frame, frame, 0, 0), ui::kWhite);
     const QRectF inside = bar.adjusted(frame, frame, -frame, -frame);
-    painter.fillRect(inside, QColor(0xC0, 0xC0, 0xC0));
+    painter.fillRect(inside, ui::kLightGrey);
     const double filled = inside.height() * std::clamp(percent, 0, 100) / 100.0;
-    painter.fillRect(QRectF(inside.left(), inside.bottom() - filled, inside.width(), filled), QColor(0, 0, 0xFF));
+    painter.fillRect(QRectF(inside.left(), inside.bottom() - filled, inside.width(), filled), ui::kLightBlue);
 
-    painter.setPen(Qt::black);
+    painter.setPen(ui::kBlack);
     for (int level = 0; level <= 10; ++level) {
         const double y = inside.bottom() - inside.height() * level / 10.0;
         painter.drawText(QRectF(area.left(), y - half, labelWidth, 2 * half), Qt::AlignRight | Qt::AlignVCenter,

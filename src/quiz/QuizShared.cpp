@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 
 
+
 namespace vendora::quiz {
 
 void QuizShared::play(const char* bareName, ui::SoundDevice device) const {
@@ -14,14 +15,37 @@ void QuizShared::stopSound() const {
 }
 
 void QuizShared::loadSoundSetting() {
-    soundSetting = quiz::loadSoundSetting(context.locations.userFile(kSoundFileName));
+    const QuizSettings settings = loadQuizSettings(context.locations.userFile(kSoundFileName));
+    soundSetting = settings.sound;
+    shuffleAnswers = settings.shuffleAnswers;
 }
 
 void QuizShared::storeSoundSetting(int setting) {
     soundSetting = setting;
+    storeSettings();
+}
+
+void QuizShared::storeShuffleAnswers(bool on) {
+    shuffleAnswers = on;
+    storeSettings();
+}
+
+void QuizShared::storeSettings() {
     if (!storesSetting) return;
+    const QuizSettings settings{soundSetting == kSoundOn ? kSoundOn : kSoundOff, shuffleAnswers};
     core::writeFileAtomically(context.locations.userFileForWriting(kSoundFileName),
-                              [setting](std::ostream& out) { writeSoundSetting(out, setting); });
+                              [settings](std::ostream& out) { writeQuizSettings(out, settings); });
+}
+
+const glossary::TermMatcher* QuizShared::glossaryTerms() {
+    if (!termsRead_) {
+        termsRead_ = true;
+        if (const auto path = context.locations.findInstalled("glosario.dat")) {
+            glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(*path);
+            if (read.problem.empty()) terms_ = std::make_unique<glossary::TermMatcher>(std::move(read.terms));
+        }
+    }
+    return terms_.get();
 }
 
 }  // namespace vendora::quiz

@@ -5,6 +5,7 @@
 #include "quiz/Kuesta0.h"
 #include "quiz/Kuesta00.h"
 #include "quiz/Kuesta2.h"
+#include "quiz/Repaso.h"
 #include "ui/TitleScreen.h"
 
 #include <QListWidget>
@@ -100,6 +101,22 @@ std::vector<ui::TourShot> quizTourShots() {
              grade->continuation().disarm();
              grade->show();
              return grade;
+         }},
+        {QStringLiteral("02-repaso-falladas.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             // A round with questions 2, 5 and 9 answered wrong, reviewed with the installed glossary.
+             auto shared = quietShared(context);
+             QuestionSession session(tourTest(context));
+             for (int q = 1; q <= kQuestions; ++q) {
+                 const int right = session.rightAnswer();
+                 session.answer(q == 2 || q == 5 || q == 9 ? right % 4 + 1 : right);
+                 session.next();
+             }
+             const auto& items = chapterListItems();
+             auto* review = new Repaso(shared, 4, QString::fromStdString(chapterTitle(items[3])), session.test(),
+                                       wrongAnswersReview(session, shared->glossaryTerms()), context.owner);
+             review->show();
+             return review;
          }},
         {QStringLiteral("02-kuesta00-despedida.png"),
          [](ui::AppContext& context) -> QWidget* {

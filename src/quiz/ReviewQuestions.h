@@ -14,7 +14,8 @@ namespace vendora::quiz {
 // running, their current window comes back to the front instead.
 void openKuesta00(ui::AppContext& context);
 
-// KUESTA00 with its intro lines, the chapter list, a question answered, the grade, and the farewell.
+// KUESTA00 with its intro lines, the chapter list, a question answered, the grade, the review of
+// the wrong answers, and the farewell.
 std::vector<ui::TourShot> quizTourShots();
 
 }  // namespace vendora::quiz

@@ -14,3 +14,18 @@ std::string scoreLine(int rightAnswers) {
 }
 
 }  // namespace vendora::quiz
+
+namespace vendora::quiz {
+
+int repeatPoints(int rightAnswers, int questions) {
+    if (questions <= 0) return 0;
+    // 10 · right / n rounded halves up, in integers: (20 · right + n) / (2 · n).
+    return (20 * rightAnswers + questions) / (2 * questions);
+}
+
+std::string repeatScoreLine(int rightAnswers, int questions) {
+    return "EN EL REPASO HA OBTENIDO " + std::to_string(repeatPoints(rightAnswers, questions)) +
+           " PUNTOS (" + std::to_string(rightAnswers) + " DE " + std::to_string(questions) + ")";
+}
+
+}  // namespace vendora::quiz

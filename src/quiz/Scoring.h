@@ -18,4 +18,12 @@ Grade gradeFor(int rightAnswers);
 // "LA CALIFICACIÓN OBTENIDA HA SIDO DE 7 PUNTOS".
 std::string scoreLine(int rightAnswers);
 
+// A repeat of the questions answered wrong is a round of its own, marked out of ten like the
+// chapter: each of its n questions is worth 10 / n points, and the points are rounded to the
+// nearest whole point, halves up (2 right of 3 is 6.67, so 7 points, "N O T A B L E"). The grade
+// of the chapter's first round is not changed by it.
+int repeatPoints(int rightAnswers, int questions);
+// "EN EL REPASO HA OBTENIDO 7 PUNTOS (2 DE 3)".
+std::string repeatScoreLine(int rightAnswers, int questions);
+
 }  // namespace vendora::quiz

@@ -1,6 +1,9 @@
 #pragma once
 // MUS.DAT, the sound setting of the review questions: one line with the number 1 (sound on) or
 // 0 (off) as a plain print writes it, " 1 " followed by CR LF. Any value other than 1 is off.
+// A second line, written the same way, keeps the option "Orden aleatorio de respuestas": 1 on,
+// anything else off; it is written only when the option is on. A file of one line (as older copies of the program wrote it) or with a
+// damaged second line leaves the option off and the sound as its first line says.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,5 +28,16 @@ inline constexpr std::uintmax_t kSoundFileMaxBytes = 64;
 // The setting stored at `path`, read through the bounded case-file flow: a missing, special,
 // oversized or damaged file means sound on (the next change writes a sound one over it).
 int loadSoundSetting(const std::filesystem::path& path);
+
+struct QuizSettings {
+    int sound = kSoundOn;
+    bool shuffleAnswers = false;
+};
+
+// Both lines; nothing when the first holds no number (the second is optional).
+std::optional<QuizSettings> readQuizSettings(std::istream& in);
+void writeQuizSettings(std::ostream& out, const QuizSettings& settings);
+// Through the same bounded flow as loadSoundSetting: a damaged file means sound on, option off.
+QuizSettings loadQuizSettings(const std::filesystem::path& path);
 
 }  // namespace vendora::quiz

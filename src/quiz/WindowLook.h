@@ -1,11 +1,11 @@
 #pragma once
-// Colours of the review question windows' controls: the classic palette (ui/Palette.h) and
-// its helpers.
+// The look of the review question windows: the shared palette and fonts (ui/Look.h), the colour
+// helpers, and the colour and alignment of a label made by Form::add.
 
 #include <QColor>
 #include <QLabel>
 #include "ui/Colours.h"
-#include "ui/Palette.h"
+#include "ui/Look.h"
 
 namespace vendora::quiz {
 
@@ -13,10 +13,8 @@ using ui::setBackground;
 using ui::setTextColour;
 using ui::textColour;
 
-// A label on a transparent background, centred, in a colour.
-inline QLabel* makeLabel(QWidget* parent, const QString& text, const QColor& colour,
-                         Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = new QLabel(text, parent);
+// A label's text in a colour, on a transparent background, aligned (centred unless told).
+inline QLabel* paintLabel(QLabel* label, const QColor& colour, Qt::Alignment alignment = Qt::AlignCenter) {
     label->setAlignment(alignment);
     setTextColour(label, colour);
     return label;

@@ -7,6 +7,33 @@
 
 namespace vendora::ui {
 
+// Arial, the type of the review questions and the glossary, at a size.
+inline FontSpec arialBold(double points, bool italic = false, bool underline = false) {
+    return {QStringLiteral("Arial"), points, true, italic, underline};
+}
+inline FontSpec arialPlain(double points) {
+    return {QStringLiteral("Arial"), points};
+}
+// The classic system type and Times at a size other than the ordinary one.
+inline FontSpec msSansSerif(double points, bool bold = false) {
+    return {QStringLiteral("MS Sans Serif"), points, bold};
+}
+inline FontSpec timesBold(double points) {
+    return {QStringLiteral("Times New Roman"), points, true};
+}
+
+// Review questions: the chapter list's deep blue background and its list's ivory, the intro's
+// line of tests (pale cyan, the transport demand boxes' colour) and the near-black shadow behind
+// its panel.
+inline const QColor kChapterListBlue(0, 0x40, 0x60);
+inline const QColor kIvory(0xFF, 0xFF, 0xF0);
+inline const QColor kPaleCyan(0xC0, 0xFF, 0xFF);
+inline const QColor kPanelShadow(0, 0, 0x20);
+// The glossary's dark green background.
+inline const QColor kGlossaryGreen(0, 0x40, 0);
+// The browser's list of sites.
+inline const QColor kSiteListCyan(0x80, 0xFF, 0xFF);
+
 // The ordinary text of labels, frames, boxes and buttons.
 inline const FontSpec kPlainFont{};
 // Headings, figures and the "-"/"+" marks of count controls.

@@ -1,4 +1,5 @@
 #include "cli/CommandRun.h"
+#include "glossary/GlossaryFile.h"
 #include "quiz/QuestionBank.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,30 @@ TEST_F(QuizCommand, RefusesBadChaptersAndBadBanks) {
         EXPECT_EQ(run.err, "vendora-cli quiz: " + c.error + "\n") << c.name;
         EXPECT_EQ(run.out, "") << c.name;
     }
+}
+
+// --terms: the glossary entries each right answer names, as the review of the wrong answers lists
+// them; without a glossary the command fails as the glossary command does.
+TEST_F(QuizCommand, TermsNamedByTheRightAnswers) {
+    writeBank();
+    {
+        std::ofstream out(dir / "glosario.dat", std::ios::binary);
+        glossary::writeGlossary(out, {{"Respuesta", "Lo que se contesta."}, {"Tema", "Capítulo."}});
+    }
+    const CommandRun json = quiz({"4", "--terms"}, true);
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["questions"][0]["terms"], nlohmann::json::array({"Respuesta"}));
+    EXPECT_EQ(quiz({"4"}, true).out.find("terms"), std::string::npos) << "only when asked for";
+
+    const CommandRun text = quiz({"4", "--terms"});
+    EXPECT_NE(text.out.find("Respuesta correcta: 1\nEn el glosario: Respuesta\n\nPREGUNTA 2\n"), std::string::npos)
+        << text.out;
+
+    fs::remove(dir / "glosario.dat");
+    const CommandRun missing = quiz({"4", "--terms"});
+    EXPECT_EQ(missing.status, kUsage);
+    EXPECT_EQ(missing.err, "vendora-cli quiz: glosario.dat: el glosario no está instalado: no se encuentra el fichero\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "glossary/Glosario.h"
 
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,20 +18,18 @@ namespace vendora::glossary {
 namespace {
 namespace fs = std::filesystem;
 
-class GlosarioWindow : public ::testing::Test {
+class GlosarioWindow : public test::WindowTest {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("glosario-ui-" + std::to_string(QCoreApplication::applicationPid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        locations_.workingDirectory = dir_;
-        locations_.userDataDir = dir_;
-        context_ = std::make_unique<ui::AppContext>(
-            ui::AppContext{services_, locations_, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}});
+        context.locations.workingDirectory = dir_;
+        context.locations.userDataDir = dir_;
     }
     void TearDown() override {
-        if (QWidget* window = context_->windows.find(QStringLiteral("Glosario"))) delete window;
-        context_.reset();
+        if (QWidget* window = context.windows.find(QStringLiteral("Glosario"))) delete window;
+        test::WindowTest::TearDown();
         fs::remove_all(dir_);
     }
 
@@ -45,8 +43,8 @@ protected:
     }
 
     QWidget* open() {
-        openGlosario(*context_);
-        QWidget* window = context_->windows.find(QStringLiteral("Glosario"));
+        openGlosario(context);
+        QWidget* window = context.windows.find(QStringLiteral("Glosario"));
         if (window) {
             window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -62,9 +60,6 @@ protected:
     }
 
     fs::path dir_;
-    ui::RecordingServices services_;
-    core::DataLocations locations_;
-    std::unique_ptr<ui::AppContext> context_;
 };
 
 TEST_F(GlosarioWindow, MissingOrEmptyFileSaysTheGlossaryIsNotInstalled) {
@@ -81,11 +76,11 @@ TEST_F(GlosarioWindow, MissingOrEmptyFileSaysTheGlossaryIsNotInstalled) {
     for (const Case& c : cases) {
         fs::remove(dir_ / "glosario.dat");
         if (c.bytes != "-") std::ofstream(dir_ / "glosario.dat", std::ios::binary) << c.bytes;
-        services_.messages.clear();
-        openGlosario(*context_);
-        EXPECT_EQ(context_->windows.find(QStringLiteral("Glosario")), nullptr) << c.name;
-        ASSERT_EQ(services_.messages.size(), 1u) << c.name;
-        EXPECT_EQ(services_.lastMessage(), c.message) << c.name;
+        services.messages.clear();
+        openGlosario(context);
+        EXPECT_EQ(context.windows.find(QStringLiteral("Glosario")), nullptr) << c.name;
+        ASSERT_EQ(services.messages.size(), 1u) << c.name;
+        EXPECT_EQ(services.lastMessage(), c.message) << c.name;
         // Nothing is created in place of a missing file, nothing written over an empty one.
         if (c.bytes == "-")
             EXPECT_FALSE(fs::exists(dir_ / "glosario.dat")) << c.name;
@@ -158,7 +153,7 @@ TEST_F(GlosarioWindow, EscapeCloses) {
     QTest::keyClick(window->findChild<QLineEdit*>("Text2"), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(context_->windows.find(QStringLiteral("Glosario")), nullptr);
+    EXPECT_EQ(context.windows.find(QStringLiteral("Glosario")), nullptr);
 }
 
 }  // namespace

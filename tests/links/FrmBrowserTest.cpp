@@ -2,6 +2,7 @@
 #include "LocalWebServer.h"
 #include "links/FrmBrowser.h"
 #include "links/OpenBrowser.h"
+#include "support/WindowTest.h"
 #include "ui/RecordingServices.h"
 
 #include <QAction>
@@ -193,7 +194,7 @@ TEST_F(FrmBrowserTest, ShownUnmaximisedThePageHasRoom) {
 
 // The browser runs in a process of its own, vendora-browser; the menu's side starts it and
 // restores the menu when it ends, however it ends.
-class BrowserProcessTest : public ::testing::Test {
+class BrowserProcessTest : public test::WindowTest {
 protected:
     void SetUp() override {
 #ifdef VENDORA_SANITIZED
@@ -202,15 +203,12 @@ protected:
         qputenv("VENDORA_BROWSER", VENDORA_TEST_BROWSER);
         server.addPage(QStringLiteral("/a.html"), QStringLiteral("Página A"));
         server.addPage(QStringLiteral("/b.html"), QStringLiteral("Página B"));
-        context.restaurarMenu = [this](bool browser) {
-            ++restores;
-            fromBrowser = browser;
-        };
     }
 
     void TearDown() override {
         if (QProcess* process = browserProcess(context)) delete process;
         qunsetenv("VENDORA_BROWSER");
+        test::WindowTest::TearDown();
     }
 
     // Opens the exercise on page B and waits until the browser has asked for it.
@@ -223,10 +221,6 @@ protected:
     }
 
     LocalWebServer server;
-    ui::RecordingServices services;
-    ui::AppContext context{services, {}, {}, {}, {}, {}};
-    int restores = 0;
-    bool fromBrowser = false;
 };
 
 TEST_F(BrowserProcessTest, ClosingTheBrowserRestoresTheMenuOnce) {
@@ -235,12 +229,11 @@ TEST_F(BrowserProcessTest, ClosingTheBrowserRestoresTheMenuOnce) {
     // Opened again while it runs: the same browser comes to the front.
     openFrmBrowser(context);
     EXPECT_EQ(browserProcess(context), process);
-    EXPECT_EQ(restores, 0);
+    EXPECT_TRUE(restored.empty());
 
     process->write("close\n");  // as "Salir" or the window's frame would
-    ASSERT_TRUE(waitFor([&] { return restores > 0; }, 30000));
-    EXPECT_EQ(restores, 1);
-    EXPECT_TRUE(fromBrowser);
+    ASSERT_TRUE(waitFor([&] { return !restored.empty(); }, 30000));
+    EXPECT_EQ(restored, std::vector<bool>{true}) << "once, the browser's variant";
     EXPECT_EQ(browserProcess(context), nullptr);
     EXPECT_TRUE(services.messages.empty());
 }
@@ -249,18 +242,16 @@ TEST_F(BrowserProcessTest, AFaultOfTheBrowserOnlyRestoresTheMenu) {
     QProcess* process = openAndWait();
     ASSERT_NE(process, nullptr) << services.lastMessage().toStdString();
     process->kill();
-    ASSERT_TRUE(waitFor([&] { return restores > 0; }, 30000));
-    EXPECT_EQ(restores, 1);
-    EXPECT_TRUE(fromBrowser);
+    ASSERT_TRUE(waitFor([&] { return !restored.empty(); }, 30000));
+    EXPECT_EQ(restored, std::vector<bool>{true}) << "once, the browser's variant";
     EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BrowserProcessTest, ABrowserThatCannotStartIsReportedAndTheMenuRestored) {
     qputenv("VENDORA_BROWSER", "/nonexistent/vendora-browser");
     openFrmBrowser(context);
-    ASSERT_TRUE(waitFor([&] { return restores > 0; }, 30000));
-    EXPECT_EQ(restores, 1);
-    EXPECT_TRUE(fromBrowser);
+    ASSERT_TRUE(waitFor([&] { return !restored.empty(); }, 30000));
+    EXPECT_EQ(restored, std::vector<bool>{true}) << "once, the browser's variant";
     EXPECT_TRUE(services.lastMessage().startsWith(QStringLiteral("No se puede abrir el navegador: ")))
         << services.lastMessage().toStdString();
 }

@@ -1,5 +1,8 @@
 #include "quiz/QuestionSession.h"
 #include "quiz/Scoring.h"
+#include "quiz/WrongAnswersReview.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,120 @@ TEST(QuestionSession, TenAnswersFinishTheTestWithItsGrade) {
         EXPECT_EQ(session.answer(1), AnswerResult::AfterLastQuestion);
         EXPECT_EQ(session.rightAnswers(), c.right);
     }
+}
+
+// Answer a of question q reads "Q<q> A<a>"; the right answers cycle as in cyclingTest().
+ChapterTest namedTest() {
+    ChapterTest test = cyclingTest();
+    for (int q = 1; q <= 10; ++q) {
+        test.questions[static_cast<std::size_t>(q - 1)] = "Q" + std::to_string(q);
+        for (int a = 1; a <= 4; ++a) test.answer(q, a) = "Q" + std::to_string(q) + " A" + std::to_string(a);
+    }
+    return test;
+}
+
+// The student's choice by text: answer (q mod 4) + 1 of question q, found wherever it is shown.
+void playByText(QuestionSession& session) {
+    while (session.question() <= kQuestions) {
+        const int q = session.question();
+        const std::string wanted = session.test().answer(q, q % 4 + 1);
+        for (int place = 1; place <= 4; ++place)
+            if (session.answerTextAt(place) == wanted) session.answer(place);
+        ASSERT_TRUE(session.answered()) << "question " << q;
+        session.next();
+    }
+}
+
+TEST(QuestionSession, ShuffledAnswersKeepTheirKeyAndTheGrade) {
+    QuestionSession inOrder(namedTest());
+    playByText(inOrder);
+    int reordered = 0;
+    for (std::uint32_t seed : {1u, 2u, 77u, 4096u}) {
+        QuestionSession shuffled(namedTest(), RoundOptions{{}, true, seed});
+        for (int q = 1; q <= 10; ++q) {
+            std::array<int, 4> shown{};
+            for (int place = 1; place <= 4; ++place) {
+                shown[static_cast<std::size_t>(place - 1)] = shuffled.answerAt(place);
+                EXPECT_EQ(shuffled.answerTextAt(place),
+                          "Q" + std::to_string(q) + " A" + std::to_string(shuffled.answerAt(place)));
+            }
+            if (shown != std::array<int, 4>{1, 2, 3, 4}) ++reordered;
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown, (std::array<int, 4>{1, 2, 3, 4})) << "each answer shown once, question " << q;
+            // The key follows its text to whatever place it is shown at.
+            EXPECT_EQ(shuffled.answerAt(shuffled.rightAnswer()), shuffled.test().rightAnswer(q)) << q;
+            shuffled.answer(shuffled.rightAnswer());
+            EXPECT_EQ(shuffled.counters().right, q) << "seed " << seed;
+            shuffled.next();
+        }
+        QuestionSession again(namedTest(), RoundOptions{{}, true, seed});
+        playByText(again);
+        EXPECT_EQ(again.rightAnswers(), inOrder.rightAnswers()) << "seed " << seed;
+        EXPECT_EQ(again.wrongQuestions(), inOrder.wrongQuestions()) << "seed " << seed;
+        EXPECT_EQ(again.scoreLine(), inOrder.scoreLine()) << "seed " << seed;
+    }
+    EXPECT_GT(reordered, 20) << "the order is drawn again for every question";
+    // Without the option the bank's order stands.
+    for (int place = 1; place <= 4; ++place) EXPECT_EQ(QuestionSession(namedTest()).answerAt(place), place);
+}
+
+TEST(QuestionSession, ARepeatAsksOnlyItsQuestionsAndIsMarkedOutOfTen) {
+    QuestionSession first(cyclingTest());
+    for (int q = 1; q <= 10; ++q) {
+        const int right = first.rightAnswer();
+        first.answer(q == 3 || q == 7 || q == 8 ? wrongFor(right) : right);
+        first.next();
+    }
+    EXPECT_EQ(first.wrongQuestions(), (std::vector<int>{3, 7, 8}));
+    EXPECT_FALSE(first.isRepeat());
+
+    QuestionSession repeat(cyclingTest(), RoundOptions{first.wrongQuestions()});
+    EXPECT_TRUE(repeat.isRepeat());
+    const std::pair<int, bool> asked[] = {{3, true}, {7, false}, {8, true}};
+    int n = 0;
+    for (const auto& [q, right] : asked) {
+        ++n;
+        ASSERT_EQ(repeat.question(), q);
+        const int key = repeat.rightAnswer();
+        repeat.answer(right ? key : wrongFor(key));
+        EXPECT_EQ(repeat.counters().answered, n) << "counted within the round";
+        EXPECT_EQ(repeat.next(), n < 3 ? NextResult::NextQuestion : NextResult::Finished);
+    }
+    EXPECT_EQ(repeat.counters().wrong, 1);
+    EXPECT_EQ(repeat.gaugePercent(), 66);
+    EXPECT_EQ(repeat.wrongQuestions(), (std::vector<int>{7}));
+    EXPECT_EQ(repeat.scoreLine(), "EN EL REPASO HA OBTENIDO 7 PUNTOS (2 DE 3)");
+    EXPECT_EQ(repeat.grade().text, "N O T A B L E");
+}
+
+TEST(Scoring, RepeatPointsAreTheShareOfTenRoundedHalvesUp) {
+    // right, asked, 10 · right / asked by hand
+    const int cases[][3] = {{2, 3, 7}, {1, 3, 3}, {1, 2, 5}, {1, 4, 3}, {3, 4, 8}, {0, 1, 0}, {1, 1, 10},
+                            {5, 10, 5}, {6, 7, 9}, {4, 9, 4}};
+    for (const auto& c : cases) EXPECT_EQ(repeatPoints(c[0], c[1]), c[2]) << c[0] << " of " << c[1];
+}
+
+TEST(WrongAnswersReview, ListsTheWrongOnesWithTheTermsTheRightAnswerNames) {
+    ChapterTest test = namedTest();
+    test.answer(2, test.rightAnswer(2)) = "La promoción de ventas y el precio";
+    const glossary::TermMatcher terms({"Precio", "Promoción de ventas", "Marketing"});
+    QuestionSession session(test);
+    for (int q = 1; q <= 10; ++q) {
+        const int right = session.rightAnswer();
+        session.answer(q == 2 || q == 5 ? wrongFor(right) : right);
+        session.next();
+    }
+    const std::vector<ReviewItem> review = wrongAnswersReview(session, &terms);
+    ASSERT_EQ(review.size(), 2u);
+    EXPECT_EQ(review[0].question, 2);
+    EXPECT_EQ(review[0].questionText, "Q2");
+    EXPECT_EQ(review[0].givenText, "Q2 A3");
+    EXPECT_EQ(review[0].rightText, "La promoción de ventas y el precio");
+    EXPECT_EQ(review[0].terms, (std::vector<std::string>{"Promoción de ventas", "Precio"}));
+    EXPECT_EQ(review[1].question, 5);
+    EXPECT_EQ(review[1].rightText, "Q5 A1");
+    EXPECT_TRUE(review[1].terms.empty());
+    EXPECT_TRUE(wrongAnswersReview(session, nullptr)[0].terms.empty()) << "no glossary installed";
 }
 
 }  // namespace

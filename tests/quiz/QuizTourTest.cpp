@@ -3,7 +3,7 @@
 #include "quiz/GlobalHelpKey.h"
 #include "quiz/ReviewQuestions.h"
 #include "support/TestEnvironment.h"
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -16,20 +16,19 @@
 namespace vendora::quiz {
 namespace {
 
-TEST(QuizTour, EveryShotRendersItsWindow) {
+using QuizTour = test::WindowTest;
+
+TEST_F(QuizTour, EveryShotRendersItsWindow) {
     QTemporaryDir user;
-    ui::RecordingServices services;
-    core::DataLocations locations;
-    locations.installedDataDir = test::builtDataDir();
-    locations.userDataDir = user.path().toStdString();
-    ui::AppContext context{services, locations, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
+    context.locations.installedDataDir = test::builtDataDir();
+    context.locations.userDataDir = user.path().toStdString();
     const QString out = qEnvironmentVariable("VENDORA_TOUR_OUT");
     // Pictures to look at are made at the scale asked for (VENDORA_SCALE), as the program would.
     const double testScale = ui::Twips::scale();
     if (!out.isEmpty()) ui::Twips::initialise(QGuiApplication::primaryScreen());
 
     const std::vector<ui::TourShot> shots = quizTourShots();
-    ASSERT_EQ(shots.size(), 5u);
+    ASSERT_EQ(shots.size(), 6u);
     for (const ui::TourShot& shot : shots) {
         QPointer<QWidget> window = shot.setUp(context);
         ASSERT_FALSE(window.isNull()) << shot.fileName.toStdString();

@@ -5,8 +5,10 @@
 #include "quiz/Kuesta2.h"
 #include "quiz/PointsGauge.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/Repaso.h"
+#include "glossary/GlossaryFile.h"
 #include "quiz/ReviewQuestions.h"
-#include "ui/RecordingServices.h"
+#include "support/WindowTest.h"
 #include "ui/TitleScreen.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +45,7 @@ void tick(QTimer& timer) {
     QMetaObject::invokeMethod(&timer, "timeout");
 }
 
-class QuizWindows : public ::testing::Test {
+class QuizWindows : public test::WindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -58,6 +62,7 @@ protected:
         std::vector<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
         for (const QPointer<QWidget>& window : windows) delete window.data();
+        test::WindowTest::TearDown();
     }
 
     std::filesystem::path path(const char* name) const {
@@ -105,6 +110,12 @@ protected:
         return nullptr;
     }
     template <typename T>
+    static T* visible() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = dynamic_cast<T*>(w); k && k->isVisible()) return k;
+        return nullptr;
+    }
+    template <typename T>
     static T* find(QWidget* window, const char* name) {
         T* found = ui::control<T>(window, QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -130,9 +141,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    ui::RecordingServices services;
     core::DataLocations locations;
-    ui::AppContext context{services, locations, core::NumberSeparators::spanish(), [](bool) {}, nullptr, {}};
 };
 
 TEST_F(QuizWindows, IntroShowsItsLinesOnTimeAndContinuesAfterTwentySeconds) {
@@ -430,6 +439,16 @@ TEST_F(QuizWindows, TheTenthAnswerLeadsToTheGradeAndAKeyBackToTheList) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(grade(), nullptr);
         EXPECT_EQ(question(), nullptr);
+        // A round with wrong answers goes on to their review, whose "Salir" leads to the list.
+        if (Repaso* review = visible<Repaso>()) {
+            EXPECT_LT(c.right, 10);
+            EXPECT_EQ(review->items().size(), static_cast<std::size_t>(10 - c.right));
+            QTest::keyClick(review, Qt::Key_Escape);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(visible<Repaso>(), nullptr);
+        } else {
+            EXPECT_EQ(c.right, 10) << "every round with a wrong answer is reviewed";
+        }
         EXPECT_TRUE(list()->isVisible());
         delete intro();
     }
@@ -503,6 +522,76 @@ TEST_F(QuizWindows, OpeningAgainBringsTheRunningWindowBack) {
     EXPECT_FALSE(list()->isVisible());
     openKuesta00(context);
     EXPECT_EQ(intro(), first);
+    EXPECT_TRUE(list()->isVisible());
+}
+
+// After a round with wrong answers: the review lists them with the glossary entries the right
+// answer names, a link opens the glossary on its entry, and "Repetir las falladas" asks only
+// those questions, in a new order when the option is on.
+TEST_F(QuizWindows, ReviewLinksToTheGlossaryAndRepeatsTheWrongOnes) {
+    // The bank's answers read "Respuesta 1" ... "Respuesta 4": a glossary entry "Respuesta" is
+    // named by every right answer.
+    {
+        std::ofstream out(locations.installedDataDir / "glosario.dat", std::ios::binary);
+        glossary::writeGlossary(out, {{"Respuesta", "Lo que se contesta."}, {"Pregunta", "Lo que se pregunta."}});
+    }
+    Kuesta0* chapters = openList();
+    auto* shuffle = find<QCheckBox>(chapters, "Check2");
+    EXPECT_EQ(shuffle->text(), "Orden aleatorio de respuestas");
+    EXPECT_FALSE(shuffle->isChecked());
+    shuffle->setChecked(true);
+    EXPECT_EQ(readMus(), " 1 \r\n 1 \r\n") << "kept with the sound";
+
+    chapters->list()->setCurrentRow(0);
+    QTest::keyClick(chapters->list(), Qt::Key_Return);
+    Kuesta* window = question();
+    ASSERT_NE(window, nullptr);
+    for (int q = 1; q <= 10; ++q) {
+        const int key = window->session().rightAnswer();
+        // The place lit as right shows the right answer's text.
+        const std::string label = "Label3(" + std::to_string(key - 1) + ")";
+        EXPECT_EQ(find<QLabel>(window, label.c_str())->text().trimmed(), QStringLiteral("Respuesta %1").arg(rightOf(q))) << q;
+        window->answer(q == 4 || q == 6 ? key % 4 + 1 : key);
+        window->nextQuestion();
+    }
+    QTest::keyClick(grade(), Qt::Key_A);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Repaso* review = visible<Repaso>();
+    ASSERT_NE(review, nullptr);
+    // Opened again from the startup window: the review is the window brought back.
+    openKuesta00(context);
+    EXPECT_EQ(visible<Repaso>(), review);
+    EXPECT_FALSE(list()->isVisible());
+    ASSERT_EQ(review->items().size(), 2u);
+    EXPECT_EQ(review->items()[0].question, 4);
+    EXPECT_EQ(review->items()[0].terms, (std::vector<std::string>{"Respuesta"}));
+    EXPECT_TRUE(review->text()->toPlainText().contains(QStringLiteral("Tema 1, pregunta 6")));
+
+    review->text()->anchorClicked(QUrl(QStringLiteral("termino:Respuesta")));
+    auto* glossaryWindow = context.windows.find(QStringLiteral("Glosario"));
+    ASSERT_NE(glossaryWindow, nullptr);
+    EXPECT_TRUE(glossaryWindow->isVisible());
+    EXPECT_EQ(find<QListWidget>(glossaryWindow, "List1")->currentItem()->text(), "Respuesta");
+    delete glossaryWindow;
+
+    QTest::mouseClick(find<QPushButton>(review, "Command1"), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(visible<Repaso>(), nullptr);
+    window = question();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->session().isRepeat());
+    EXPECT_EQ(window->session().question(), 4);
+    window->answer(window->session().rightAnswer());
+    window->nextQuestion();
+    EXPECT_EQ(window->session().question(), 6);
+    window->answer(window->session().rightAnswer());
+    window->nextQuestion();
+    ASSERT_NE(grade(), nullptr);
+    EXPECT_EQ(find<QLabel>(grade(), "Label1")->text(), "EN EL REPASO HA OBTENIDO 10 PUNTOS (2 DE 2)");
+    // All right now: the key goes back to the list.
+    QTest::keyClick(grade(), Qt::Key_A);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(visible<Repaso>(), nullptr);
     EXPECT_TRUE(list()->isVisible());
 }
 

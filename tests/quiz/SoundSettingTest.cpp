@@ -68,6 +68,11 @@ TEST(SoundSetting, ADamagedOrSpecialFileMeansSoundOn) {
         put(c.bytes);
         EXPECT_EQ(loadSoundSetting(file), c.setting) << c.name;
     }
+    put("\x01 1 \r\n 1 \r\n");
+    EXPECT_FALSE(loadQuizSettings(file).shuffleAnswers) << "a damaged file: the option off";
+    put(" 0 \r\n 1 \r\n");
+    EXPECT_TRUE(loadQuizSettings(file).shuffleAnswers);
+    EXPECT_EQ(loadQuizSettings(file).sound, kSoundOff);
     fs::remove(file);
     EXPECT_EQ(loadSoundSetting(file), kSoundOn) << "missing";
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
@@ -76,6 +81,44 @@ TEST(SoundSetting, ADamagedOrSpecialFileMeansSoundOn) {
     fs::create_symlink("/dev/zero", file);
     EXPECT_EQ(loadSoundSetting(file), kSoundOn) << "/dev/zero is never read";
     fs::remove_all(dir);
+}
+
+// The answers' order rides on a second line: an older one-line file, or a second line that is not
+// 1, leaves it off; the sound is read from the first line as before.
+TEST(SoundSetting, TheAnswersOrderIsOnTheSecondLine) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::optional<QuizSettings> settings;
+    };
+    const Case cases[] = {
+        {"one line, as older copies wrote it", " 1 \r\n", QuizSettings{kSoundOn, false}},
+        {"random order on", " 0 \r\n 1 \r\n", QuizSettings{kSoundOff, true}},
+        {"random order off", " 1 \r\n 0 \r\n", QuizSettings{kSoundOn, false}},
+        {"a damaged second line is off", " 1 \r\nSI\r\n", QuizSettings{kSoundOn, false}},
+        {"another number is off", " 1 \r\n 2 \r\n", QuizSettings{kSoundOn, false}},
+        {"no first line", "\r\n 1 \r\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.file);
+        const std::optional<QuizSettings> read = readQuizSettings(in);
+        ASSERT_EQ(read.has_value(), c.settings.has_value()) << c.name;
+        if (!read) continue;
+        EXPECT_EQ(read->sound, c.settings->sound) << c.name;
+        EXPECT_EQ(read->shuffleAnswers, c.settings->shuffleAnswers) << c.name;
+    }
+    // Written: the option off leaves the file as it always was; on, a second line.
+    for (const auto& [settings, file] : {std::pair{QuizSettings{kSoundOn, false}, " 1 \r\n"},
+                                         std::pair{QuizSettings{kSoundOff, true}, " 0 \r\n 1 \r\n"}}) {
+        std::ostringstream out;
+        writeQuizSettings(out, settings);
+        EXPECT_EQ(out.str(), file);
+        std::istringstream back(out.str());
+        const auto read = readQuizSettings(back);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->sound, settings.sound);
+        EXPECT_EQ(read->shuffleAnswers, settings.shuffleAnswers);
+    }
 }
 
 }  // namespace

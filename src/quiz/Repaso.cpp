@@ -1,0 +1,123 @@
+#include "quiz/Repaso.h"
+
+#include "glossary/Glosario.h"
+#include "quiz/GlobalHelpKey.h"
+#include "quiz/Kuesta.h"
+#include "quiz/WindowLook.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace vendora::quiz {
+
+namespace {
+constexpr double kScreenWidth = 15360;
+constexpr double kScreenHeight = 11520;
+const QString kTermScheme = QStringLiteral("termino");
+}  // namespace
+
+QString reviewHtml(const std::vector<ReviewItem>& items) {
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8).toHtmlEscaped(); };
+    QString html;
+    for (const ReviewItem& item : items) {
+        html += QStringLiteral("<p style=\"margin-bottom:0\"><b>PREGUNTA %1.</b> %2</p>")
+                    .arg(item.question)
+                    .arg(text(item.questionText));
+        html += QStringLiteral("<p style=\"margin:0 0 0 24px; color:#ff0000\">Su respuesta: %1</p>")
+                    .arg(item.givenText.empty() ? QStringLiteral("(ninguna)") : text(item.givenText));
+        html += QStringLiteral("<p style=\"margin:0 0 0 24px; color:#008000\">Respuesta correcta: %1</p>")
+                    .arg(text(item.rightText));
+        QStringList links;
+        for (const std::string& term : item.terms) {
+            QUrl url;
+            url.setScheme(kTermScheme);
+            url.setPath(QString::fromStdString(term));
+            links << QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded), text(term));
+        }
+        html += QStringLiteral("<p style=\"margin:0 0 12px 24px\">En el glosario: %1</p>")
+                    .arg(links.isEmpty() ? QStringLiteral("ningún término") : links.join(QStringLiteral(", ")));
+    }
+    return html;
+}
+
+Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& chapterTitle, ChapterTest test,
+               std::vector<ReviewItem> items, QWidget* parent)
+    : ui::Form(parent, QStringLiteral("Repaso"), QStringLiteral("REPASO DE LAS PREGUNTAS FALLADAS"),
+               {kScreenWidth, kScreenHeight}),
+      shared_(std::move(shared)),
+      chapter_(chapter),
+      chapterTitle_(chapterTitle),
+      test_(std::move(test)),
+      items_(std::move(items)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    shared_->review = this;
+    setBackground(this, ui::kLightGrey);
+
+    auto* chapterFrame =
+        add<QGroupBox>(this, QStringLiteral("Frame1"), -1, QStringLiteral(" CAPITULO %1 ").arg(chapter),
+                       {240, 120, 14880, 1140}, ui::arialBold(9.75));
+    auto* title = add<QLabel>(chapterFrame, QStringLiteral("Label1"), -1, chapterTitle, {120, 330, 14640, 690},
+                              ui::arialBold(13.5));
+    paintLabel(title, ui::kYellow);
+    setBackground(title, ui::kBlue);
+
+    auto* reviewFrame = add<QGroupBox>(this, QStringLiteral("Frame2"), -1,
+                                       QStringLiteral(" PREGUNTAS FALLADAS "), {240, 1380, 14880, 8400}, ui::arialBold(9.75));
+    text_ = add<QTextBrowser>(reviewFrame, QStringLiteral("Text1"), -1, QStringLiteral("Preguntas falladas"),
+                              {240, 330, 14400, 7830}, ui::arialBold(11.25));
+    text_->setOpenLinks(false);
+    text_->setHtml(reviewHtml(items_));
+    connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == kTermScheme) openTerm(url.path());
+    });
+
+    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 9960, kScreenWidth, 1560});
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    repeat_ = add<QPushButton>(bar, QStringLiteral("Command1"), -1, QStringLiteral("Repetir las falladas"),
+                               {300, 360, 3000, 780}, ui::arialBold(11.25));
+    auto* prompt = add<QLabel>(bar, QStringLiteral("Label2"), -1,
+                               QStringLiteral("Pulse sobre un término para ver su definición en el glosario"),
+                               {3540, 390, 8280, 720}, ui::arialBold(12));
+    paintLabel(prompt, ui::kBlue)->setWordWrap(true);
+    exit_ = add<QPushButton>(bar, QStringLiteral("Command2"), -1, QStringLiteral("Salir"), {12060, 360, 3000, 780},
+                             ui::arialBold(11.25));
+
+    connect(repeat_, &QPushButton::clicked, this, [this] { repeatWrong(); });
+    connect(exit_, &QPushButton::clicked, this, [this] { exit(); });
+    setDefaultButton(repeat_);
+    setCancelButton(exit_);
+    setCloseForwarding([this] { exit(); });
+
+    fillScreen();
+    enableGlobalHelpKey(shared_->context);
+    repeat_->setFocus();
+}
+
+void Repaso::repeatWrong() {
+    std::vector<int> questions;
+    for (const ReviewItem& item : items_) questions.push_back(item.question);
+    auto* question = new Kuesta(shared_, chapter_, chapterTitle_, test_, parentWidget(), std::move(questions));
+    question->show();
+    question->raise();
+    question->activateWindow();
+    closeFromCode();
+}
+
+void Repaso::exit() {
+    if (shared_->list) {
+        shared_->list->show();
+        shared_->list->raise();
+        shared_->list->activateWindow();
+    }
+    closeFromCode();
+}
+
+void Repaso::openTerm(const QString& term) {
+    glossary::openGlosario(shared_->context, term);
+}
+
+}  // namespace vendora::quiz
