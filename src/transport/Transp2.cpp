@@ -207,7 +207,7 @@ void Transp2::buildGrid(QFrame* panel) {
     for (int j = 0; j < kMaxDestinations; ++j) {
         auto* box = add<QLineEdit>(panel, QStringLiteral("Text3"), j,
                                    QStringLiteral("Demanda del destino %1").arg(j + 1), unplaced, ui::kBoldFont);
-        boxColours(box, ui::kBlue, ui::kDemandBoxCyan);
+        boxColours(box, ui::kBlue, ui::kPaleCyan);
         demandBoxes_[j] = box;
         connect(box, &QLineEdit::textChanged, this, [this, j] { demandChanged(j); });
     }

@@ -23,7 +23,7 @@ inline FontSpec timesBold(double points) {
 }
 
 // Review questions: the chapter list's deep blue background and its list's ivory, the intro's
-// line of tests (pale cyan, the transport demand boxes' colour) and the near-black shadow behind
+// line of tests (pale cyan, also transport's demand boxes) and the near-black shadow behind
 // its panel.
 inline const QColor kChapterListBlue(0, 0x40, 0x60);
 inline const QColor kIvory(0xFF, 0xFF, 0xF0);
@@ -54,8 +54,6 @@ inline const QColor kPaleGreen(0x80, 0xFF, 0x80);
 inline const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 // Mint green: the segmentation title's "Pulse cualquier tecla para seguir", transport's supply boxes.
 inline const QColor kMintGreen(0xC0, 0xFF, 0xC0);
-// Light cyan of transport's demand boxes.
-inline const QColor kDemandBoxCyan(0xC0, 0xFF, 0xFF);
 
 // Transport's routes, the media plan's window and its derived (read-only) figures.
 inline const QColor kRouteOrange(255, 176, 80);
