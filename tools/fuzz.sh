@@ -34,9 +34,10 @@ export VENDORA_FUZZ_DATA_DIR="$data"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 for t in $targets; do
-  found="build-fuzz/fuzz/found/$t"
+  # Absolute paths: a target may change its working folder (the CLI's works in a scratch one).
+  found="$PWD/build-fuzz/fuzz/found/$t"
   mkdir -p "$found"
   echo "== $t: $seconds s"
   build-fuzz/fuzz/"fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$found/" -print_final_stats=1 "$@" "$found" "fuzz/corpus/$t"
+    -artifact_prefix="$found/" -print_final_stats=1 "$@" "$found" "$PWD/fuzz/corpus/$t"
 done

@@ -262,13 +262,17 @@ private:
     void checkText(const QWidget* widget, const QString& text) {
         if (text.isEmpty()) return;
         // What the monkey itself typed into a box ("-0" as a brand's name, say) may be shown back
-        // as it was typed: only figures the program computed are held to the rule.
+        // as it was typed, alone or within a caption ("1. -0"): only figures the program computed
+        // are held to the rule. Only typed texts that the rule would catch are set aside, so a
+        // typed "0" never hides a computed "-0".
         QSet<QString> typedTexts;
         for (QWidget* window : QApplication::topLevelWidgets())
-            for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-                if (!box->isReadOnly() && !box->text().trimmed().isEmpty()) typedTexts.insert(box->text().trimmed());
-        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}]")))) {
-            if (typedTexts.contains(line.trimmed())) continue;
+            for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+                const QString typed = box->text().trimmed();
+                if (!box->isReadOnly() && forbiddenText().match(typed).hasMatch()) typedTexts.insert(typed);
+            }
+        for (QString line : text.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}]")))) {
+            for (const QString& typed : typedTexts) line.replace(typed, QStringLiteral(" "));
             const QRegularExpressionMatch match = forbiddenText().match(line);
             EXPECT_FALSE(match.hasMatch()) << describe(widget).toStdString() << " shows «"
                                            << text.left(200).toStdString() << "»" << history();
