@@ -17,9 +17,9 @@
 namespace vendora::shell {
 namespace {
 constexpr double kBarHeight = 495;
-constexpr double kPrintLeft = 900;
-constexpr double kPrintTop = 700;
-constexpr double kMinimumLineHeight = 200;
+// Margins of 900 and 700 twips, lines no closer than 10 points, and a report that overflows its
+// page by a tenth (the simulator's 70 lines) set a little closer.
+constexpr ui::ReportLayout kPrintLayout{900, 700, 200, true};
 
 const QString kClipboardConfirmation = QStringLiteral(
     "Tabla transferida al portapapeles. Para recuperar su contenido sobre un cuadro de texto, pulse el botón "
@@ -111,9 +111,7 @@ void Impres::sendToPrinter() {
     while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
     core::StyledReport printed;  // Courier New of 10 points, so the columns line up
     for (const std::string& line : lines) printed.print(line).endLine();
-    // A report that overflows its page by a tenth (the simulator's 70 lines) is set a little closer.
-    const ui::ReportLayout layout{kPrintLeft, kPrintTop, kMinimumLineHeight, true};
-    context_.services.print(this, ui::styledReportJob(std::move(printed), windowTitle(), layout));
+    context_.services.print(this, ui::styledReportJob(std::move(printed), windowTitle(), kPrintLayout));
 }
 
 void Impres::sendToFile() {

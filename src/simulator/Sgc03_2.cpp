@@ -27,10 +27,9 @@ constexpr double kFigureWidth = 680;
 }  // namespace
 
 Sgc03_2::Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
-    : SimulatorScreen(
-          context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_2"),
-          QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       D E C I S I O N E S"),
-          QSizeF(kScreenWidth, kHeight), ui::kSimulatorDecisionTeal) {
+    : SimulatorScreen(context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_2"),
+                      QStringLiteral("D E C I S I O N E S"), QSizeF(kScreenWidth, kHeight),
+                      ui::kSimulatorDecisionTeal) {
     build();
     fill();
     fillScreen();

@@ -38,10 +38,8 @@ QString firmName(int f) {
 }  // namespace
 
 Sgc03_3::Sgc03_3(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
-    : SimulatorScreen(
-          context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_3"),
-          QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       R E S U L T A D O S"),
-          QSizeF(kScreenWidth, kHeight), ui::kSimulatorResultsNavy) {
+    : SimulatorScreen(context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_3"),
+                      QStringLiteral("R E S U L T A D O S"), QSizeF(kScreenWidth, kHeight), ui::kSimulatorResultsNavy) {
     build();
     fillScreen();
     centre();

@@ -5,9 +5,11 @@
 namespace vendora::simulator {
 
 SimulatorScreen::SimulatorScreen(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent,
-                                 const QString& objectName, const QString& caption, QSizeF designTwips,
+                                 const QString& objectName, const QString& screenCaption, QSizeF designTwips,
                                  const QColor& background)
-    : Form(parent, objectName, caption, designTwips),
+    : Form(parent, objectName,
+           QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «SGC - 03»        |       ") + screenCaption,
+           designTwips),
       context_(context),
       setup_(std::move(setup)),
       state_(std::move(state)) {

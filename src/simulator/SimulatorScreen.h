@@ -13,8 +13,10 @@ public:
     const EstadoSimulacion& state() const { return state_; }
 
 protected:
+    // The caption reads the simulator's name, then `screenCaption` ("D E C I S I O N E S").
     SimulatorScreen(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent,
-                    const QString& objectName, const QString& caption, QSizeF designTwips, const QColor& background);
+                    const QString& objectName, const QString& screenCaption, QSizeF designTwips,
+                    const QColor& background);
 
     ui::AppContext& context_;
     SetupPtr setup_;
