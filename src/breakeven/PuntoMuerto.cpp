@@ -63,9 +63,7 @@ PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
     ui::setColours(this, Qt::white, ui::kRed);
 
     build();
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    ui::CentrarVentana(this);
+    fixAtDesignSize();
     setCancelButton(salirButton_);
     setCloseForwarding([this] { salir(); });
 }

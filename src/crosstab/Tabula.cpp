@@ -52,9 +52,7 @@ Tabula::Tabula(ui::AppContext& context, QWidget* parent)
     ui::setBackground(this, ui::kLightGrey);
 
     build();
-    resizeTwips(kWindowWidth, kWindowHeight);
-    setFixedSize(size());
-    centre();
+    fixAtDesignSize();
     setCancelButton(salirButton_);
     setCloseForwarding([this] { salir(); });
 

@@ -109,9 +109,7 @@ Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     ui::setBackground(this, ui::kLightYellow);
 
     build();
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    ui::CentrarVentana(this);
+    fixAtDesignSize();
     setCancelButton(salirButton_);
 
     variableOptions_[0]->setChecked(true);

@@ -66,9 +66,7 @@ Compdem::Compdem(ui::AppContext& context, QWidget* parent)
     setCancelButton(close);
     setDefaultButton(close);
 
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    ui::CentrarVentana(this);
+    fixAtDesignSize();
 }
 
 void Compdem::showComparison(const ComparacionModelos& comparison) {

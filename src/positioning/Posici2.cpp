@@ -61,9 +61,7 @@ Posici2::Posici2(ui::AppContext& context, QWidget* parent, bool demonstration)
     ui::setFixedBorder(this);
     ui::setColours(this, Qt::white, ui::kCyan);
     build();
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    centre();
+    fixAtDesignSize();
     setCancelButton(salirButton_);
     setCloseForwarding([this] { salir(); });
 
@@ -481,9 +479,7 @@ void Posici2::ampliar() {
 
 void Posici2::returnFromEnlarged() {
     showNormal();
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    centre();
+    fixAtDesignSize();
     map_->setAreaTwips(QSizeF(kMapWidth, kMapHeight));
     mapPoints_ = kPuntosMapaDevuelto;
     drawn_ = model_.analisis();

@@ -58,9 +58,7 @@ SegmentarWindow::SegmentarWindow(ui::AppContext& context, Sample sample, QWidget
     ui::setBackground(this, ui::kPaleGreen);
 
     build();
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    centre();
+    fixAtDesignSize();
     setCancelButton(salirButton_);
 }
 

@@ -84,9 +84,7 @@ Transp2::Transp2(ui::AppContext& context, bool demonstration, QWidget* parent)
     ui::setFixedBorder(this);
     ui::setColours(this, Qt::white, ui::kRed);
     build();
-    resizeTwips(kWidth, kHeight);
-    setFixedSize(size());
-    ui::CentrarVentana(this);
+    fixAtDesignSize();
     setCancelButton(salir_);
 
     layoutGrid();

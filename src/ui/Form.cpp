@@ -207,6 +207,12 @@ void Form::fillScreen() {
     resize(screen);
 }
 
+void Form::fixAtDesignSize() {
+    resizeTwips(design_.width(), design_.height());
+    setFixedSize(size());
+    centre();
+}
+
 void Form::centre() {
     CentrarVentana(this);
 }

@@ -94,6 +94,8 @@ public:
     void setCloseForwarding(std::function<void()> handler) { forwardClose_ = std::move(handler); }
     void closeFromCode();
 
+    // The window at its design size, fixed there, and centred on the screen.
+    void fixAtDesignSize();
     // Size to the whole screen (the full-screen windows set this at load).
     void fillScreen();
     // The classic centring: top = (screen height − window height) / 2, likewise left

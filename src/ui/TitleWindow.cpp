@@ -23,9 +23,7 @@ void TitleWindow::showFullScreenFrameless() {
 
 void TitleWindow::showFixedCentred() {
     setFixedBorder(this);
-    resizeTwips(designSize().width(), designSize().height());
-    setFixedSize(size());
-    CentrarVentana(this);
+    fixAtDesignSize();
 }
 
 QLabel* TitleWindow::addTitleLabel(const QString& name, const QString& text, const FontSpec& font, const QColor& colour,
