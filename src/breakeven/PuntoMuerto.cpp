@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Grid.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Look.h"
@@ -34,11 +35,9 @@ namespace vendora::breakeven {
 
 namespace {
 
-constexpr double kWidth = 9480;
-constexpr double kHeight = 6795;
-constexpr double kGraphWidth = 6825;
-constexpr double kGraphHeight = 4695;
-constexpr double kTableWidth = 6825;
+constexpr QRectF kGraphTwips{2580, 390, 6825, 4695};
+// The results table, and the margin-of-safety panel that opens over it.
+constexpr QRectF kTableTwips{2580, 5190, 6825, 1545};
 
 using ui::kArialBoldFont;
 using ui::kBoldFont;
@@ -55,7 +54,7 @@ Field fieldAt(std::size_t index) {
 
 PuntoMuerto::PuntoMuerto(ui::AppContext& context, QWidget* parent)
     : Form(parent, QStringLiteral("PUNTOMUE"),
-           QStringLiteral("MARKETING:  FIJACIÓN DEL PRECIO - ANÁLISIS DEL PUNTO MUERTO"), QSizeF(kWidth, kHeight)),
+           QStringLiteral("MARKETING:  FIJACIÓN DEL PRECIO - ANÁLISIS DEL PUNTO MUERTO"), ui::kExerciseWindowTwips),
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
@@ -164,9 +163,9 @@ void PuntoMuerto::buildGraph() {
     ui::setColours(heading, Qt::white, ui::kRed);
 
     // The drawing surface is made with its area, so it is not one of the factory's controls.
-    graph_ = new ui::SceneView(QSizeF(kGraphWidth, kGraphHeight), this);
+    graph_ = new ui::SceneView(kGraphTwips.size(), this);
     ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
-    place(graph_, 2580, 390, kGraphWidth, kGraphHeight);
+    place(graph_, kGraphTwips);
     auto* axisY = add<QLabel>(graph_, QStringLiteral("Label5"), -1, QStringLiteral("INGRESOS/ COSTES"),
                               {30, 0, 1695, 225}, kArialBoldFont);
     auto* axisX = add<QLabel>(graph_, QStringLiteral("Label6"), -1, QStringLiteral("CANTIDAD"), {3030, 4470, 1095, 225},
@@ -178,14 +177,14 @@ void PuntoMuerto::buildTable() {
     // Results table: the quantity column a little narrower than the four money columns.
     table_ = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(table_, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tabla del punto muerto"));
-    place(table_, 2580, 5190, kTableWidth, 1545);
+    place(table_, kTableTwips);
     setControlFont(table_, kPlainFont);
     ui::ordinaryColours(table_);
     table_->setRows(10);
     table_->setCols(5);
     table_->setFixedRows(1);
     table_->setFixedCols(0);
-    const double share = (kTableWidth - 338) / 5;
+    const double share = (kTableTwips.width() - 338) / 5;
     table_->setColumnWidthTwips(0, std::round(share - 330));
     for (int col = 1; col < 5; ++col) table_->setColumnWidthTwips(col, std::round(share + 90));
     for (int col = 0; col < 5; ++col) {
@@ -292,7 +291,7 @@ void PuntoMuerto::buildOperatingPanel() {
     // Over the table while it is open: the graph stays in view as the figures change.
     operatingPanel_ =
         add<QGroupBox>(this, QStringLiteral("Frame5"), -1, QStringLiteral("MARGEN DE SEGURIDAD Y APALANCAMIENTO"),
-                       {2580, 5190, kTableWidth, 1545}, kArialBoldFont);
+                       kTableTwips, kArialBoldFont);
     operatingPanel_->setAutoFillBackground(true);
     const std::array<QString, 2> captions{QStringLiteral("Ventas previstas"), QStringLiteral("Beneficio deseado")};
     for (std::size_t i = 0; i < 2; ++i) {

@@ -1,6 +1,7 @@
 #include "demand/Analdem.h"
 
 #include "demand/Analdem2.h"
+#include "ui/DesignSizes.h"
 #include "ui/Palette.h"
 #include "ui/TitlePicture.h"
 #include "ui/TitleScreen.h"
@@ -15,8 +16,7 @@ namespace {
 
 // Designed for the classic 1024 × 768 screen; the window fills today's screen and its controls
 // grow in proportion.
-constexpr double kWidth = 15360;
-constexpr double kHeight = 11520;
+constexpr QSizeF kDesign = ui::kLargeScreenTwips;
 constexpr int kTimeoutMs = 15000;
 
 // The two pictures of the title: observed demand with its fitted curve, and revenue, cost and
@@ -77,19 +77,19 @@ private:
 }  // namespace
 
 Analdem::Analdem(ui::AppContext& context, QWidget* parent)
-    : TitleWindow(context, parent, QStringLiteral("ANALDEM"), QStringLiteral("ANÁLISIS DE LA DEMANDA"),
-                  QSizeF(kWidth, kHeight)) {
+    : TitleWindow(context, parent, QStringLiteral("ANALDEM"), QStringLiteral("ANÁLISIS DE LA DEMANDA"), kDesign) {
     showFullScreenFrameless();
     ui::PintarDegradado(this, 0, 0, 1);
 
     addBrandTitles(ui::kLightRed, QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("ANÁLISIS DE LA DEMANDA "),
-                  {QStringLiteral("Arial"), 30, true, true}, ui::kYellow, QRectF(0, 2400, kWidth, 900));
+                  {QStringLiteral("Arial"), 30, true, true}, ui::kYellow, QRectF(0, 2400, kDesign.width(), 900));
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"),
-                  {QStringLiteral("Arial"), 14, true}, Qt::white, QRectF(0, 3420, kWidth, 480));
+                  {QStringLiteral("Arial"), 14, true}, Qt::white, QRectF(0, 3420, kDesign.width(), 480));
     addTitleLabel(QStringLiteral("Label5"),
                   QStringLiteral("Estimación de ocho funciones de demanda  ·  Ingresos, costes y beneficios"),
-                  {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255), QRectF(0, 3960, kWidth, 390));
+                  {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255),
+                  QRectF(0, 3960, kDesign.width(), 390));
 
     auto* demand = new TitlePicture(TitlePicture::Kind::Demand, this);
     ui::nameControl(demand, QStringLiteral("Image1"), -1, QStringLiteral("Demanda observada y estimada"));
@@ -98,8 +98,8 @@ Analdem::Analdem(ui::AppContext& context, QWidget* parent)
     ui::nameControl(revenue, QStringLiteral("Image2"), -1, QStringLiteral("Ingresos, costes y beneficios"));
     place(revenue, 8040, 4860, 5040, 3960);
 
-    continueOnAnyKey(QStringLiteral("Label6"), QRectF(0, 9720, kWidth, 420), {QStringLiteral("Arial"), 12, true},
-                     Qt::white, true, kTimeoutMs, [this] { continueToWork(); });
+    continueOnAnyKey(QStringLiteral("Label6"), QRectF(0, 9720, kDesign.width(), 420),
+                     {QStringLiteral("Arial"), 12, true}, Qt::white, true, kTimeoutMs, [this] { continueToWork(); });
 }
 
 void Analdem::continueToWork() {

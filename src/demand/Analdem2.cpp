@@ -43,8 +43,7 @@ namespace {
 
 // The classic window was 9600 × 7200 twips with its caption bar and border; this is what lay
 // inside them.
-constexpr double kWidth = 9600;
-constexpr double kHeight = 6900;
+constexpr QSizeF kDesign{9600, 6900};
 constexpr double kGraphLeft = 4110, kGraphTop = 420, kGraphWidth = 5325, kGraphHeight = 3315;
 constexpr double kEnlargedBottom = 6870;
 constexpr int kRows = 100;
@@ -100,8 +99,7 @@ private:
 
 Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     : Form(parent, QStringLiteral("ANALDEM2"),
-           QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"),
-           QSizeF(kWidth, kHeight)),
+           QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"), kDesign),
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed border, no minimise or maximise button.
@@ -624,9 +622,9 @@ void Analdem2::toggleEnlarged() {
     if (!enlarged_) {
         savedTitle_ = designGeometry(graphTitle_);
         const double titleHeight = savedTitle_.height();
-        place(graphTitle_, 0, 0, kWidth, titleHeight);
+        place(graphTitle_, 0, 0, kDesign.width(), titleHeight);
         graphTitle_->raise();
-        const QRectF area(0, titleHeight, kWidth, kEnlargedBottom - titleHeight);
+        const QRectF area(0, titleHeight, kDesign.width(), kEnlargedBottom - titleHeight);
         toggle->enlarge(area);
         graph->setAreaTwips(area.size());
         enlarged_ = true;
@@ -635,7 +633,7 @@ void Analdem2::toggleEnlarged() {
     } else {
         toggle->restore();
         graph->setAreaTwips({kGraphWidth, kGraphHeight});
-        place(graphTitle_, savedTitle_.left(), savedTitle_.top(), savedTitle_.width(), savedTitle_.height());
+        place(graphTitle_, savedTitle_);
         enlarged_ = false;
     }
     redrawVisibleGraph();

@@ -4,6 +4,7 @@
 #include "mediaplan/MediaPlan.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Look.h"
 #include "ui/Spinner.h"
 #include "ui/TitlePicture.h"
@@ -19,8 +20,7 @@ namespace {
 
 // Designed for the classic 1024 × 768 screen; the window fills today's screen and its controls
 // grow in proportion.
-constexpr double kWidth = 15360;
-constexpr double kHeight = 11520;
+constexpr QSizeF kDesign = ui::kLargeScreenTwips;
 
 const ui::FontSpec kArial{QStringLiteral("Arial"), 10, true};
 
@@ -66,20 +66,21 @@ private:
 
 Cadimax1::Cadimax1(ui::AppContext& context, QWidget* parent)
     : TitleWindow(context, parent, QStringLiteral("CADIMAX1"),
-                  QStringLiteral("PLANIFICACIÓN DE MEDIOS/SOPORTES PUBLICITARIOS"), QSizeF(kWidth, kHeight)) {
+                  QStringLiteral("PLANIFICACIÓN DE MEDIOS/SOPORTES PUBLICITARIOS"), kDesign) {
     showFullScreenFrameless();
     ui::PintarDegradado(this, 0, 0, 1);
 
     addBrandTitles(ui::kLightRed, QRectF(600, 480, 5400, 660), Qt::white, QRectF(630, 1140, 3000, 360));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("C A D I M A X"), {QStringLiteral("Arial"), 36, true, true},
-                  ui::kYellow, QRectF(0, 1920, kWidth, 1020));
+                  ui::kYellow, QRectF(0, 1920, kDesign.width(), 1020));
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("PLANIFICACIÓN DE MEDIOS PUBLICITARIOS"),
-                  {QStringLiteral("Arial"), 16, true}, Qt::white, QRectF(0, 3000, kWidth, 540));
-    addTitleLabel(QStringLiteral("Label5"),
-                  QStringLiteral("Número óptimo de inserciones por programación lineal entera"),
-                  {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255), QRectF(0, 3600, kWidth, 390));
+                  {QStringLiteral("Arial"), 16, true}, Qt::white, QRectF(0, 3000, kDesign.width(), 540));
+    addTitleLabel(
+        QStringLiteral("Label5"), QStringLiteral("Número óptimo de inserciones por programación lineal entera"),
+        {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255), QRectF(0, 3600, kDesign.width(), 390));
     addTitleLabel(QStringLiteral("Label6"), QStringLiteral("Máxima audiencia dentro del presupuesto"),
-                  {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255), QRectF(0, 3990, kWidth, 390));
+                  {QStringLiteral("Arial"), 11, false, true}, QColor(192, 192, 255),
+                  QRectF(0, 3990, kDesign.width(), 390));
 
     auto* audience = new TitlePicture(TitlePicture::Kind::Audience, this);
     ui::nameControl(audience, QStringLiteral("Image1"), -1, QStringLiteral("Audiencia de los medios"));

@@ -7,6 +7,7 @@
 #include "shell/ModuleHelp.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Look.h"
 #include "ui/ScreenPrint.h"
@@ -27,9 +28,6 @@
 namespace vendora::mediaplan {
 namespace {
 
-// The window's design size, which the screen print gives it back for the capture.
-constexpr double kWidth = 9600;
-constexpr double kHeight = 7200;
 constexpr double kRowTop = 2340;
 constexpr double kRowStep = 345;
 constexpr double kRowHeight = 300;
@@ -67,7 +65,7 @@ QRectF cell(const Column& column, double top, double height = kRowHeight) {
 
 Cadimax2::Cadimax2(ui::AppContext& context, QWidget* parent, int mediaCount)
     : Form(parent, QStringLiteral("CADIMAX2"), QStringLiteral("PLANIFICACIÓN DE MEDIOS/SOPORTES PUBLICITARIOS"),
-           QSizeF(kWidth, kHeight)),
+           ui::kSmallScreenTwips),
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setFixedBorder(this);
@@ -410,7 +408,7 @@ void Cadimax2::printScreen() {
     ui::ImprimirPantalla(
         this, picture3_, context_.services,
         [this] {
-            resizeTwips(kWidth, kHeight);
+            resizeTwips(designSize().width(), designSize().height());
             ui::CentrarVentana(this);
         },
         [this] {

@@ -31,8 +31,7 @@
 namespace vendora::positioning {
 namespace {
 
-constexpr double kWidth = 9480;
-constexpr double kHeight = 6825;
+constexpr QSizeF kDesign{9480, 6825};
 constexpr double kRatingsFrameWide = 9330;
 constexpr double kRatingsFrameNarrow = 6000;
 constexpr double kFrameHeight = 3060;
@@ -54,7 +53,7 @@ QString qs(const std::string& text) {
 
 Posici2::Posici2(ui::AppContext& context, QWidget* parent, bool demonstration)
     : Form(parent, QStringLiteral("POSICI_2"),
-           QStringLiteral("MARKETING: VENDORA -  POSICIONAMIENTO DE PRODUCTOS Y MARCAS"), QSizeF(kWidth, kHeight)),
+           QStringLiteral("MARKETING: VENDORA -  POSICIONAMIENTO DE PRODUCTOS Y MARCAS"), kDesign),
       context_(context),
       mapPoints_(kPuntosMapaInicial) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -217,7 +216,7 @@ void Posici2::buildCounts() {
 }
 
 void Posici2::buildNamingPanel() {
-    namingPanel_ = add<QWidget>(this, QStringLiteral("Panel1"), -1, {}, {0, 3150, kWidth, 3400});
+    namingPanel_ = add<QWidget>(this, QStringLiteral("Panel1"), -1, {}, {0, 3150, kDesign.width(), 3400});
     ui::setColours(namingPanel_, Qt::white, ui::kCyan);
     QGroupBox* brands =
         frame(namingPanel_, QStringLiteral("Frame7"), QStringLiteral(" Productos / marcas "), {60, 30, 4500, 2700});
@@ -468,7 +467,7 @@ void Posici2::ampliar() {
     if (enlarged()) return;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    map_->setAreaTwips(QSizeF(kWidth, kHeight - 200));
+    map_->setAreaTwips(QSizeF(kDesign.width(), kDesign.height() - 200));
     enlarge_->enlargeMaximised(-100, 200);
     mapPoints_ = kPuntosMapaAmpliado;
     // The enlarged map draws the stored coordinates, even over a cleared picture.

@@ -3,6 +3,7 @@
 #include "positioning/Posici2.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Look.h"
 
 #include <QGroupBox>
@@ -13,8 +14,7 @@
 namespace vendora::positioning {
 namespace {
 
-constexpr double kWidth = 9480;
-constexpr double kHeight = 6795;
+constexpr QSizeF kDesign = ui::kExerciseWindowTwips;
 
 // A small perceptual map, or a row of rated bars: the two pictures of the title.
 class TitlePicture : public QWidget {
@@ -65,18 +65,18 @@ private:
 
 Posicion::Posicion(ui::AppContext& context, QWidget* parent)
     : TitleWindow(context, parent, QStringLiteral("POSICION"),
-                  QStringLiteral("IMAGEN Y POSICIONAMIENTO DE PRODUCTOS O MARCAS"), QSizeF(kWidth, kHeight)) {
+                  QStringLiteral("IMAGEN Y POSICIONAMIENTO DE PRODUCTOS O MARCAS"), kDesign) {
     ui::setColours(this, Qt::white, ui::kCyan);
     showFixedCentred();
 
     const QString arial = QStringLiteral("Arial");
     addBrandTitles(ui::kLightRed, QRectF(360, 240, 4200, 600), ui::kWhite, QRectF(390, 840, 2400, 360));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("POSICIONAMIENTO DE PRODUCTOS Y MARCAS"), {arial, 14, true},
-                  ui::kYellow, QRectF(0, 1500, kWidth, 480));
+                  ui::kYellow, QRectF(0, 1500, kDesign.width(), 480));
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("Análisis de correspondencias y mapa perceptual"),
-                  {arial, 9, false, true}, ui::kWhite, QRectF(0, 5640, kWidth, 300));
+                  {arial, 9, false, true}, ui::kWhite, QRectF(0, 5640, kDesign.width(), 300));
     addTitleLabel(QStringLiteral("Label5"), QStringLiteral("Ejercicio de aplicación del curso de marketing"),
-                  {arial, 9, false, true}, ui::kWhite, QRectF(0, 5940, kWidth, 300));
+                  {arial, 9, false, true}, ui::kWhite, QRectF(0, 5940, kDesign.width(), 300));
 
     auto* map = new TitlePicture(true, this);
     ui::nameControl(map, QStringLiteral("Image1"), -1, QStringLiteral("Mapa perceptual"));

@@ -4,6 +4,7 @@
 #include "quiz/PointsGauge.h"
 #include "quiz/Repaso.h"
 #include "quiz/WindowLook.h"
+#include "ui/DesignSizes.h"
 #include "ui/WindowKeyPreview.h"
 
 #include <QGroupBox>
@@ -16,8 +17,7 @@
 namespace vendora::quiz {
 
 namespace {
-constexpr double kScreenWidth = 15360;
-constexpr double kScreenHeight = 11520;
+constexpr QSizeF kDesign = ui::kLargeScreenTwips;
 }  // namespace
 
 namespace {
@@ -32,8 +32,7 @@ RoundOptions roundOptions(const QuizShared& shared, std::vector<int> questions) 
 
 Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& chapterTitle, ChapterTest test,
                QWidget* parent, std::vector<int> repeatQuestions)
-    : ui::Form(parent, QStringLiteral("Kuesta"), QStringLiteral("PREGUNTAS DE REVISIÓN"),
-               {kScreenWidth, kScreenHeight}),
+    : ui::Form(parent, QStringLiteral("Kuesta"), QStringLiteral("PREGUNTAS DE REVISIÓN"), kDesign),
       shared_(std::move(shared)),
       chapter_(chapter),
       chapterTitle_(chapterTitle),
@@ -105,7 +104,7 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     gauge_ = add<PointsGauge>(pointsFrame, QStringLiteral("SSPanel1"), -1, QString(), {150, 420, 1740, 9000},
                               ui::arialBold(9.75));
 
-    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 9960, kScreenWidth, 1560});
+    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 9960, kDesign.width(), 1560});
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     next_ = add<QPushButton>(bar, QStringLiteral("Command2"), -1, QStringLiteral("Pregunta siguiente"),

@@ -6,6 +6,7 @@
 #include "quiz/Kuesta00.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/WindowLook.h"
+#include "ui/DesignSizes.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
@@ -20,19 +21,17 @@
 namespace vendora::quiz {
 
 namespace {
-constexpr double kScreenWidth = 15360;
-constexpr double kScreenHeight = 11520;
+constexpr QSizeF kDesign = ui::kLargeScreenTwips;
 }  // namespace
 
 Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
-    : ui::Form(parent, QStringLiteral("Kuesta0"), QStringLiteral("PREGUNTAS DE REVISION"),
-               {kScreenWidth, kScreenHeight}),
+    : ui::Form(parent, QStringLiteral("Kuesta0"), QStringLiteral("PREGUNTAS DE REVISION"), kDesign),
       shared_(std::move(shared)) {
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->list = this;
     setBackground(this, ui::kChapterListBlue);
 
-    menu_ = add<QMenuBar>(this, QStringLiteral("MenuBar1"), -1, QString(), {0, 0, kScreenWidth, 330},
+    menu_ = add<QMenuBar>(this, QStringLiteral("MenuBar1"), -1, QString(), {0, 0, kDesign.width(), 330},
                           ui::msSansSerif(9.75));
     menu_->setNativeMenuBar(false);
     setBackground(menu_, ui::kLightGrey);
@@ -74,7 +73,7 @@ Kuesta0::Kuesta0(std::shared_ptr<QuizShared> shared, QWidget* parent)
         shuffle_->setChecked(shared_->shuffleAnswers);
     }
 
-    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 10080, kScreenWidth, 1440});
+    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 10080, kDesign.width(), 1440});
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setBackground(bar, ui::kLightGrey);
 

@@ -3,6 +3,7 @@
 #include "quiz/Kuesta.h"
 #include "quiz/Kuesta0.h"
 #include "quiz/WindowLook.h"
+#include "ui/DesignSizes.h"
 #include "ui/TitleScreen.h"
 #include "ui/WindowRoutines.h"
 
@@ -11,29 +12,26 @@
 namespace vendora::quiz {
 
 namespace {
-// Full-screen windows are designed on the classic 1024 × 768 screen.
-constexpr double kScreenWidth = 15360;
-constexpr double kScreenHeight = 11520;
+constexpr QSizeF kDesign = ui::kLargeScreenTwips;
 }  // namespace
 
 Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
-    : ui::Form(parent, QStringLiteral("KUESTA00"), QString(), {kScreenWidth, kScreenHeight}),
-      shared_(std::move(shared)) {
+    : ui::Form(parent, QStringLiteral("KUESTA00"), QString(), kDesign), shared_(std::move(shared)) {
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->intro = this;
 
-    paintLabel(add<QLabel>(this, QStringLiteral("Label1"), -1, QStringLiteral("MARKETING"), {0, 420, kScreenWidth, 1500},
-                           ui::arialBold(60)),
+    paintLabel(add<QLabel>(this, QStringLiteral("Label1"), -1, QStringLiteral("MARKETING"),
+                           {0, 420, kDesign.width(), 1500}, ui::arialBold(60)),
                ui::kWhite);
-    paintLabel(add<QLabel>(this, QStringLiteral("Label2"), -1, QStringLiteral("Vendora"), {0, 1860, kScreenWidth, 800},
-                           ui::arialBold(27.75, true)),
+    paintLabel(add<QLabel>(this, QStringLiteral("Label2"), -1, QStringLiteral("Vendora"),
+                           {0, 1860, kDesign.width(), 800}, ui::arialBold(27.75, true)),
                ui::kLightYellow);
     paintLabel(add<QLabel>(this, QStringLiteral("Label3"), -1, QStringLiteral("Curso de introducción al marketing"),
-                           {0, 2700, kScreenWidth, 480}, ui::arialBold(15.75, true)),
+                           {0, 2700, kDesign.width(), 480}, ui::arialBold(15.75, true)),
                ui::kWhite);
     paintLabel(add<QLabel>(this, QStringLiteral("Label4"), -1, QStringLiteral("22 temas  ·  10 preguntas por tema"),
-                           {0, 3180, kScreenWidth, 420}, ui::arialBold(12)),
+                           {0, 3180, kDesign.width(), 420}, ui::arialBold(12)),
                ui::kPaleCyan);
 
     auto* shadow = add<QLabel>(this, QStringLiteral("Shape1"), -1, QString(), {3420, 4200, 8880, 1320});
@@ -47,23 +45,24 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     setBackground(panel, ui::kLightGrey);
 
     line1_ = paintLabel(add<QLabel>(this, QStringLiteral("Label5"), -1, QStringLiteral("Compruebe sus conocimientos"),
-                                    {0, 6240, kScreenWidth, 700}, ui::arialBold(20.25)),
+                                    {0, 6240, kDesign.width(), 700}, ui::arialBold(20.25)),
                         ui::kLightRed);
     line1_->hide();
 
     line2_ = paintLabel(add<QLabel>(this, QStringLiteral("Label6"), -1, QStringLiteral("¡Demuestre lo que sabe!"),
-                                    {0, 7260, kScreenWidth, 800}, ui::arialBold(24)),
+                                    {0, 7260, kDesign.width(), 800}, ui::arialBold(24)),
                         ui::kLightRed);
     line2_->hide();
 
     goodbye_ = paintLabel(add<QLabel>(this, QStringLiteral("Label7"), -1, QStringLiteral("¡Hasta pronto!"),
-                                      {0, 6360, kScreenWidth, 1500}, ui::arialBold(48, true)),
+                                      {0, 6360, kDesign.width(), 1500}, ui::arialBold(48, true)),
                           ui::kYellow);
     goodbye_->hide();
 
-    bottom_ = paintLabel(add<QLabel>(this, QStringLiteral("Label8"), -1, QStringLiteral("Pulse cualquier tecla para seguir"),
-                                     {0, 10560, kScreenWidth, 480}, ui::arialBold(12)),
-                         ui::kBlue);
+    bottom_ =
+        paintLabel(add<QLabel>(this, QStringLiteral("Label8"), -1, QStringLiteral("Pulse cualquier tecla para seguir"),
+                               {0, 10560, kDesign.width(), 480}, ui::arialBold(12)),
+                   ui::kBlue);
 
     fillScreen();
     ui::CentrarVentana(this);

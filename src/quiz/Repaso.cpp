@@ -4,6 +4,7 @@
 #include "quiz/GlobalHelpKey.h"
 #include "quiz/Kuesta.h"
 #include "quiz/WindowLook.h"
+#include "ui/DesignSizes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,8 +15,7 @@
 namespace vendora::quiz {
 
 namespace {
-constexpr double kScreenWidth = 15360;
-constexpr double kScreenHeight = 11520;
+constexpr QSizeF kDesign = ui::kLargeScreenTwips;
 const QString kTermScheme = QStringLiteral("termino");
 }  // namespace
 
@@ -45,8 +45,7 @@ QString reviewHtml(const std::vector<ReviewItem>& items) {
 
 Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& chapterTitle, ChapterTest test,
                std::vector<ReviewItem> items, QWidget* parent)
-    : ui::Form(parent, QStringLiteral("Repaso"), QStringLiteral("REPASO DE LAS PREGUNTAS FALLADAS"),
-               {kScreenWidth, kScreenHeight}),
+    : ui::Form(parent, QStringLiteral("Repaso"), QStringLiteral("REPASO DE LAS PREGUNTAS FALLADAS"), kDesign),
       shared_(std::move(shared)),
       chapter_(chapter),
       chapterTitle_(chapterTitle),
@@ -74,7 +73,7 @@ Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
         if (url.scheme() == kTermScheme) openTerm(url.path());
     });
 
-    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 9960, kScreenWidth, 1560});
+    auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 9960, kDesign.width(), 1560});
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     repeat_ = add<QPushButton>(bar, QStringLiteral("Command1"), -1, QStringLiteral("Repetir las falladas"),

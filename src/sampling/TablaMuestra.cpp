@@ -13,15 +13,13 @@
 namespace vendora::sampling {
 namespace {
 
-constexpr double kDesignWidth = 6240;
-constexpr double kDesignHeight = 4920;
+constexpr QSizeF kDesign{6240, 4920};
 constexpr double kGridWidth = 5760;
 
 }  // namespace
 
 TablaMuestra::TablaMuestra(ui::AppContext& context, QWidget* parent, const SizeTable& table)
-    : Form(parent, QStringLiteral("TablaMuestra"), QStringLiteral("TAMAÑOS DE LA MUESTRA"),
-           {kDesignWidth, kDesignHeight}),
+    : Form(parent, QStringLiteral("TablaMuestra"), QStringLiteral("TAMAÑOS DE LA MUESTRA"), kDesign),
       context_(context),
       table_(table) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -87,7 +85,7 @@ TablaMuestra::TablaMuestra(ui::AppContext& context, QWidget* parent, const SizeT
     });
     connect(close, &QPushButton::clicked, this, [this] { closeFromCode(); });
 
-    resizeTwips(kDesignWidth, kDesignHeight);
+    resizeTwips(kDesign.width(), kDesign.height());
     setFixedSize(size());
     ui::CentrarVentana(this);
 }

@@ -73,6 +73,15 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
                       {4200, top, 240, 300}, kBoldFont);
         bar(holder, which, name, index, Qt::Horizontal, 480, top, 3720, 300);
     };
+    // A row of the population frames: a caption, its figure's box (named by the caption without
+    // its colon) and under them the bar that moves the figure. Box and bar share the index.
+    const auto figureRow = [&](QWidget* holder, double rowTop, Bar which, int index, const QString& labelName,
+                               const QString& caption, const QString& boxName, const QString& barName) {
+        label(holder, labelName, caption, 240, rowTop, 2400, 360);
+        QLineEdit* figure = box(holder, boxName, index, caption.section(QLatin1Char(':'), 0, 0), 2640, rowTop, 1200);
+        horizontal(holder, which, barName, index, rowTop + 480);
+        return figure;
+    };
 
     QGroupBox* proportions = frame(QStringLiteral("Frame1"), QStringLiteral("Proporciones"), 240, 240, 4200, 3720);
     // The vertical bar's "+" is above it and its "-" below.
@@ -95,23 +104,21 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     }
 
     QGroupBox* infinite = frame(QStringLiteral("Frame3"), QStringLiteral("Población infinita"), 4680, 240, 4680, 2280);
-    label(infinite, QStringLiteral("Label3"), QStringLiteral("Error de muestreo (%): "), 240, 300, 2400, 360);
-    boxes_[2] = box(infinite, QStringLiteral("Text3"), 0, QStringLiteral("Error de muestreo (%)"), 2640, 300, 1200);
-    horizontal(infinite, Bar::InfiniteError, QStringLiteral("HScroll1"), 0, 780);
-    label(infinite, QStringLiteral("Label4"), QStringLiteral("Tamaño de la muestra:"), 240, 1260, 2400, 360);
-    boxes_[3] = box(infinite, QStringLiteral("Text3"), 1, QStringLiteral("Tamaño de la muestra"), 2640, 1260, 1200);
-    horizontal(infinite, Bar::InfiniteSize, QStringLiteral("HScroll1"), 1, 1740);
+    boxes_[2] =
+        figureRow(infinite, 300, Bar::InfiniteError, 0, QStringLiteral("Label3"),
+                  QStringLiteral("Error de muestreo (%): "), QStringLiteral("Text3"), QStringLiteral("HScroll1"));
+    boxes_[3] = figureRow(infinite, 1260, Bar::InfiniteSize, 1, QStringLiteral("Label4"),
+                          QStringLiteral("Tamaño de la muestra:"), QStringLiteral("Text3"), QStringLiteral("HScroll1"));
 
     QGroupBox* finite = frame(QStringLiteral("Frame4"), QStringLiteral("Población finita"), 4680, 2640, 4680, 3600);
-    label(finite, QStringLiteral("Label5"), QStringLiteral("Tamaño de la población:"), 240, 300, 2400, 360);
-    boxes_[4] = box(finite, QStringLiteral("Text4"), -1, QStringLiteral("Tamaño de la población"), 2640, 300, 1200);
-    horizontal(finite, Bar::Population, QStringLiteral("HScroll3"), -1, 780);
-    label(finite, QStringLiteral("Label6"), QStringLiteral("Error de muestreo (%): "), 240, 1380, 2400, 360);
-    boxes_[5] = box(finite, QStringLiteral("Text5"), 0, QStringLiteral("Error de muestreo (%)"), 2640, 1380, 1200);
-    horizontal(finite, Bar::FiniteError, QStringLiteral("HScroll2"), 0, 1860);
-    label(finite, QStringLiteral("Label7"), QStringLiteral("Tamaño de la muestra:"), 240, 2460, 2400, 360);
-    boxes_[6] = box(finite, QStringLiteral("Text5"), 1, QStringLiteral("Tamaño de la muestra"), 2640, 2460, 1200);
-    horizontal(finite, Bar::FiniteSize, QStringLiteral("HScroll2"), 1, 2940);
+    boxes_[4] =
+        figureRow(finite, 300, Bar::Population, -1, QStringLiteral("Label5"), QStringLiteral("Tamaño de la población:"),
+                  QStringLiteral("Text4"), QStringLiteral("HScroll3"));
+    boxes_[5] =
+        figureRow(finite, 1380, Bar::FiniteError, 0, QStringLiteral("Label6"),
+                  QStringLiteral("Error de muestreo (%): "), QStringLiteral("Text5"), QStringLiteral("HScroll2"));
+    boxes_[6] = figureRow(finite, 2460, Bar::FiniteSize, 1, QStringLiteral("Label7"),
+                          QStringLiteral("Tamaño de la muestra:"), QStringLiteral("Text5"), QStringLiteral("HScroll2"));
 
     salir_ = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {1440, 5520, 1800, 600},
                               kFigureFont);

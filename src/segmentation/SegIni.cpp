@@ -3,6 +3,7 @@
 #include "segmentation/MarketPicture.h"
 #include "segmentation/SegmentarWindow.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Look.h"
 #include "ui/TitleScreen.h"
 #include "ui/Twips.h"
@@ -13,8 +14,7 @@
 namespace vendora::segmentation {
 namespace {
 
-constexpr double kWidth = 9600;
-constexpr double kHeight = 7200;
+constexpr QSizeF kDesign = ui::kSmallScreenTwips;
 
 // The animation, in design twips: the picture starts at 1000, moves 120 screen twips a tick, and
 // the segmented market shows while its left edge is over the frame.
@@ -33,17 +33,16 @@ const ui::FontSpec kCaptionFont{QStringLiteral("Arial"), 12, true, false, true};
 }  // namespace
 
 SegIni::SegIni(ui::AppContext& context, QWidget* parent)
-    : TitleWindow(context, parent, QStringLiteral("SegIni"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"),
-                  QSizeF(kWidth, kHeight)),
+    : TitleWindow(context, parent, QStringLiteral("SegIni"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"), kDesign),
       context_(context) {
     showFullScreenFrameless();
     ui::setBackground(this, ui::kGreen);
-    k_ = ui::Twips::screenTwips().width() / kWidth;
+    k_ = ui::Twips::screenTwips().width() / kDesign.width();
 
     addTitleLabel(QStringLiteral("Label1"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"),
-                  {QStringLiteral("Arial"), 24, true, true}, ui::kYellow, QRectF(0, 300, kWidth, 720));
+                  {QStringLiteral("Arial"), 24, true, true}, ui::kYellow, QRectF(0, 300, kDesign.width(), 720));
     addTitleLabel(QStringLiteral("Label2"), QStringLiteral("Perfiles de segmentos en una muestra de 2.000 personas"),
-                  {QStringLiteral("Arial"), 12, true}, ui::kWhite, QRectF(0, 1020, kWidth, 360));
+                  {QStringLiteral("Arial"), 12, true}, ui::kWhite, QRectF(0, 1020, kDesign.width(), 360));
 
     unsegmented_ = new MarketPicture(MarketPicture::Kind::Unsegmented, this);
     ui::nameControl(unsegmented_, QStringLiteral("Image1"), -1, QStringLiteral("Mercado sin segmentar"));
@@ -71,10 +70,10 @@ SegIni::SegIni(ui::AppContext& context, QWidget* parent)
     magnifier_->raise();
 
     addTitleLabel(QStringLiteral("Label5"), QStringLiteral("MARKETING  Vendora  ·  Ejercicios de aplicación"),
-                  {QStringLiteral("Arial"), 14, true, true}, ui::kWhite, QRectF(0, 5600, kWidth, 420));
-    pressAnyKey_ = continueOnAnyKey(QStringLiteral("Label6"), QRectF(0, 6450, kWidth, 360),
-                                    {QStringLiteral("Arial"), 10, true}, ui::kMintGreen, true, 0,
-                                    [this] { continueToWork(); });
+                  {QStringLiteral("Arial"), 14, true, true}, ui::kWhite, QRectF(0, 5600, kDesign.width(), 420));
+    pressAnyKey_ =
+        continueOnAnyKey(QStringLiteral("Label6"), QRectF(0, 6450, kDesign.width(), 360),
+                         {QStringLiteral("Arial"), 10, true}, ui::kMintGreen, true, 0, [this] { continueToWork(); });
 
     connect(&animation_, &QTimer::timeout, this, [this] { tick(); });
     animation_.start(kTickMs);

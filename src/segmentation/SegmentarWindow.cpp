@@ -5,6 +5,7 @@
 #include "segmentation/ProfileText.h"
 #include "shell/ModuleHelp.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Grid.h"
 #include "ui/Look.h"
 #include "ui/ResultExport.h"
@@ -16,9 +17,6 @@
 
 namespace vendora::segmentation {
 namespace {
-
-constexpr double kWidth = 9480;
-constexpr double kHeight = 6795;
 
 // The figures' small buttons and the tests panel, in room the classic window left free.
 const ui::FontSpec kSmallFont{QStringLiteral("MS Sans Serif"), 7, false};
@@ -48,7 +46,7 @@ QLabel* label(ui::Form* form, const QString& text, const QString& name, const QR
 }  // namespace
 
 SegmentarWindow::SegmentarWindow(ui::AppContext& context, Sample sample, QWidget* parent)
-    : Form(parent, QStringLiteral("Segmentar"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QSizeF(kWidth, kHeight)),
+    : Form(parent, QStringLiteral("Segmentar"), QStringLiteral("SEGMENTACIÓN DEL MERCADO"), ui::kExerciseWindowTwips),
       context_(context),
       sample_(std::move(sample)) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "shell/ModuleHelp.h"
 #include "simulator/OpcionVisible.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Look.h"
 #include "ui/Spinner.h"
 
@@ -16,13 +17,12 @@
 namespace vendora::simulator {
 namespace {
 
-constexpr double kWidth = kScreenWidth;
-constexpr double kHeight = 7200;
+constexpr QSizeF kDesign = ui::kSmallScreenTwips;
 
 }  // namespace
 
 Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
-    : TitleWindow(context, parent, QStringLiteral("SGC03_1"), QStringLiteral("S G C - 0 3"), QSizeF(kWidth, kHeight)),
+    : TitleWindow(context, parent, QStringLiteral("SGC03_1"), QStringLiteral("S G C - 0 3"), kDesign),
       context_(context),
       setup_(std::move(setup)) {
     ui::setFixedBorder(this);
@@ -34,13 +34,13 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
     addTitleLabel(QStringLiteral("Label2"), QStringLiteral("Vendora"), {arial, 14, true, true}, Qt::white,
                   QRectF(300, 840, 4200, 420));
     addTitleLabel(QStringLiteral("Label3"), QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING"), {arial, 20, true},
-                  ui::kYellow, QRectF(0, 1500, kWidth, 600));
+                  ui::kYellow, QRectF(0, 1500, kDesign.width(), 600));
     addTitleLabel(QStringLiteral("Label4"), QStringLiteral("SGC - 03"), {arial, 36, true, true}, ui::kYellow,
-                  QRectF(0, 2100, kWidth, 900));
+                  QRectF(0, 2100, kDesign.width(), 900));
     addTitleLabel(QStringLiteral("Label5"), QStringLiteral("Mi empresa frente a «Alfa» y «Omega»"), {arial, 12, true},
-                  ui::kSimulatorLilac, QRectF(0, 3000, kWidth, 360));
+                  ui::kSimulatorLilac, QRectF(0, 3000, kDesign.width(), 360));
     addTitleLabel(QStringLiteral("Label6"), QStringLiteral("Hasta 20 trimestres de decisiones comerciales"),
-                  {arial, 11, false, true}, ui::kSimulatorLilac, QRectF(0, 3360, kWidth, 360));
+                  {arial, 11, false, true}, ui::kSimulatorLilac, QRectF(0, 3360, kDesign.width(), 360));
 
     // Pictures take their kind when made, so they are placed here rather than by the factory.
     auto* chart = new shell::Illustration(shell::Illustration::Kind::SalesChart, this);

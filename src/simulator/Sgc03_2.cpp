@@ -5,6 +5,7 @@
 #include "simulator/OpcionVisible.h"
 #include "simulator/Trimestre.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Look.h"
 #include "ui/Spinner.h"
@@ -19,7 +20,6 @@
 namespace vendora::simulator {
 namespace {
 
-constexpr double kHeight = 7200;
 // The captions of the two figure panels and the width of each figure column.
 constexpr double kCaptionWidth = 2880;
 constexpr double kFigureWidth = 680;
@@ -28,8 +28,7 @@ constexpr double kFigureWidth = 680;
 
 Sgc03_2::Sgc03_2(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
     : SimulatorScreen(context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_2"),
-                      QStringLiteral("D E C I S I O N E S"), QSizeF(kScreenWidth, kHeight),
-                      ui::kSimulatorDecisionTeal) {
+                      QStringLiteral("D E C I S I O N E S"), ui::kSmallScreenTwips, ui::kSimulatorDecisionTeal) {
     build();
     fill();
     fillScreen();

@@ -7,6 +7,7 @@
 #include "simulator/FilasResultado.h"
 #include "simulator/Informe.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Look.h"
 #include "ui/ResultExport.h"
 #include "ui/Twips.h"
@@ -39,7 +40,8 @@ QString firmName(int f) {
 
 Sgc03_3::Sgc03_3(ui::AppContext& context, SetupPtr setup, EstadoSimulacion state, QWidget* parent)
     : SimulatorScreen(context, std::move(setup), std::move(state), parent, QStringLiteral("SGC03_3"),
-                      QStringLiteral("R E S U L T A D O S"), QSizeF(kScreenWidth, kHeight), ui::kSimulatorResultsNavy) {
+                      QStringLiteral("R E S U L T A D O S"), QSizeF(ui::kSmallScreenTwips.width(), kHeight),
+                      ui::kSimulatorResultsNavy) {
     build();
     fillScreen();
     centre();

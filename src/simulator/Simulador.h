@@ -22,9 +22,6 @@ struct SimuladorSetup {
 };
 using SetupPtr = std::shared_ptr<const SimuladorSetup>;
 
-// The design width of every simulator screen, in twips.
-inline constexpr double kScreenWidth = 9600;
-
 // The state file in the user's data directory and a clock-seeded generator.
 SetupPtr defaultSetup(ui::AppContext& context);
 

@@ -3,6 +3,7 @@
 #include "shell/ModuleHelp.h"
 #include "transport/Transp2.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/Look.h"
 #include "ui/WindowRoutines.h"
 
@@ -16,9 +17,6 @@
 
 namespace vendora::transport {
 namespace {
-
-constexpr double kWidth = 9480;
-constexpr double kHeight = 6795;
 
 // Decorative pictures: origins shipping to points of sale, and the grid of routes with a loop.
 class RoutesPicture : public QWidget {
@@ -81,7 +79,7 @@ private:
 
 Transp1::Transp1(ui::AppContext& context, QWidget* parent)
     : TitleWindow(context, parent, QStringLiteral("TRANSP1"),
-                  QStringLiteral("DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA"), QSizeF(kWidth, kHeight)) {
+                  QStringLiteral("DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA"), ui::kExerciseWindowTwips) {
     setAttribute(Qt::WA_DeleteOnClose);
     showFixedCentred();
     ui::PintarDegradado(this, 1, 0, 0);

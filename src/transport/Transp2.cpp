@@ -7,6 +7,7 @@
 #include "transport/TransportFile.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
+#include "ui/DesignSizes.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Look.h"
 #include "ui/ScreenPrint.h"
@@ -26,9 +27,6 @@
 
 namespace vendora::transport {
 namespace {
-
-constexpr double kWidth = 9480;
-constexpr double kHeight = 6795;
 
 // Cell (i, j) of the grid, 0-based, at tops and lefts within the grid panel.
 constexpr std::array<double, kMaxOrigins> kCellTops{270, 1290, 2310, 3330};
@@ -77,7 +75,7 @@ QString qs(const std::string& text) {
 
 Transp2::Transp2(ui::AppContext& context, bool demonstration, QWidget* parent)
     : Form(parent, QStringLiteral("TRANSP2"), QStringLiteral("DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA"),
-           QSizeF(kWidth, kHeight)),
+           ui::kExerciseWindowTwips),
       context_(context),
       case_(newCase(kMaxOrigins, kMaxDestinations)) {
     setAttribute(Qt::WA_DeleteOnClose);

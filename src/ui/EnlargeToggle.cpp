@@ -20,7 +20,7 @@ void EnlargeToggle::enlarge(const QRectF& area) {
         wasVisible_.push_back(w && w->isVisible());
         if (w) w->hide();
     }
-    window_->place(graph_, area.left(), area.top(), area.width(), area.height());
+    window_->place(graph_, area);
     graph_->raise();
     enlarged_ = true;
     graph_->update();
@@ -42,7 +42,7 @@ void EnlargeToggle::restore() {
         window_->setGeometry(normalGeometry_);
         maximised_ = false;
     }
-    window_->place(graph_, saved_.left(), saved_.top(), saved_.width(), saved_.height());
+    window_->place(graph_, saved_);
     for (int i = 0; i < hide_.size(); ++i)
         if (hide_[i] && wasVisible_.value(i)) hide_[i]->show();
     enlarged_ = false;

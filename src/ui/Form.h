@@ -38,6 +38,9 @@ public:
 
     // Places a control at a design position in twips; placing it again moves it.
     void place(QWidget* control, double left, double top, double width, double height);
+    void place(QWidget* control, const QRectF& twips) {
+        place(control, twips.left(), twips.top(), twips.width(), twips.height());
+    }
     QRectF designGeometry(QWidget* control) const;
     // A design font for a control, enlarged with the window.
     void setControlFont(QWidget* control, const FontSpec& font);
@@ -52,7 +55,7 @@ public:
         auto* created = new T(holder);
         setCaption(created, caption);
         nameControl(created, name, index, caption);
-        place(created, twips.left(), twips.top(), twips.width(), twips.height());
+        place(created, twips);
         if (font) setControlFont(created, *font);
         return created;
     }
