@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Exercises.h"
+#include "ui/WindowRoutines.h"
 
 namespace vendora::app {
 
@@ -27,9 +28,7 @@ shell::MenuWindow* Application::showMenu() {
             context_, [this](int option) { return openExercise(option, context_); }, startup_.get());
         context_.windows.add(menu_);
     }
-    menu_->show();
-    menu_->raise();
-    menu_->activateWindow();
+    ui::showInFront(menu_);
     return menu_;
 }
 

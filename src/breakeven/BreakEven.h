@@ -3,6 +3,7 @@
 // nine-row table around it and the percentage rule of the sensitivity analysis.
 
 #include "core/NumberText.h"
+#include "core/TextTable.h"
 
 #include <array>
 #include <cstdint>
@@ -81,5 +82,9 @@ BreakEvenTexts breakEvenTexts(const BreakEvenResult& result, const core::NumberS
 // The table's column headings.
 inline constexpr std::array<std::string_view, 5> kTableHeadings{"Cantidad", "Ingresos", "Ctes. variables",
                                                                 "Costes totales", "Beneficios"};
+
+// The break-even table as a table of results (headings and the nine rows, two decimals), for the
+// clipboard and CSV.
+core::TextTable breakEvenTable(const BreakEvenResult& result);
 
 }  // namespace vendora::breakeven

@@ -1,4 +1,5 @@
 #include "breakeven/BreakEvenGraph.h"
+#include "core/Trim.h"
 
 #include <algorithm>
 
@@ -10,12 +11,6 @@ const core::SceneFont kGraphFont{"Arial", 8.25};
 constexpr core::SceneColour kBlack{0, 0, 0};
 constexpr std::size_t kLabelField = 10;  // characters of a value label
 constexpr double kLabelGap = 90;         // twips kept between two quantity labels
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -65,8 +60,8 @@ core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResu
     // The quantities under every tick, or under every second or fourth one when they would touch.
     double widest = 0;
     for (const FilaPuntoMuerto& row : r.rows)
-        widest = std::max(widest,
-                          core::estimatedTextWidth(trimmed(graphLabel(row.quantity, separators)), kGraphFont.points));
+        widest = std::max(
+            widest, core::estimatedTextWidth(core::trimmed(graphLabel(row.quantity, separators)), kGraphFont.points));
     const double tickSpacing = (R - L) / 8;
     std::size_t every = 1;
     while (every < 8 && every * tickSpacing < widest + kLabelGap) every *= 2;

@@ -66,14 +66,4 @@ OperatingTexts operatingTexts(const OperatingFigures& figures, const core::Numbe
     return texts;
 }
 
-core::TextTable breakEvenTable(const BreakEvenResult& result) {
-    core::TextTable table;
-    table.rows.emplace_back(kTableHeadings.begin(), kTableHeadings.end());
-    for (const FilaPuntoMuerto& row : result.rows)
-        table.rows.push_back({core::tableNumber(row.quantity, 2), core::tableNumber(row.revenue, 2),
-                              core::tableNumber(row.variableCosts, 2), core::tableNumber(row.totalCosts, 2),
-                              core::tableNumber(row.profit, 2)});
-    return table;
-}
-
 }  // namespace vendora::breakeven

@@ -12,12 +12,10 @@
 
 #include "breakeven/BreakEven.h"
 #include "core/NumberText.h"
-#include "core/TextTable.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace vendora::breakeven {
 
@@ -66,9 +64,5 @@ struct OperatingTexts {
     std::string target;
 };
 OperatingTexts operatingTexts(const OperatingFigures& figures, const core::NumberSeparators& separators);
-
-// The break-even table as a table of results (headings and the nine rows, two decimals), for the
-// clipboard and CSV.
-core::TextTable breakEvenTable(const BreakEvenResult& result);
 
 }  // namespace vendora::breakeven

@@ -37,6 +37,12 @@ void Invocation::printJson(const nlohmann::json& object) const {
     out << object.dump() << '\n';
 }
 
+std::filesystem::path Invocation::installedFile(const std::string& bareName, const std::string& missing) const {
+    const std::optional<std::filesystem::path> path = locations.findInstalled(bareName);
+    if (!path) throw FileError(bareName, 0, missing);
+    return *path;
+}
+
 int Invocation::refuse(const std::string& text) const {
     if (json)
         printJson({{"refusal", text}});

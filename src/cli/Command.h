@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -46,6 +47,9 @@ struct Invocation {
     void printJson(const nlohmann::json& object) const;
     // A refusal of the input: the text alone on a line, or {"refusal": text} in JSON; kRefused.
     int refuse(const std::string& text) const;
+    // The installed data file of that bare name; a file error saying `missing` when neither the
+    // current directory nor the data directory holds it.
+    std::filesystem::path installedFile(const std::string& bareName, const std::string& missing) const;
 };
 
 // Parsing of numbers given on the command line; a bad one is a usage error naming the argument.

@@ -3,9 +3,11 @@
 #include "cli/Command.h"
 #include "core/NumberText.h"
 #include "core/TextTable.h"
+#include "core/Trim.h"
 #include "demand/DemandComparison.h"
 #include "demand/DemandFile.h"
 #include "demand/DemandModel.h"
+#include "demand/DemandTables.h"
 
 #include <fstream>
 
@@ -23,11 +25,6 @@ int refuse(Invocation& call, int model, const std::string& text) {
     else
         call.out << text << '\n';
     return kRefused;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Every model fitted to the file's pairs, models 5 to 7 with the one potential given.
@@ -105,11 +102,10 @@ int run(Invocation& call) {
 
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
     call.out << result.titulo << '\n' << TextoCoeficientes(result, separators) << '\n';
-    call.out << (demandCase.instrument ? trimmed(demandCase.name) : std::string(kEncabezadoPrecio))
-             << "\tDemanda real (Q)\t" << kEncabezadoEstimada << '\n';
+    call.out << encabezadoVariable(demandCase) << "\tDemanda real (Q)\t" << kEncabezadoEstimada << '\n';
     const std::vector<DemandRow>& rows = demandCase.rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        call.out << trimmed(rows[i].x) << '\t' << trimmed(rows[i].q) << '\t'
+        call.out << core::trimmed(rows[i].x) << '\t' << core::trimmed(rows[i].q) << '\t'
                  << textoEstimacion(result, (*pairs)[i].x, separators) << '\n';
     return kComputed;
 }

@@ -9,13 +9,12 @@ namespace {
 
 int run(Invocation& call) {
     const std::string text = call.positionals(1)[0];
-    const auto path = call.locations.findInstalled("glosario.dat");
-    if (!path) throw FileError("glosario.dat", 0, "el glosario no está instalado: no se encuentra el fichero");
-    if (const auto problem = glossary::glossaryFileProblem(*path)) throw FileError(path->string(), 0, *problem);
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) throw FileError(path->string(), 0, "no se puede leer");
+    const std::filesystem::path path = call.installedFile(glossary::kGlossaryFileName, glossary::kGlossaryNotFound);
+    if (const auto problem = glossary::glossaryFileProblem(path)) throw FileError(path.string(), 0, *problem);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileError(path.string(), 0, "no se puede leer");
     glossary::GlossaryFile file(in);
-    if (file.count() == 0) throw FileError(path->string(), 0, "el glosario no está instalado: el fichero está vacío");
+    if (file.count() == 0) throw FileError(path.string(), 0, "el glosario no está instalado: el fichero está vacío");
 
     const int index = glossary::searchGlossary(file, text);
     const glossary::GlossaryRecord record = file.record(index + 1);

@@ -12,10 +12,9 @@ namespace {
 
 // The glossary's headwords for --terms; a glossary that is missing or unusable is a file error.
 glossary::TermMatcher glossaryMatcher(const Invocation& call) {
-    const auto path = call.locations.findInstalled("glosario.dat");
-    if (!path) throw FileError("glosario.dat", 0, "el glosario no está instalado: no se encuentra el fichero");
-    glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(*path);
-    if (!read.problem.empty()) throw FileError(path->string(), 0, read.problem);
+    const std::filesystem::path path = call.installedFile(glossary::kGlossaryFileName, glossary::kGlossaryNotFound);
+    glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(path);
+    if (!read.problem.empty()) throw FileError(path.string(), 0, read.problem);
     return glossary::TermMatcher(std::move(read.terms));
 }
 
@@ -26,10 +25,10 @@ int run(Invocation& call) {
     if (chapter < 1 || chapter > quiz::kChapters)
         throw UsageError("CHAPTER: «" + argument + "» no es un tema; los temas van del 1 al 22");
 
-    const auto path = call.locations.findInstalled(quiz::kBankFileName);
-    if (!path) throw FileError(quiz::kBankFileName, 0, "no se encuentra el fichero de preguntas");
-    const quiz::ChapterRead read = quiz::readChapterTest(*path, static_cast<int>(chapter));
-    if (!read.test) throw FileError(path->string(), 0, read.error);
+    const std::filesystem::path path =
+        call.installedFile(quiz::kBankFileName, "no se encuentra el fichero de preguntas");
+    const quiz::ChapterRead read = quiz::readChapterTest(path, static_cast<int>(chapter));
+    if (!read.test) throw FileError(path.string(), 0, read.error);
     const quiz::ChapterTest& test = *read.test;
     const std::optional<glossary::TermMatcher> terms =
         withTerms ? std::optional<glossary::TermMatcher>(glossaryMatcher(call)) : std::nullopt;

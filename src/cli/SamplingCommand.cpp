@@ -48,16 +48,10 @@ int runTable(Invocation& call, const sampling::SamplingState& state) {
         return kComputed;
     }
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
-    const auto size = [&](double value) { return core::formatNumber(value, "###,###,###", separators); };
     call.out << "Poseen el atributo:   p = " << core::plainNumber(table.p, separators) << '\n'
              << "No poseen el atributo:   q = " << core::plainNumber(table.q, separators) << '\n'
-             << "Tamaño de la población: " << size(double(table.population)) << '\n';
-    for (std::size_t col = 0; col < sampling::kSizeTableHeadings.size(); ++col)
-        call.out << (col ? "\t" : "") << sampling::kSizeTableHeadings[col];
-    call.out << '\n';
-    for (const sampling::SizeTableRow& row : table.rows)
-        call.out << row.errorPercent << '\t' << size(row.infinite[0]) << '\t' << size(row.finite[0]) << '\t'
-                 << size(row.infinite[1]) << '\t' << size(row.finite[1]) << '\n';
+             << "Tamaño de la población: " << sampling::sizeText(double(table.population), separators) << '\n';
+    call.out << core::toTabSeparated(sampling::sizeTableDisplay(table, separators));
     return kComputed;
 }
 

@@ -1,6 +1,7 @@
 // vendora-cli segment: the profile of the segmentation sample and of the segment of the ticked
 // categories, through the window's own engine.
 #include "cli/Command.h"
+#include "core/Trim.h"
 #include "segmentation/ProfileText.h"
 #include "segmentation/Segment.h"
 
@@ -29,9 +30,7 @@ Sample sampleFrom(Invocation& call, const std::optional<std::string>& given) {
     if (given) {
         path = *given;
     } else {
-        const auto installed = call.locations.findInstalled(kSampleFileName);
-        if (!installed) throw FileError(kSampleFileName, 0, "la muestra no está instalada: no se encuentra el fichero");
-        path = *installed;
+        path = call.installedFile(kSampleFileName, "la muestra no está instalada: no se encuentra el fichero");
     }
     auto sample = loadSample(path);
     if (!sample) throw FileError(path.string(), sample.problem().line, sample.problem().message);
@@ -43,11 +42,6 @@ nlohmann::json countsJson(const CategoryCounts& counts) {
     for (int v = 0; v < kVariableCount; ++v)
         variables.push_back(std::vector<int>(counts[v].begin(), counts[v].begin() + kVariables[v].categoryCount));
     return variables;
-}
-
-std::string trimmed(const std::string& cell) {
-    const auto end = cell.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : cell.substr(0, end + 1);
 }
 
 // For each variable, its test of the segment against the rest; null figures when there is none.
@@ -72,8 +66,8 @@ void printText(std::ostream& out, const Sample& sample, const Segment& segment, 
     for (std::size_t i = 0; i < sampleRows.size(); ++i) {
         const SegmentVariable& variable = kVariables[sampleRows[i].variable];
         out << variable.name << '\t' << variable.categories[sampleRows[i].code - 1] << '\t'
-            << trimmed(sampleRows[i].count) << '\t' << trimmed(sampleRows[i].percent) << '\t'
-            << trimmed(segmentRows[i].count) << '\t' << trimmed(segmentRows[i].percent) << '\n';
+            << core::trimmedRight(sampleRows[i].count) << '\t' << core::trimmedRight(sampleRows[i].percent) << '\t'
+            << core::trimmedRight(segmentRows[i].count) << '\t' << core::trimmedRight(segmentRows[i].percent) << '\n';
     }
     out << "TOTAL\t\t2.000\t\t" << segmentSizeText(segment.size, separators) << '\n';
     out << "Segmento frente al resto de la muestra\n";

@@ -121,4 +121,21 @@ std::size_t utf8Length(std::string_view utf8) {
     return count;
 }
 
+std::string upperCp1252(std::string bytes) {
+    for (char& c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        int upper = b;
+        if (b >= 'a' && b <= 'z')
+            upper = b - 0x20;
+        else if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
+            upper = b - 0x20;  // à..þ except ÷
+        else if (b == 0x9A || b == 0x9C || b == 0x9E)
+            upper = b - 0x10;  // š œ ž
+        else if (b == 0xFF)
+            upper = 0x9F;  // ÿ
+        c = static_cast<char>(upper);
+    }
+    return bytes;
+}
+
 }  // namespace vendora::core

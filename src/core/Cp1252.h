@@ -29,4 +29,8 @@ std::size_t utf8SequenceLength(unsigned char lead);
 // Appends the UTF-8 form of the character `c`.
 void appendUtf8(std::string& out, char32_t c);
 
+// Upper case of code page 1252 text, byte by byte: a-z and the accented small letters, including
+// š, œ, ž and ÿ, whose capitals stand among 0x80-0x9F. ß and µ have no capital here.
+std::string upperCp1252(std::string bytes);
+
 }  // namespace vendora::core

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/TextFile.h"
+#include "core/Trim.h"
 
 #include <cmath>
 
@@ -10,13 +11,6 @@ namespace {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 std::vector<std::string> readLines(std::istream& in) {
@@ -147,7 +141,7 @@ std::string ValueReader::text(const std::string& what) {
         const std::string& text = lines_[line_];
         const std::size_t comma = text.find(',', pos_);
         const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        std::string value = trimmed(withoutControlCharacters(text.substr(pos_, end - pos_)));
+        std::string value = trimmed(withoutControlCharacters(text.substr(pos_, end - pos_)), kSpacesAndTabs);
         pos_ = comma == std::string::npos ? text.size() : comma + 1;
         return value;
     }
@@ -174,7 +168,7 @@ std::string ValueReader::rawLine(const std::string& what) {
 
 std::optional<double> ValueReader::numberLine(const std::string& what) {
     // Read raw, so that a refusal shows a control character for what it is.
-    const std::string text = trimmed(rawLine(what));
+    const std::string text = trimmed(rawLine(what), kSpacesAndTabs);
     if (text.empty()) return std::nullopt;
     const std::optional<double> value = strictNumber(text);
     if (!value) fail(what + " («" + quoteExcerpt(text) + "») no es un número");

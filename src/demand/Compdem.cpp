@@ -12,8 +12,7 @@
 namespace vendora::demand {
 namespace {
 
-constexpr double kWidth = 12600;
-constexpr double kHeight = 4200;
+constexpr QSizeF kDesign{12600, 4200};
 constexpr int kColumns = 9;
 // Nº, model, function, a, b, c, R², SSE, result.
 constexpr double kColumnWidths[kColumns] = {360, 2040, 2160, 960, 1080, 900, 900, 1200, 2760};
@@ -21,7 +20,7 @@ constexpr double kColumnWidths[kColumns] = {360, 2040, 2160, 960, 1080, 900, 900
 }  // namespace
 
 Compdem::Compdem(ui::AppContext& context, QWidget* parent)
-    : Form(parent, QStringLiteral("COMPDEM"), QStringLiteral("COMPARAR MODELOS DE DEMANDA"), QSizeF(kWidth, kHeight)),
+    : Form(parent, QStringLiteral("COMPDEM"), QStringLiteral("COMPARAR MODELOS DE DEMANDA"), kDesign),
       context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
@@ -53,16 +52,13 @@ Compdem::Compdem(ui::AppContext& context, QWidget* parent)
         {90, 3000, 12420, 600}, ui::kPlainFont);
     note->setWordWrap(true);
 
-    auto* copy = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Copiar tabla"),
-                                  {7290, 3720, 1635, 360}, ui::kPlainFont);
-    auto* csv = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("Guardar C&SV"),
-                                 {9045, 3720, 1635, 360}, ui::kPlainFont);
-    auto* close = add<QPushButton>(this, QStringLiteral("Command3"), -1, QStringLiteral("C&errar"),
-                                   {10800, 3720, 1635, 360}, ui::kPlainFont);
-    connect(copy, &QPushButton::clicked, this, [this] { ui::copyTable(context_.services, table_); });
-    connect(csv, &QPushButton::clicked, this,
-            [this] { ui::saveTableCsv(this, context_.services, table_, QStringLiteral("modelos.csv")); });
-    connect(close, &QPushButton::clicked, this, [this] { closeFromCode(); });
+    addButton(this, QStringLiteral("Command1"), -1, QStringLiteral("&Copiar tabla"), {7290, 3720, 1635, 360},
+              ui::kPlainFont, [this] { ui::copyTable(context_.services, table_); });
+    addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Guardar C&SV"), {9045, 3720, 1635, 360},
+              ui::kPlainFont,
+              [this] { ui::saveTableCsv(this, context_.services, table_, QStringLiteral("modelos.csv")); });
+    QPushButton* close = addButton(this, QStringLiteral("Command3"), -1, QStringLiteral("C&errar"),
+                                   {10800, 3720, 1635, 360}, ui::kPlainFont, [this] { closeFromCode(); });
     setCancelButton(close);
     setDefaultButton(close);
 
@@ -76,9 +72,7 @@ void Compdem::showComparison(const ComparacionModelos& comparison) {
         for (std::size_t c = 0; c < cells.size(); ++c) grid_->setText(int(r), int(c), QString::fromStdString(cells[c]));
         grid_->setCellBold(int(r), 0, int(r), kColumns - 1, r > 0 && comparison.modelos[r - 1].mejor);
     }
-    Form::show();
-    raise();
-    activateWindow();
+    ui::showInFront(this);
 }
 
 Compdem* openCompdem(ui::AppContext& context, QWidget* owner, const ComparacionModelos& comparison) {

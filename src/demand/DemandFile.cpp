@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/NumberText.h"
 #include "core/TextFile.h"
+#include "core/Trim.h"
 #include "core/ValueReader.h"
 
 #include <cmath>
@@ -94,15 +95,8 @@ bool isPlainDecimal(const std::string& text) {
     return digit;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 std::string cellForFile(const std::string& cell) {
-    const std::string text = trimmed(cell);
+    const std::string text = core::trimmed(cell, core::kSpacesAndTabs);
     if (text.empty() || isPlainDecimal(text)) return text;
     return decimalText(core::ValorNumerico(text));
 }

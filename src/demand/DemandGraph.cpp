@@ -1,6 +1,7 @@
 #include "demand/DemandGraph.h"
 
 #include "core/Cp1252.h"
+#include "core/Trim.h"
 #include "demand/RevenueTable.h"
 
 #include <algorithm>
@@ -134,9 +135,7 @@ void addLegend(DemandGraphLayout& scene, double left, double top, const char* te
 
 std::string axisTitle(bool instrument, const std::string& name) {
     if (!instrument) return "PRECIO";
-    const auto first = name.find_first_not_of(' ');
-    const std::string trimmedName =
-        first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    const std::string trimmedName = core::trimmed(name);
     // Capitals of code page 1252, whose accented letters the user may type.
     const std::optional<std::string> bytes = core::utf8ToCp1252(trimmedName);
     if (!bytes) {
@@ -145,16 +144,7 @@ std::string axisTitle(bool instrument, const std::string& name) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return ascii;
     }
-    std::string upper = *bytes;
-    for (char& c : upper) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
-            c = static_cast<char>(u - 0x20);
-        else if (u == 0x9A || u == 0x9C || u == 0x9E)
-            c = static_cast<char>(u - 0x10);  // š œ ž
-        else if (u == 0xFF)
-            c = static_cast<char>(0x9F);  // ÿ
-    }
+    const std::string upper = core::upperCp1252(*bytes);
     return core::cp1252ToUtf8(upper);
 }
 

@@ -1,19 +1,11 @@
 #include "demand/DemandTables.h"
 
 #include "core/NumberText.h"
+#include "core/Trim.h"
 
 namespace vendora::demand {
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 std::string encabezadoVariable(const DemandCase& demandCase) {
-    return demandCase.instrument ? trimmed(demandCase.name) : std::string(kEncabezadoPrecio);
+    return demandCase.instrument ? core::trimmed(demandCase.name) : std::string(kEncabezadoPrecio);
 }
 
 core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
@@ -35,7 +27,7 @@ core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
     for (std::size_t i = 0; i < demandCase.rows.size(); ++i) {
         const DemandRow& row = demandCase.rows[i];
         const auto cell = [&](const std::string& text, double value) {
-            return trimmed(text).empty() ? std::string() : number(value);
+            return core::trimmed(text).empty() ? std::string() : number(value);
         };
         std::vector<std::string> cells{cell(row.x, values[i].x), cell(row.q, values[i].q)};
         if (revenue) {

@@ -122,7 +122,7 @@ QString Glosario::load() {
     list1_->clear();
 
     // Opened for reading only: a missing glossary must not leave an empty file behind.
-    const auto path = context_.locations.findInstalled("glosario.dat");
+    const auto path = context_.locations.findInstalled(kGlossaryFileName);
     if (!path) return kNotInstalled + QStringLiteral("falta el fichero glosario.dat.");
     if (const auto problem = glossaryFileProblem(*path))
         return kNotInstalled + QStringLiteral("el fichero glosario.dat no se puede usar: ") +
@@ -173,9 +173,7 @@ void openGlosario(ui::AppContext& context, const QString& term) {
 
 void openGlosario(ui::AppContext& context) {
     if (QWidget* open = context.windows.find(QStringLiteral("Glosario"))) {
-        open->show();
-        open->raise();
-        open->activateWindow();
+        ui::showInFront(open);
         return;
     }
     auto* window = new Glosario(context, context.owner);

@@ -5,6 +5,7 @@
 // order the search relies on.
 
 #include "core/CaseFile.h"
+#include "core/Cp1252.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,9 +39,8 @@ struct GlossaryRecord {
 // trailing part of 400 bytes counts as a record only when the rounding says so.
 int recordCount(std::uint64_t fileLength);
 
-// Upper case of code page 1252 text, byte by byte: a-z and the accented small letters, including
-// š, œ, ž and ÿ, whose capitals stand among 0x80-0x9F. ß and µ have no capital here.
-std::string upperCp1252(std::string bytes);
+// The search compares terms in capitals (core/Cp1252.h).
+using core::upperCp1252;
 
 // Where the search reads its records: the file, or a list in a test.
 class RecordSource {
@@ -56,6 +56,10 @@ public:
 // glosario.dat is read only when it is a regular file of whole records (a short last record
 // allowed) of at most 8 MiB, ten thousand terms: a device, a FIFO or a huge sparse file is refused.
 inline constexpr core::FileLimits kGlossaryLimits{8 * 1024 * 1024};
+// The installed glossary's bare name.
+inline constexpr const char* kGlossaryFileName = "glosario.dat";
+// What the command line says when neither place holds it.
+inline constexpr const char* kGlossaryNotFound = "el glosario no está instalado: no se encuentra el fichero";
 // Why the file cannot be the glossary (Spanish, short), or nothing.
 std::optional<std::string> glossaryFileProblem(const std::filesystem::path& path);
 

@@ -1,17 +1,12 @@
 #include "glossary/GlossarySource.h"
 
 #include "core/Cp1252.h"
+#include "core/Trim.h"
 
 #include <cstdio>
 
 namespace vendora::glossary {
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The first character of a line that code page 1252 cannot hold, described for the message.
 std::optional<std::string> unholdableCharacter(const std::string& line) {
@@ -58,14 +53,14 @@ GlossarySource readGlossarySource(std::istream& in) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (const auto bad = unholdableCharacter(line)) return fail(lineNumber, *bad);
-        const std::string text = trimmed(line);
+        const std::string text = core::trimmed(line, core::kSpacesAndTabs);
         if (text.empty()) {
             afterBlank = true;
             continue;
         }
         if (text.front() == '=') {
             if (const auto problem = finish()) return fail(problem->line, problem->text);
-            const std::string term = trimmed(text.substr(1));
+            const std::string term = core::trimmed(text.substr(1), core::kSpacesAndTabs);
             if (term.empty()) return fail(lineNumber, "falta el término después de «=»");
             source.entries.push_back({{term, {}}, lineNumber});
             afterBlank = false;

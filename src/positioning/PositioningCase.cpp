@@ -1,4 +1,5 @@
 #include "positioning/PositioningCase.h"
+#include "core/Trim.h"
 
 namespace vendora::positioning {
 
@@ -13,10 +14,7 @@ CasoPosicionamiento casoDemostracion() {
 }
 
 std::string trimmedCell(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    return core::trimmed(text, core::kSpacesAndTabs);
 }
 
 std::string cabeceraAtributo(int attribute, const std::string& name) {

@@ -6,6 +6,7 @@
 #include "quiz/WindowLook.h"
 #include "ui/DesignSizes.h"
 #include "ui/WindowKeyPreview.h"
+#include "ui/WindowRoutines.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -223,28 +224,20 @@ void Kuesta::finish() {
     auto* window =
         new Kuesta2(shared_, QString::fromStdString(session_.scoreLine()), QString::fromStdString(grade.text), this);
     shared_->play(grade.soundFile.c_str(), grade.midi ? ui::SoundDevice::Sequencer : ui::SoundDevice::WaveAudio);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ui::showInFront(window);
 }
 
 bool Kuesta::showReview() {
     if (session_.wrongQuestions().empty()) return false;
     auto* review = new Repaso(shared_, chapter_, chapterTitle_, session_.test(),
                               wrongAnswersReview(session_, shared_->glossaryTerms()), parentWidget());
-    review->show();
-    review->raise();
-    review->activateWindow();
+    ui::showInFront(review);
     closeFromCode();
     return true;
 }
 
 void Kuesta::exit() {
-    if (shared_->list) {
-        shared_->list->show();
-        shared_->list->raise();
-        shared_->list->activateWindow();
-    }
+    ui::showInFront(shared_->list);
     closeFromCode();
 }
 

@@ -147,9 +147,7 @@ void Kuesta0::openSelectedChapter() {
     }
     auto* question =
         new Kuesta(shared_, chapter, QString::fromStdString(chapterTitle(text)), std::move(*read.test), parentWidget());
-    question->show();
-    question->raise();
-    question->activateWindow();
+    ui::showInFront(question);
     hide();
 }
 

@@ -118,11 +118,7 @@ void Kuesta00::continueOn() {
     introTimer_.stop();
     line1_->hide();
     line2_->hide();
-    if (auto* list = chapterList()) {
-        list->show();
-        list->raise();
-        list->activateWindow();
-    }
+    ui::showInFront(chapterList());
     hide();
 }
 
@@ -132,9 +128,7 @@ void Kuesta00::farewell() {
     farewellTimer_.start();
     tag_ = QStringLiteral("SI");
     bottom_->setText(QStringLiteral("Pulse cualquier tecla para salir"));
-    show();
-    raise();
-    activateWindow();
+    ui::showInFront(this);
     continuation_->rearm(false);
 }
 
@@ -150,9 +144,7 @@ bool Kuesta00::bringBack() {
     }
     // A window closed by its frame can leave the run with nothing on screen: the list comes back.
     if (auto* list = chapterList()) {
-        list->show();
-        list->raise();
-        list->activateWindow();
+        ui::showInFront(list);
         return true;
     }
     return false;

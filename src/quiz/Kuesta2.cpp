@@ -13,28 +13,28 @@
 namespace vendora::quiz {
 
 namespace {
-constexpr double kWidth = 7785;
-constexpr double kHeight = 4230;
+constexpr QSizeF kDesign{7785, 4230};
 }  // namespace
 
 Kuesta2::Kuesta2(std::shared_ptr<QuizShared> shared, const QString& scoreLine, const QString& grade,
                  QWidget* questionWindow)
-    : ui::Form(questionWindow, QStringLiteral("Kuesta2"), QString(), {kWidth, kHeight}), shared_(std::move(shared)) {
+    : ui::Form(questionWindow, QStringLiteral("Kuesta2"), QString(), kDesign), shared_(std::move(shared)) {
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     shared_->grade = this;
 
-    paintLabel(add<QLabel>(this, QStringLiteral("Label1"), -1, scoreLine, {240, 720, kWidth - 480, 480}, ui::arialBold(12)),
+    paintLabel(add<QLabel>(this, QStringLiteral("Label1"), -1, scoreLine, {240, 720, kDesign.width() - 480, 480},
+                           ui::arialBold(12)),
                ui::kYellow);
-    paintLabel(add<QLabel>(this, QStringLiteral("Label2"), -1, grade, {240, 1500, kWidth - 480, 1080},
+    paintLabel(add<QLabel>(this, QStringLiteral("Label2"), -1, grade, {240, 1500, kDesign.width() - 480, 1080},
                            ui::timesBold(27.75)),
                ui::kYellow);
     paintLabel(add<QLabel>(this, QStringLiteral("Label3"), -1, QStringLiteral("Pulse cualquier tecla para seguir"),
-                           {240, 3240, kWidth - 480, 420}, ui::arialBold(9.75)),
+                           {240, 3240, kDesign.width() - 480, 420}, ui::arialBold(9.75)),
                ui::kWhite);
 
-    resizeTwips(kWidth, kHeight);
+    resizeTwips(kDesign.width(), kDesign.height());
     ui::CentrarVentana(this);
     ui::PintarDegradado(this, 0, 0, 2);
 
@@ -58,11 +58,7 @@ void Kuesta2::continueOn() {
         closeFromCode();
         return;
     }
-    if (shared_->list) {
-        shared_->list->show();
-        shared_->list->raise();
-        shared_->list->activateWindow();
-    }
+    ui::showInFront(shared_->list);
     closeFromCode();
     if (auto* question = qobject_cast<ui::Form*>(shared_->question.data())) question->closeFromCode();
 }

@@ -2,8 +2,6 @@
 
 #include "core/TextFile.h"
 
-
-
 namespace vendora::quiz {
 
 void QuizShared::play(const char* bareName, ui::SoundDevice device) const {
@@ -40,7 +38,7 @@ void QuizShared::storeSettings() {
 const glossary::TermMatcher* QuizShared::glossaryTerms() {
     if (!termsRead_) {
         termsRead_ = true;
-        if (const auto path = context.locations.findInstalled("glosario.dat")) {
+        if (const auto path = context.locations.findInstalled(glossary::kGlossaryFileName)) {
             glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(*path);
             if (read.problem.empty()) terms_ = std::make_unique<glossary::TermMatcher>(std::move(read.terms));
         }

@@ -5,6 +5,7 @@
 #include "quiz/Kuesta.h"
 #include "quiz/WindowLook.h"
 #include "ui/DesignSizes.h"
+#include "ui/WindowRoutines.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,17 +77,15 @@ Repaso::Repaso(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
     auto* bar = add<QFrame>(this, QStringLiteral("Picture1"), -1, QString(), {0, 9960, kDesign.width(), 1560});
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    repeat_ = add<QPushButton>(bar, QStringLiteral("Command1"), -1, QStringLiteral("Repetir las falladas"),
-                               {300, 360, 3000, 780}, ui::arialBold(11.25));
+    repeat_ = addButton(bar, QStringLiteral("Command1"), -1, QStringLiteral("Repetir las falladas"),
+                        {300, 360, 3000, 780}, ui::arialBold(11.25), [this] { repeatWrong(); });
     auto* prompt = add<QLabel>(bar, QStringLiteral("Label2"), -1,
                                QStringLiteral("Pulse sobre un término para ver su definición en el glosario"),
                                {3540, 390, 8280, 720}, ui::arialBold(12));
     paintLabel(prompt, ui::kBlue)->setWordWrap(true);
-    exit_ = add<QPushButton>(bar, QStringLiteral("Command2"), -1, QStringLiteral("Salir"), {12060, 360, 3000, 780},
-                             ui::arialBold(11.25));
+    exit_ = addButton(bar, QStringLiteral("Command2"), -1, QStringLiteral("Salir"), {12060, 360, 3000, 780},
+                      ui::arialBold(11.25), [this] { exit(); });
 
-    connect(repeat_, &QPushButton::clicked, this, [this] { repeatWrong(); });
-    connect(exit_, &QPushButton::clicked, this, [this] { exit(); });
     setDefaultButton(repeat_);
     setCancelButton(exit_);
     setCloseForwarding([this] { exit(); });
@@ -100,18 +99,12 @@ void Repaso::repeatWrong() {
     std::vector<int> questions;
     for (const ReviewItem& item : items_) questions.push_back(item.question);
     auto* question = new Kuesta(shared_, chapter_, chapterTitle_, test_, parentWidget(), std::move(questions));
-    question->show();
-    question->raise();
-    question->activateWindow();
+    ui::showInFront(question);
     closeFromCode();
 }
 
 void Repaso::exit() {
-    if (shared_->list) {
-        shared_->list->show();
-        shared_->list->raise();
-        shared_->list->activateWindow();
-    }
+    ui::showInFront(shared_->list);
     closeFromCode();
 }
 

@@ -2,8 +2,9 @@
 // MUS.DAT, the sound setting of the review questions: one line with the number 1 (sound on) or
 // 0 (off) as a plain print writes it, " 1 " followed by CR LF. Any value other than 1 is off.
 // A second line, written the same way, keeps the option "Orden aleatorio de respuestas": 1 on,
-// anything else off; it is written only when the option is on. A file of one line (as older copies of the program wrote it) or with a
-// damaged second line leaves the option off and the sound as its first line says.
+// anything else off; it is written only when the option is on. A file of one line (as older
+// copies of the program wrote it) or with a damaged second line leaves the option off and the
+// sound as its first line says.
 
 #include <cstdint>
 #include <filesystem>

@@ -170,7 +170,7 @@ SamplingState chooseConfidence(const SamplingState& state, int k) {
 
 FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& separators) {
     const auto error = [&](double value) { return core::formatNumber(value, "##0.00", separators); };
-    const auto size = [&](double value) { return core::formatNumber(value, "###,###,###", separators); };
+    const auto size = [&](double value) { return sizeText(value, separators); };
     return {core::plainNumber(figures.p, separators),
             core::plainNumber(figures.q, separators),
             error(figures.infiniteError),
@@ -178,6 +178,10 @@ FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& se
             size(static_cast<double>(figures.population)),
             error(figures.finiteError),
             size(figures.finiteSize)};
+}
+
+std::string sizeText(double size, const core::NumberSeparators& separators) {
+    return core::formatNumber(size, "###,###,###", separators);
 }
 
 SizeTable sizeTable(const SamplingState& state) {
@@ -202,14 +206,26 @@ SizeTable sizeTable(const SamplingState& state) {
     return table;
 }
 
-core::TextTable sizeTableText(const SizeTable& table) {
+namespace {
+
+template <typename SizeFormat>
+core::TextTable tableText(const SizeTable& table, SizeFormat size) {
     core::TextTable text;
     text.rows.emplace_back(kSizeTableHeadings.begin(), kSizeTableHeadings.end());
     for (const SizeTableRow& row : table.rows)
-        text.rows.push_back({std::to_string(row.errorPercent), std::to_string(row.infinite[0]),
-                             std::to_string(row.finite[0]), std::to_string(row.infinite[1]),
-                             std::to_string(row.finite[1])});
+        text.rows.push_back({std::to_string(row.errorPercent), size(row.infinite[0]), size(row.finite[0]),
+                             size(row.infinite[1]), size(row.finite[1])});
     return text;
+}
+
+}  // namespace
+
+core::TextTable sizeTableText(const SizeTable& table) {
+    return tableText(table, [](int n) { return std::to_string(n); });
+}
+
+core::TextTable sizeTableDisplay(const SizeTable& table, const core::NumberSeparators& separators) {
+    return tableText(table, [&separators](int n) { return sizeText(n, separators); });
 }
 
 }  // namespace vendora::sampling

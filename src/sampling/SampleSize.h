@@ -91,6 +91,8 @@ struct FigureTexts {
     std::string p, q, infiniteError, infiniteSize, population, finiteError, finiteSize;
 };
 FigureTexts figureTexts(const Figures& figures, const core::NumberSeparators& separators);
+// A size or N as the boxes, the size table and the CLI show it: "###,###,###".
+std::string sizeText(double size, const core::NumberSeparators& separators);
 
 // The sample sizes of errors of 1 % to 10 % at both confidence levels, for an infinite and for
 // the finite population, at the state's p and N: what the error bars would give at 100, 200, ...
@@ -109,9 +111,11 @@ struct SizeTable {
 };
 SizeTable sizeTable(const SamplingState& state);
 
-// The table's headings, and the table as text for the clipboard and CSV.
+// The table's headings; the table as text for the clipboard and CSV (plain digits), and as the
+// window and the CLI show it (sizes by sizeText).
 inline constexpr std::array<std::string_view, 5> kSizeTableHeadings{"Error (%)", "Infinita 95,5%", "Finita 95,5%",
                                                                     "Infinita 99,7%", "Finita 99,7%"};
 core::TextTable sizeTableText(const SizeTable& table);
+core::TextTable sizeTableDisplay(const SizeTable& table, const core::NumberSeparators& separators);
 
 }  // namespace vendora::sampling

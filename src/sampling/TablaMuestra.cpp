@@ -27,42 +27,32 @@ TablaMuestra::TablaMuestra(ui::AppContext& context, QWidget* parent, const SizeT
     setWindowModality(Qt::ApplicationModal);
 
     const core::NumberSeparators& separators = context_.separators;
-    const QString figures =
-        QStringLiteral("p = %1     q = %2     Tamaño de la población: %3")
-            .arg(QString::fromStdString(core::plainNumber(table_.p, separators)),
-                 QString::fromStdString(core::plainNumber(table_.q, separators)),
-                 QString::fromStdString(core::formatNumber(double(table_.population), "###,###,###", separators)));
+    const QString figures = QStringLiteral("p = %1     q = %2     Tamaño de la población: %3")
+                                .arg(QString::fromStdString(core::plainNumber(table_.p, separators)),
+                                     QString::fromStdString(core::plainNumber(table_.q, separators)),
+                                     QString::fromStdString(sizeText(double(table_.population), separators)));
     add<QLabel>(this, QStringLiteral("Label1"), -1, figures, {240, 120, kGridWidth, 285}, ui::kBoldFont);
 
+    const core::TextTable shown = sizeTableDisplay(table_, separators);
+    const int columns = int(kSizeTableHeadings.size());
     auto* grid = new ui::Grid(ui::Grid::Mode::ReadOnly, this);
     ui::nameControl(grid, QStringLiteral("MSFlexGrid1"), -1, QStringLiteral("Tamaños de la muestra"));
     place(grid, 240, 480, kGridWidth, 2700);
     setControlFont(grid, ui::kPlainFont);
     ui::ordinaryColours(grid);
-    grid->setRows(int(table_.rows.size()) + 1);
-    grid->setCols(int(kSizeTableHeadings.size()));
+    grid->setRows(int(shown.rows.size()));
+    grid->setCols(columns);
     grid->setFixedRows(1);
     grid->setFixedCols(1);
-    const double columnWidth = (kGridWidth - 60) / double(kSizeTableHeadings.size());
-    for (int col = 0; col < int(kSizeTableHeadings.size()); ++col) {
+    const double columnWidth = (kGridWidth - 60) / double(columns);
+    for (int col = 0; col < columns; ++col) {
         grid->setColumnWidthTwips(col, columnWidth);
         grid->setColumnAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-        const std::string_view heading = kSizeTableHeadings[std::size_t(col)];
-        grid->setText(0, col, QString::fromUtf8(heading.data(), qsizetype(heading.size())));
     }
-    grid->setCellAlignment(0, 0, 0, int(kSizeTableHeadings.size()) - 1, Qt::AlignCenter);
-    const auto sampleSize = [&separators](int n) {
-        return QString::fromStdString(core::formatNumber(n, "###,###,###", separators));
-    };
-    for (std::size_t i = 0; i < table_.rows.size(); ++i) {
-        const SizeTableRow& row = table_.rows[i];
-        const int r = int(i) + 1;
-        grid->setText(r, 0, QString::number(row.errorPercent));
-        grid->setText(r, 1, sampleSize(row.infinite[0]));
-        grid->setText(r, 2, sampleSize(row.finite[0]));
-        grid->setText(r, 3, sampleSize(row.infinite[1]));
-        grid->setText(r, 4, sampleSize(row.finite[1]));
-    }
+    for (std::size_t r = 0; r < shown.rows.size(); ++r)
+        for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
+            grid->setText(int(r), int(c), QString::fromStdString(shown.rows[r][c]));
+    grid->setCellAlignment(0, 0, 0, columns - 1, Qt::AlignCenter);
 
     auto* note = add<QLabel>(
         this, QStringLiteral("Label2"), -1,
@@ -72,29 +62,22 @@ TablaMuestra::TablaMuestra(ui::AppContext& context, QWidget* parent, const SizeT
         {240, 3270, kGridWidth, 900}, ui::kPlainFont);
     note->setWordWrap(true);
 
-    auto* copy = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("Copiar tabla"),
-                                  {240, 4260, 1680, 420}, ui::kPlainFont);
-    auto* save = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("Guardar CSV"),
-                                  {2040, 4260, 1680, 420}, ui::kPlainFont);
-    auto* close = add<QPushButton>(this, QStringLiteral("Command3"), -1, QStringLiteral("&Cerrar"),
-                                   {4320, 4260, 1680, 420}, ui::kPlainFont);
-    setCancelButton(close);
-    connect(copy, &QPushButton::clicked, this, [this] { ui::copyTable(context_.services, sizeTableText(table_)); });
-    connect(save, &QPushButton::clicked, this, [this] {
-        ui::saveTableCsv(this, context_.services, sizeTableText(table_), QStringLiteral("tamanos-muestra.csv"));
-    });
-    connect(close, &QPushButton::clicked, this, [this] { closeFromCode(); });
+    addButton(this, QStringLiteral("Command1"), -1, QStringLiteral("Copiar tabla"), {240, 4260, 1680, 420},
+              ui::kPlainFont, [this] { ui::copyTable(context_.services, sizeTableText(table_)); });
+    addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Guardar CSV"), {2040, 4260, 1680, 420},
+              ui::kPlainFont, [this] {
+                  ui::saveTableCsv(this, context_.services, sizeTableText(table_),
+                                   QStringLiteral("tamanos-muestra.csv"));
+              });
+    setCancelButton(addButton(this, QStringLiteral("Command3"), -1, QStringLiteral("&Cerrar"), {4320, 4260, 1680, 420},
+                              ui::kPlainFont, [this] { closeFromCode(); }));
 
-    resizeTwips(kDesign.width(), kDesign.height());
-    setFixedSize(size());
-    ui::CentrarVentana(this);
+    fixAtDesignSize();
 }
 
 void openTablaMuestra(ui::AppContext& context, QWidget* parent, const SizeTable& table) {
     auto* window = new TablaMuestra(context, parent, table);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ui::showInFront(window);
 }
 
 }  // namespace vendora::sampling

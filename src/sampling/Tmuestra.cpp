@@ -16,8 +16,7 @@
 namespace vendora::sampling {
 namespace {
 
-constexpr double kDesignWidth = 9600;
-constexpr double kDesignHeight = 6480;
+constexpr QSizeF kDesign{9600, 6480};
 
 using ui::kBoldFont;
 using ui::kFigureFont;
@@ -29,8 +28,7 @@ std::size_t index(Bar bar) {
 }  // namespace
 
 Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
-    : Form(parent, QStringLiteral("Tmuestra"), QStringLiteral("ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA"),
-           {kDesignWidth, kDesignHeight}),
+    : Form(parent, QStringLiteral("Tmuestra"), QStringLiteral("ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA"), kDesign),
       context_(context) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -120,21 +118,17 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     boxes_[6] = figureRow(finite, 2460, Bar::FiniteSize, 1, QStringLiteral("Label7"),
                           QStringLiteral("Tamaño de la muestra:"), QStringLiteral("Text5"), QStringLiteral("HScroll2"));
 
-    salir_ = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {1440, 5520, 1800, 600},
-                              kFigureFont);
+    salir_ = addButton(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {1440, 5520, 1800, 600},
+                       kFigureFont, [this] { salir(); });
     setCancelButton(salir_);
     // Beyond the course text, right of "Salir" where the window had nothing: the table of sample
     // sizes for the p and N on screen.
-    auto* table = add<QPushButton>(this, QStringLiteral("Command2"), -1, QStringLiteral("Tabla de n"),
-                                   {3360, 5520, 1080, 600}, kBoldFont);
+    auto* table = addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Tabla de n"), {3360, 5520, 1080, 600},
+                            kBoldFont, [this] { openTablaMuestra(context_, this, sizeTable(state_)); });
     table->setToolTip(QStringLiteral("Tamaños de muestra para errores del 1 al 10 % con los dos niveles de confianza"));
-    connect(table, &QPushButton::clicked, this, [this] { openTablaMuestra(context_, this, sizeTable(state_)); });
-    connect(salir_, &QPushButton::clicked, this, &Tmuestra::salir);
     setCloseForwarding([this] { salir(); });
 
-    resizeTwips(kDesignWidth, kDesignHeight);
-    setFixedSize(size());
-    ui::CentrarVentana(this);
+    fixAtDesignSize();
 
     state_ = openingState();
     {

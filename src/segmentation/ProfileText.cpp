@@ -1,4 +1,5 @@
 #include "segmentation/ProfileText.h"
+#include "core/Trim.h"
 
 namespace vendora::segmentation {
 namespace {
@@ -52,15 +53,6 @@ std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberS
            cells.p + (cells.mark.empty() ? "" : " " + cells.mark);
 }
 
-namespace {
-
-std::string trimmed(const std::string& cell) {
-    const auto end = cell.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : cell.substr(0, end + 1);
-}
-
-}  // namespace
-
 core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests,
                              const core::NumberSeparators& separators) {
     core::TextTable table;
@@ -71,12 +63,12 @@ core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* 
     if (segment) segmentRows = segmentProfile(*segment, separators);
     for (std::size_t i = 0; i < sampleRows.size(); ++i) {
         const SegmentVariable& variable = kVariables[std::size_t(sampleRows[i].variable)];
-        std::vector<std::string> row{std::string(variable.name),
-                                     std::string(variable.categories[std::size_t(sampleRows[i].code - 1)]),
-                                     trimmed(sampleRows[i].count), trimmed(sampleRows[i].percent)};
+        std::vector<std::string> row{
+            std::string(variable.name), std::string(variable.categories[std::size_t(sampleRows[i].code - 1)]),
+            core::trimmedRight(sampleRows[i].count), core::trimmedRight(sampleRows[i].percent)};
         if (segment) {
-            row.push_back(trimmed(segmentRows[i].count));
-            row.push_back(trimmed(segmentRows[i].percent));
+            row.push_back(core::trimmedRight(segmentRows[i].count));
+            row.push_back(core::trimmedRight(segmentRows[i].percent));
         }
         table.rows.push_back(std::move(row));
     }

@@ -7,6 +7,7 @@
 #include "ui/Look.h"
 #include "ui/TitleScreen.h"
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -130,9 +131,7 @@ void SegIni::continueToWork() {
     // it again, so the exercise can still be left through "&Salir".
     connect(work_, &QObject::destroyed, this, [this] { continuation().rearm(false); });
     context_.windows.add(work_);
-    work_->show();
-    work_->raise();
-    work_->activateWindow();
+    ui::showInFront(work_);
 }
 
 void SegIni::endExercise() {
@@ -147,9 +146,7 @@ void openSegIni(ui::AppContext& context) {
     auto* title = static_cast<SegIni*>(context.windows.showOrCreate(
         QStringLiteral("SegIni"), [&context] { return new SegIni(context, context.owner); }));
     if (SegmentarWindow* work = title->workWindow()) {
-        work->show();
-        work->raise();
-        work->activateWindow();
+        ui::showInFront(work);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "simulator/Sgc03_2.h"
 #include "simulator/Sgc03_3.h"
 #include "simulator/Trimestre.h"
+#include "ui/WindowRoutines.h"
 
 namespace vendora::simulator {
 namespace {
@@ -26,9 +27,7 @@ QWidget* showWindow(ui::AppContext& context, const QString& name, bool reuseShow
     QWidget* window = create();
     window->setObjectName(name);
     context.windows.add(window);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ui::showInFront(window);
     return window;
 }
 

@@ -5,6 +5,7 @@
 #include "core/DataFiles.h"
 #include "core/NumberText.h"
 #include "ui/Services.h"
+#include "ui/WindowRoutines.h"
 
 #include <QHash>
 #include <QPointer>
@@ -29,9 +30,7 @@ public:
             window->setObjectName(name);
             add(window);
         }
-        window->show();
-        window->raise();
-        window->activateWindow();
+        showInFront(window);
         return window;
     }
 

@@ -1,6 +1,7 @@
 #include "ui/HelpViewer.h"
 
 #include "ui/Twips.h"
+#include "ui/WindowRoutines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,9 +75,7 @@ void HelpViewer::open(const QString& path, const QString& bareName) {
                                          "Vuelva a instalar el programa.</p>")
                               .arg(bareName.toHtmlEscaped()));
     }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    showInFront(window_);
 }
 
 }  // namespace vendora::ui

@@ -19,6 +19,13 @@ void CentrarVentana(QWidget* window) {
     window->move((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
 }
 
+void showInFront(QWidget* window) {
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void showMaximisedOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) window->setGeometry(screen->availableGeometry());

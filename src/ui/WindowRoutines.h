@@ -22,6 +22,10 @@ void CentrarVentana(QWidget* window);
 // the available geometry of its screen; a window manager that maximises it changes nothing.
 void showMaximisedOnScreen(QWidget* window);
 
+// Shows the window, brings it to the front and activates it, as opening a window or going back to
+// one does. A null window (one already closed) is left alone.
+void showInFront(QWidget* window);
+
 // Gives the keyboard focus back to `control` (the one that had it before a message box or a child
 // window took it) when it is still there and shown, activating its window.
 void returnFocusTo(QWidget* control);

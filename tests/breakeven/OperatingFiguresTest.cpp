@@ -59,7 +59,9 @@ TEST(OperatingFigures, WorkedCaseAboveAtAndBelowTheBreakEvenPoint) {
         EXPECT_EQ(figures.safetyUnits, c.safety) << c.expected;
         EXPECT_EQ(figures.safetyPercent, c.percent) << c.expected;
         ASSERT_EQ(figures.leverage.has_value(), c.leverage.has_value()) << c.expected;
-        if (c.leverage) EXPECT_DOUBLE_EQ(*figures.leverage, *c.leverage);
+        if (c.leverage) {
+            EXPECT_DOUBLE_EQ(*figures.leverage, *c.leverage);
+        }
         EXPECT_EQ(figures.targetUnits, 750.0);
         const OperatingTexts texts = operatingTexts(figures, spanish);
         EXPECT_EQ(texts.safety, c.safetyText);
