@@ -8,15 +8,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <string>
 
 namespace vendora::simulator {
 namespace {
+
+// The tour's game file: in a folder of this run's own, so that two tours at once (a test run
+// beside another, two users of one machine) never play in each other's file.
+std::filesystem::path tourStateFile() {
+    static const QTemporaryDir folder;
+    if (folder.isValid()) return std::filesystem::path(folder.path().toStdString()) / "SGC-03.DAT";
+    return std::filesystem::temp_directory_path() /
+           ("vendora-tour-" + std::to_string(QCoreApplication::applicationPid()) + "-SGC-03.DAT");
+}
 
 // The tour plays its own game in a file of its own, never in the user's simulation, with draws
 // that are the same on every run.
 SetupPtr tourSetup() {
     auto setup = std::make_shared<SimuladorSetup>();
-    setup->stateFile = std::filesystem::temp_directory_path() / "vendora-tour-SGC-03.DAT";
+    setup->stateFile = tourStateFile();
     auto generator = std::make_shared<GeneradorUniforme>(2003);
     setup->newUniform = [generator] { return Uniforme([generator] { return (*generator)(); }); };
     return setup;
@@ -39,7 +51,7 @@ void settleDeletions() {
 }
 
 // A game of `quarters` quarters, each team deciding in turn; returns the results window of the
-// last one.
+// last one, or null when the game could not be played (the shot is then reported as not taken).
 Sgc03_3* play(ui::AppContext& context, int quarters, int equipos = 1) {
     const SetupPtr setup = tourSetup();
     QWidget* decisions = openSgc03_2(context, setup, true, equipos);
@@ -73,6 +85,7 @@ std::vector<ui::TourShot> simulatorTourShots() {
         {QStringLiteral("12-sgc03-informe.png"),
          [](ui::AppContext& context) -> QWidget* {
              Sgc03_3* results = play(context, 5);
+             if (!results) return nullptr;
              results->imprimir();
              results->conformeInforme();
              results->close();
@@ -81,6 +94,7 @@ std::vector<ui::TourShot> simulatorTourShots() {
         {QStringLiteral("12-sgc03-imprimir.png"),
          [](ui::AppContext& context) -> QWidget* {
              Sgc03_3* results = play(context, 5);
+             if (!results) return nullptr;
              results->imprimir();
              return results;
          }},
@@ -96,12 +110,14 @@ std::vector<ui::TourShot> simulatorTourShots() {
         {QStringLiteral("12-sgc03-aula-resultados.png"),
          [](ui::AppContext& context) -> QWidget* {
              Sgc03_3* results = play(context, 3, 3);
+             if (!results) return nullptr;
              results->showTeam(2);
              return results;
          }},
         {QStringLiteral("12-sgc03-clasificacion.png"),
          [](ui::AppContext& context) -> QWidget* {
              Sgc03_3* results = play(context, 6, 3);
+             if (!results) return nullptr;
              results->imprimir();
              results->clasificacion();
              results->close();
@@ -110,6 +126,7 @@ std::vector<ui::TourShot> simulatorTourShots() {
         {QStringLiteral("12-sgc03-eficacia.png"),
          [](ui::AppContext& context) -> QWidget* {
              Sgc03_3* results = play(context, 8);
+             if (!results) return nullptr;
              results->salir();
              return results;
          }},
