@@ -51,6 +51,11 @@ int Invocation::refuse(const std::string& text) const {
     return kRefused;
 }
 
+void Invocation::printExplanation(const core::Explanation& explanation) const {
+    out << "Explicación:\n";
+    for (const std::string& paragraph : explanation) out << paragraph << '\n';
+}
+
 long long parseWholeNumber(const std::string& text, const std::string& what) {
     long long value = 0;
     const char* end = text.data() + text.size();

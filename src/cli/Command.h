@@ -5,6 +5,7 @@
 // or a file that is missing, unreadable or malformed.
 
 #include "core/DataFiles.h"
+#include "core/Explanation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,9 @@ struct Invocation {
     void printJson(const nlohmann::json& object) const;
     // A refusal of the input: the text alone on a line, or {"refusal": text} in JSON; kRefused.
     int refuse(const std::string& text) const;
+    // After a text result (--explain without --json): a line "Explicación:", then one paragraph
+    // a line. With --json a command adds the paragraphs as its `explanation` list instead.
+    void printExplanation(const core::Explanation& explanation) const;
     // The installed data file of that bare name; a file error saying `missing` when neither the
     // current directory nor the data directory holds it.
     std::filesystem::path installedFile(const std::string& bareName, const std::string& missing) const;
