@@ -3,6 +3,7 @@
 #include "glossary/TermMatcher.h"
 #include "quiz/ChapterList.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/WrongAnswersReview.h"
 
 #include <fstream>
 #include <optional>
@@ -32,8 +33,8 @@ int run(Invocation& call) {
     const quiz::ChapterTest& test = *read.test;
     const std::optional<glossary::TermMatcher> terms =
         withTerms ? std::optional<glossary::TermMatcher>(glossaryMatcher(call)) : std::nullopt;
-    // The glossary entries the right answer of question q names, as the review shows them.
-    const auto termsOf = [&](int q) { return terms->findTerms(quiz::withoutPadding(test.answer(q, test.rightAnswer(q)))); };
+    // The glossary entries of question q, as the review shows them.
+    const auto termsOf = [&](int q) { return quiz::termsToReview(*terms, test, q); };
 
     // The title as the window shows it, less the blank that separates it from the number.
     const std::string item = quiz::chapterListItems()[static_cast<std::size_t>(chapter - 1)];
@@ -46,7 +47,8 @@ int run(Invocation& call) {
             for (int a = 1; a <= quiz::kAnswers; ++a) answers.push_back(quiz::withoutPadding(test.answer(q, a)));
             nlohmann::json question = {{"text", quiz::withoutPadding(test.question(q))},
                                        {"answers", answers},
-                                       {"right", test.rightAnswer(q)}};
+                                       {"right", test.rightAnswer(q)},
+                                       {"explanation", test.explanation(q)}};
             if (terms) question["terms"] = termsOf(q);
             questions.push_back(std::move(question));
         }
@@ -75,12 +77,13 @@ extern const Command quizCommand = {
     "Escribe las diez preguntas del tema CHAPTER (1 a 22) del fichero de preguntas KUESTA.DAT:\n"
     "el número y el título del capítulo y, para cada pregunta, su texto, sus cuatro respuestas\n"
     "numeradas de 1 a 4 y el número de la respuesta correcta.\n\n"
-    "Con --json: chapter, title y questions (diez objetos con text, answers (cuatro textos) y\n"
-    "right (1 a 4)); los textos van sin los blancos de relleno del fichero.\n\n"
+    "Con --json: chapter, title y questions (diez objetos con text, answers (cuatro textos),\n"
+    "right (1 a 4) y explanation, por qué la respuesta correcta lo es (\"\" si el fichero de\n"
+    "explicaciones KUESTA.EXP no la tiene)); los textos van sin los blancos de relleno del fichero.\n\n"
     "Con --terms: tras cada pregunta, \"En el glosario: \" y los términos del glosario\n"
-    "(glosario.dat) que nombra la respuesta correcta, separados por \"; \" (\"ningún término\"\n"
-    "si no nombra ninguno), los mismos que muestra el repaso de las preguntas falladas; en\n"
-    "JSON, terms en cada pregunta.",
+    "(glosario.dat) que nombra la respuesta correcta, o la pregunta si la respuesta no nombra\n"
+    "ninguno, separados por \"; \" (\"ningún término\" si no hay), los mismos que muestra el\n"
+    "repaso de las preguntas falladas; en JSON, terms en cada pregunta.",
     &run,
 };
 

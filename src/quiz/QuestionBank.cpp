@@ -2,6 +2,7 @@
 
 #include "core/CaseFile.h"
 #include "core/Cp1252.h"
+#include "quiz/QuestionExplanations.h"
 
 #include <fstream>
 #include <sstream>
@@ -68,7 +69,9 @@ ChapterRead readChapterTest(const std::filesystem::path& bank, int chapter) {
     core::ReadResult<std::string> bytes = core::readFileBytes(bank, {kChapters * kRecordBytes});
     if (!bytes) return {std::nullopt, unreadableChapterMessage(chapter)};
     std::istringstream in(std::move(*bytes), std::ios::binary);
-    return readChapterTest(in, chapter);
+    ChapterRead read = readChapterTest(in, chapter);
+    if (read.test) read.test->explanations = readExplanations(bank.parent_path() / kExplanationsFileName, chapter);
+    return read;
 }
 
 ChapterRead readChapterTest(std::istream& bank, int chapter) {

@@ -36,10 +36,13 @@ constexpr std::size_t rightAnswerOffset(int q) {
 }
 
 // The test of one chapter. Texts are UTF-8; read from the bank they keep their padding blanks.
+// The explanations are not in the bank's records: they come from the file beside it
+// (QuestionExplanations.h), and are "" where there is none.
 struct ChapterTest {
     std::array<std::string, kQuestions> questions;
     std::array<std::string, kQuestions * kAnswers> answers;  // answer a of question q at 10(a−1) + (q−1)
     std::array<std::int16_t, kQuestions> right{};
+    std::array<std::string, kQuestions> explanations{};
 
     const std::string& question(int q) const { return questions.at(static_cast<std::size_t>(q - 1)); }
     const std::string& answer(int q, int a) const {
@@ -47,6 +50,7 @@ struct ChapterTest {
     }
     std::string& answer(int q, int a) { return answers.at(static_cast<std::size_t>(10 * (a - 1) + (q - 1))); }
     int rightAnswer(int q) const { return right.at(static_cast<std::size_t>(q - 1)); }
+    const std::string& explanation(int q) const { return explanations.at(static_cast<std::size_t>(q - 1)); }
 };
 
 // The record of a test: each text in code page 1252, padded with blanks to 200 bytes. Empty with
@@ -69,7 +73,8 @@ struct ChapterRead {
 // right answer outside 1 to 4, gives no test and a message naming the chapter.
 ChapterRead readChapterTest(std::istream& bank, int chapter);
 // The same from the bank's file, which must be a regular file no larger than the 22 records: a
-// FIFO, a device or a huge file is refused with the chapter's message, never read.
+// FIFO, a device or a huge file is refused with the chapter's message, never read. The chapter's
+// explanations are read from the explanations file beside the bank (none when it is missing).
 ChapterRead readChapterTest(const std::filesystem::path& bank, int chapter);
 
 // Writes the whole bank: one record per chapter in order. Returns "" or the first encoding error.

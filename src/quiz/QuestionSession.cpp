@@ -70,7 +70,7 @@ std::vector<int> QuestionSession::wrongQuestions() const {
 }
 
 Grade QuestionSession::grade() const {
-    return gradeFor(repeat_ ? repeatPoints(rightAnswers_, questionsInRound()) : rightAnswers_);
+    return repeat_ ? gradeForMark(rightAnswers_, questionsInRound()) : gradeFor(rightAnswers_);
 }
 
 std::string QuestionSession::scoreLine() const {

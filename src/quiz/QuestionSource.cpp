@@ -1,6 +1,7 @@
 #include "quiz/QuestionSource.h"
 
 #include "core/Cp1252.h"
+#include "quiz/QuestionExplanations.h"
 
 #include <string_view>
 
@@ -44,6 +45,7 @@ SourceParse parseQuestionSource(std::istream& in) {
     SourceParse result;
     int question = 0;  // questions started so far
     int field = 0;     // the field expected next
+    bool explainable = false;  // the last line was a question's «R:», which an «E:» may follow
     int lineNumber = 0;
     std::string raw;
     const auto fail = [&](int line, std::string message) {
@@ -57,10 +59,29 @@ SourceParse parseQuestionSource(std::istream& in) {
         if (!line.empty() && line.front() == '#') continue;
         if (line.empty()) {
             if (field != 0) return fail(lineNumber, missingFieldMessage(field, question));
+            explainable = false;
             continue;
         }
         const auto colon = line.find(':');
         const std::string_view tag = colon == std::string_view::npos ? std::string_view() : trim(line.substr(0, colon));
+        if (tag == "E" || tag == "e") {
+            if (!explainable)
+                return fail(lineNumber, "la explicación («E:») debe seguir a la respuesta correcta («R:»)");
+            explainable = false;
+            const std::string_view text = trim(line.substr(colon + 1));
+            if (text.empty())
+                return fail(lineNumber,
+                            "la explicación de la pregunta " + std::to_string(question) + " no tiene texto");
+            if (const std::string bad = firstUnencodable(text); !bad.empty())
+                return fail(lineNumber, "el carácter «" + bad + "» no existe en la página de códigos 1252");
+            if (const std::size_t bytes = core::utf8ToCp1252(text)->size(); bytes > kExplanationBytes)
+                return fail(lineNumber, "la explicación ocupa " + std::to_string(bytes) +
+                                            " bytes en la página de códigos 1252; el máximo es " +
+                                            std::to_string(kExplanationBytes));
+            result.test.explanations[static_cast<std::size_t>(question - 1)] = std::string(text);
+            continue;
+        }
+        explainable = false;
         int found = -1;
         if (tag == "P" || tag == "p")
             found = 0;
@@ -68,7 +89,7 @@ SourceParse parseQuestionSource(std::istream& in) {
             found = tag[0] - '0';
         else if (tag == "R" || tag == "r")
             found = kRightField;
-        if (found < 0) return fail(lineNumber, "línea no reconocida: se esperaba «P:», «1:» a «4:» o «R:»");
+        if (found < 0) return fail(lineNumber, "línea no reconocida: se esperaba «P:», «1:» a «4:», «R:» o «E:»");
         if (found != field) return fail(lineNumber, missingFieldMessage(field, field == 0 ? question + 1 : question));
 
         const std::string_view text = trim(line.substr(colon + 1));
@@ -82,6 +103,7 @@ SourceParse parseQuestionSource(std::istream& in) {
                                             " debe ser un número de 1 a 4, no «" + std::string(text) + "»");
             result.test.right[static_cast<std::size_t>(question - 1)] = static_cast<std::int16_t>(text[0] - '0');
             field = 0;
+            explainable = true;
             continue;
         }
         if (text.empty())

@@ -9,9 +9,11 @@
 //   3: third answer
 //   4: fourth answer
 //   R: number of the right answer (1 to 4)
+//   E: why the right answer is right, for the student (optional)
 //
 // with a blank line between questions and exactly ten questions a chapter. Every text must fit
-// its 200-byte field once written in code page 1252.
+// its 200-byte field once written in code page 1252; an explanation, which goes to the
+// explanations file beside the bank, kExplanationBytes.
 
 #include "quiz/QuestionBank.h"
 

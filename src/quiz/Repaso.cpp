@@ -31,6 +31,8 @@ QString reviewHtml(const std::vector<ReviewItem>& items) {
                     .arg(item.givenText.empty() ? QStringLiteral("(ninguna)") : text(item.givenText));
         html += QStringLiteral("<p style=\"margin:0 0 0 24px; color:#008000\">Respuesta correcta: %1</p>")
                     .arg(text(item.rightText));
+        if (!item.explanation.empty())
+            html += QStringLiteral("<p style=\"margin:0 0 0 24px\"><i>%1</i></p>").arg(text(item.explanation));
         QStringList links;
         for (const std::string& term : item.terms) {
             QUrl url;

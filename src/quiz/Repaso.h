@@ -1,7 +1,7 @@
 #pragma once
 // Repaso: the review after a round with wrong answers. Each question answered wrong with the
-// student's answer, the right one and the glossary entries the right answer names (a click opens
-// the glossary on the entry); "Repetir las falladas" asks those questions again as a new round,
+// student's answer, the right one and its explanation, and the glossary entries to read again (a
+// click opens the glossary on the entry); "Repetir las falladas" asks those questions again as a new round,
 // "Salir" returns to the chapter list.
 
 #include "quiz/QuizShared.h"

@@ -14,16 +14,19 @@ struct Grade {
 // 0 to 4 right: "S U S P E N S O"; 5 or 6: "A P R O B A D O"; 7 or 8: "N O T A B L E";
 // 9 or 10: "S O B R E S A L I E N T E".
 Grade gradeFor(int rightAnswers);
+// The same bands for the mark out of ten of `rightAnswers` of `questions`, taken from the mark
+// itself as Spanish grading does: below 5, 5 to below 7, 7 to below 9, 9 or more.
+Grade gradeForMark(int rightAnswers, int questions);
 
 // "LA CALIFICACIÓN OBTENIDA HA SIDO DE 7 PUNTOS".
 std::string scoreLine(int rightAnswers);
 
 // A repeat of the questions answered wrong is a round of its own, marked out of ten like the
-// chapter: each of its n questions is worth 10 / n points, and the points are rounded to the
-// nearest whole point, halves up (2 right of 3 is 6.67, so 7 points, "N O T A B L E"). The grade
-// of the chapter's first round is not changed by it.
-int repeatPoints(int rightAnswers, int questions);
-// "EN EL REPASO HA OBTENIDO 7 PUNTOS (2 DE 3)".
+// chapter: each of its n questions is worth 10 / n points. The mark is shown with one decimal,
+// halves up ("6,7" for 2 of 3), and graded by gradeForMark, so 2 of 3 is "A P R O B A D O"
+// whatever the rounding shows. The grade of the chapter's first round is not changed by it.
+std::string repeatMarkText(int rightAnswers, int questions);
+// "EN EL REPASO HA OBTENIDO 6,7 PUNTOS (2 DE 3)".
 std::string repeatScoreLine(int rightAnswers, int questions);
 
 }  // namespace vendora::quiz

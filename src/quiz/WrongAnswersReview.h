@@ -1,7 +1,7 @@
 #pragma once
 // The review at the end of a round: each question answered wrong with the answer the student
-// chose, the right one, and the glossary entries the right answer names, so the student knows
-// what to read again before "Repetir las falladas".
+// chose, the right one, why it is right, and the glossary entries to read again before "Repetir
+// las falladas": those the right answer names or, when it names none, those the question names.
 
 #include "glossary/TermMatcher.h"
 #include "quiz/QuestionSession.h"
@@ -16,8 +16,13 @@ struct ReviewItem {
     std::string questionText;   // without padding
     std::string givenText;      // the answer chosen
     std::string rightText;      // the right answer
-    std::vector<std::string> terms;  // glossary headwords the right answer names
+    std::string explanation;    // why it is right; "" when the bank has none
+    std::vector<std::string> terms;  // glossary headwords the right answer (or else the question) names
 };
+
+// The glossary headwords to read again for question q: those its right answer names or, when it
+// names none, those the question itself names.
+std::vector<std::string> termsToReview(const glossary::TermMatcher& terms, const ChapterTest& test, int q);
 
 // The questions answered wrong in the session's round, in the order they were asked. Without a
 // glossary (`terms` null) no entries are named.

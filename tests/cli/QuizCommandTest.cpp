@@ -1,6 +1,7 @@
 #include "cli/CommandRun.h"
 #include "glossary/GlossaryFile.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/QuestionExplanations.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // A bank whose chapter n asks "¿Pregunta q del tema n?" with the right answer at 1 + (q − 1 + n) mod 4.
-    void writeBank(std::size_t bytes = 22 * quiz::kRecordBytes) {
+    // A bank whose chapter n asks "¿Pregunta q del tema n?" with the right answer at 1 + (q − 1 + n) mod 4,
+    // and, when asked for, the explanations file beside it explaining question q of chapter n when q is odd.
+    void writeBank(std::size_t bytes = 22 * quiz::kRecordBytes, bool explained = false) {
         std::vector<quiz::ChapterTest> chapters(22);
         for (int n = 1; n <= 22; ++n) {
             quiz::ChapterTest& test = chapters[static_cast<std::size_t>(n - 1)];
@@ -33,11 +35,18 @@ protected:
                 for (int a = 1; a <= 4; ++a)
                     test.answer(q, a) = "Respuesta " + std::to_string(a) + " a la " + std::to_string(q);
                 test.right[static_cast<std::size_t>(q - 1)] = static_cast<std::int16_t>(1 + (q - 1 + n) % 4);
+                if (q % 2 == 1)
+                    test.explanations[static_cast<std::size_t>(q - 1)] =
+                        "Por qué la " + std::to_string(q) + " del tema " + std::to_string(n) + " es así.";
             }
         }
         std::ostringstream out;
         quiz::writeQuestionBank(out, chapters);
         std::ofstream(dir / "KUESTA.DAT", std::ios::binary) << out.str().substr(0, bytes);
+        if (explained) {
+            std::ofstream explanations(dir / quiz::kExplanationsFileName, std::ios::binary);
+            quiz::writeExplanations(explanations, chapters);
+        }
     }
 
     CommandRun quiz(std::vector<std::string> args, bool json = false) {
@@ -63,6 +72,15 @@ TEST_F(QuizCommand, PrintsAChapterAsJsonWithoutPadding) {
     EXPECT_EQ(json["questions"][1]["right"], 2);
     EXPECT_EQ(json["questions"][9]["right"], 2);  // 1 + (9 + 4) mod 4
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one JSON object, one line";
+    EXPECT_EQ(json["questions"][0]["explanation"], "") << "always there, empty without the explanations file";
+}
+
+TEST_F(QuizCommand, GivesEachQuestionItsExplanationFromTheFileBesideTheBank) {
+    writeBank(22 * quiz::kRecordBytes, true);
+    const auto json = nlohmann::json::parse(quiz({"4"}, true).out);
+    EXPECT_EQ(json["questions"][0]["explanation"], "Por qué la 1 del tema 4 es así.");
+    EXPECT_EQ(json["questions"][1]["explanation"], "");
+    EXPECT_EQ(json["questions"][8]["explanation"], "Por qué la 9 del tema 4 es así.");
 }
 
 TEST_F(QuizCommand, PrintsAChapterAsText) {
@@ -124,6 +142,17 @@ TEST_F(QuizCommand, TermsNamedByTheRightAnswers) {
     ASSERT_EQ(json.status, kComputed) << json.err;
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_EQ(parsed["questions"][0]["terms"], nlohmann::json::array({"Respuesta"}));
+    {
+        std::ofstream out(dir / "glosario.dat", std::ios::binary);
+        glossary::writeGlossary(out, {{"Tema", "Capítulo."}});
+    }
+    EXPECT_EQ(nlohmann::json::parse(quiz({"4", "--terms"}, true).out)["questions"][0]["terms"],
+              nlohmann::json::array({"Tema"}))
+        << "the answer names no entry: the question's are listed, as in the review";
+    {
+        std::ofstream out(dir / "glosario.dat", std::ios::binary);
+        glossary::writeGlossary(out, {{"Respuesta", "Lo que se contesta."}, {"Tema", "Capítulo."}});
+    }
     EXPECT_EQ(quiz({"4"}, true).out.find("terms"), std::string::npos) << "only when asked for";
 
     const CommandRun text = quiz({"4", "--terms"});

@@ -1,8 +1,12 @@
 #include "quiz/ChapterList.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/QuestionExplanations.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace vendora::quiz {
@@ -198,6 +202,63 @@ TEST(QuestionBank, ABankThatIsNoRegularFileIsNeverRead) {
         const ChapterRead read = readChapterTest(std::filesystem::path(path), 3);
         EXPECT_FALSE(read.test) << path;
         EXPECT_EQ(read.error, unreadableChapterMessage(3)) << path;
+    }
+}
+
+TEST(QuestionExplanations, TheChapterReadFromTheBankFileBringsTheExplanationsBesideIt) {
+    std::vector<ChapterTest> chapters;
+    for (int n = 1; n <= 22; ++n) chapters.push_back(sampleTest(n));
+    chapters[0].explanations[0] = "Porque el «trueque» también es intercambio: 3,50 €.";
+    chapters[12].explanations[9] = "La última del tema 13.";
+    chapters[21].explanations[4] = "Del tema 22.";
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vendora-explanations-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream bank(dir / kBankFileName, std::ios::binary);
+        ASSERT_EQ(writeQuestionBank(bank, chapters), "");
+        std::ofstream explanations(dir / kExplanationsFileName, std::ios::binary);
+        ASSERT_EQ(writeExplanations(explanations, chapters), "");
+    }
+    const auto explained = [&](int chapter) {
+        const ChapterRead read = readChapterTest(dir / kBankFileName, chapter);
+        EXPECT_TRUE(read.test) << read.error;
+        return read.test ? read.test->explanations : ChapterExplanations{};
+    };
+    EXPECT_EQ(explained(1)[0], chapters[0].explanation(1)) << "code page 1252 on disk, UTF-8 again when read";
+    EXPECT_EQ(explained(1)[1], "") << "a question without an explanation";
+    EXPECT_EQ(explained(13)[9], "La última del tema 13.") << "not taken for chapter 1's question 1";
+    EXPECT_EQ(explained(22)[4], "Del tema 22.");
+    EXPECT_EQ(explained(22)[0], "");
+
+    // Damaged lines are passed over and the good ones kept; a missing file means no explanations.
+    std::ofstream(dir / kExplanationsFileName, std::ios::binary)
+        << "basura sin tabulador\n1.0\tcero\n1.11\tonce\nx.1\tletra\n1.\tnada\n"
+        << std::string("1.3\t\x01\x81 control\r\n") << "1.4\t" << std::string(900, 'a') << "\n\xff\xfe\t\n";
+    const ChapterExplanations damaged = explained(1);
+    EXPECT_EQ(damaged[2], "   control") << "control characters shown as blanks";
+    EXPECT_EQ(damaged[3], std::string(kExplanationBytes, 'a')) << "cut at the longest explanation";
+    for (const std::size_t q : {0u, 1u, 4u, 9u}) EXPECT_EQ(damaged[q], "") << q;
+    std::filesystem::remove(dir / kExplanationsFileName);
+    EXPECT_EQ(explained(13), ChapterExplanations{});
+    std::filesystem::remove_all(dir);
+}
+
+TEST(QuestionExplanations, AnExplanationTheFileCannotHoldIsRefusedNamingIt) {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {std::string(kExplanationBytes + 1, 'a'), "tema 2, explicación 7: el texto ocupa 501 bytes (máximo 500)"},
+        {"de A → B", "tema 2, explicación 7: un carácter no cabe en la página de códigos 1252"},
+        {"dos\nlíneas", "tema 2, explicación 7: el texto tiene un salto de línea"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ChapterTest> chapters(2);
+        chapters[1].explanations[6] = c.text;
+        std::ostringstream out;
+        EXPECT_EQ(writeExplanations(out, chapters), c.error);
     }
 }
 

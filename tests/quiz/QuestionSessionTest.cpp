@@ -201,15 +201,33 @@ TEST(QuestionSession, ARepeatAsksOnlyItsQuestionsAndIsMarkedOutOfTen) {
     EXPECT_EQ(repeat.counters().wrong, 1);
     EXPECT_EQ(repeat.gaugePercent(), 66);
     EXPECT_EQ(repeat.wrongQuestions(), (std::vector<int>{7}));
-    EXPECT_EQ(repeat.scoreLine(), "EN EL REPASO HA OBTENIDO 7 PUNTOS (2 DE 3)");
-    EXPECT_EQ(repeat.grade().text, "N O T A B L E");
+    // 2 of 3 is 6.67: one decimal shown, and the band of the mark itself, not of a rounded 7.
+    EXPECT_EQ(repeat.scoreLine(), "EN EL REPASO HA OBTENIDO 6,7 PUNTOS (2 DE 3)");
+    EXPECT_EQ(repeat.grade().text, "A P R O B A D O");
 }
 
-TEST(Scoring, RepeatPointsAreTheShareOfTenRoundedHalvesUp) {
-    // right, asked, 10 · right / asked by hand
-    const int cases[][3] = {{2, 3, 7}, {1, 3, 3}, {1, 2, 5}, {1, 4, 3}, {3, 4, 8}, {0, 1, 0}, {1, 1, 10},
-                            {5, 10, 5}, {6, 7, 9}, {4, 9, 4}};
-    for (const auto& c : cases) EXPECT_EQ(repeatPoints(c[0], c[1]), c[2]) << c[0] << " of " << c[1];
+TEST(Scoring, ARepeatIsMarkedWithOneDecimalAndGradedByTheMarkItself) {
+    struct Case {
+        int right, asked;
+        const char* mark;  // 10 · right / asked by hand, one decimal, halves up
+        const char* grade;
+    };
+    const Case cases[] = {
+        {2, 3, "6,7", "A P R O B A D O"},             // 6.67: not NOTABLE
+        {6, 7, "8,6", "N O T A B L E"},               // 8.57: not SOBRESALIENTE
+        {8, 9, "8,9", "N O T A B L E"},               // 8.89, the highest mark below 9
+        {4, 9, "4,4", "S U S P E N S O"},             // 4.44, the highest below 5
+        {1, 2, "5,0", "A P R O B A D O"},             // a band's edge belongs to the band above
+        {7, 10, "7,0", "N O T A B L E"},              // the same edges as a round of ten
+        {9, 10, "9,0", "S O B R E S A L I E N T E"},  //
+        {1, 8, "1,3", "S U S P E N S O"},             // 1.25, halves up
+        {0, 1, "0,0", "S U S P E N S O"},             // a repeat of one question
+        {1, 1, "10,0", "S O B R E S A L I E N T E"},  //
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(repeatMarkText(c.right, c.asked), c.mark) << c.right << " of " << c.asked;
+        EXPECT_EQ(gradeForMark(c.right, c.asked).text, c.grade) << c.right << " of " << c.asked;
+    }
 }
 
 TEST(WrongAnswersReview, ListsTheWrongOnesWithTheTermsTheRightAnswerNames) {
@@ -233,6 +251,29 @@ TEST(WrongAnswersReview, ListsTheWrongOnesWithTheTermsTheRightAnswerNames) {
     EXPECT_EQ(review[1].rightText, "Q5 A1");
     EXPECT_TRUE(review[1].terms.empty());
     EXPECT_TRUE(wrongAnswersReview(session, nullptr)[0].terms.empty()) << "no glossary installed";
+}
+
+TEST(WrongAnswersReview, CarriesTheExplanationAndLooksInTheQuestionWhenTheAnswerNamesNoTerm) {
+    ChapterTest test = namedTest();
+    test.questions[3] = "¿Qué condición NO es necesaria para que exista un intercambio?";
+    test.answer(4, test.rightAnswer(4)) = "Que el pago se haga en dinero";
+    test.questions[5] = "¿Qué fija el precio de un intercambio?";
+    test.answer(6, test.rightAnswer(6)) = "El precio de referencia";
+    test.explanations[3] = "El trueque también es un intercambio.";
+    const glossary::TermMatcher terms({"Intercambio", "Precio de referencia", "Precio"});
+    QuestionSession session(test);
+    for (int q = 1; q <= 10; ++q) {
+        const int right = session.rightAnswer();
+        session.answer(q == 4 || q == 6 ? wrongFor(right) : right);
+        session.next();
+    }
+    const std::vector<ReviewItem> review = wrongAnswersReview(session, &terms);
+    ASSERT_EQ(review.size(), 2u);
+    EXPECT_EQ(review[0].terms, (std::vector<std::string>{"Intercambio"})) << "found in the question";
+    EXPECT_EQ(review[0].explanation, "El trueque también es un intercambio.");
+    // The answer names a term, so the question's own terms are not added to it.
+    EXPECT_EQ(review[1].terms, (std::vector<std::string>{"Precio de referencia"}));
+    EXPECT_EQ(review[1].explanation, "") << "a question without an explanation";
 }
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST(QuestionSource, ReadsTenQuestionsWithTheirRightAnswers) {
     }
 }
 
+TEST(QuestionSource, AnExplanationFollowsItsRightAnswer) {
+    std::vector<std::string> lines = validLines();
+    lines.insert(lines.begin() + 14, "E:  Porque el trueque también es un intercambio (3,50 €).  ");  // question 2
+    lines.insert(lines.end() - 1, "e: La última.");  // question 10, before the last blank line
+    const SourceParse parsed = parse(lines);
+    ASSERT_FALSE(parsed.error) << parsed.error->line << ": " << parsed.error->message;
+    EXPECT_EQ(parsed.test.explanation(2), "Porque el trueque también es un intercambio (3,50 €).");
+    EXPECT_EQ(parsed.test.explanation(1), "");
+    EXPECT_EQ(parsed.test.explanation(10), "La última.");
+    EXPECT_EQ(parsed.test.rightAnswer(2), 3) << "the right answer is kept";
+}
+
 TEST(QuestionSource, RefusesFaultsNamingTheLine) {
     // Question 2 occupies lines 9 (P:) to 14 (R:); its answers are lines 10 to 13.
     struct Case {
@@ -67,7 +79,20 @@ TEST(QuestionSource, RefusesFaultsNamingTheLine) {
         {"right answer missing", [](auto& l) { l.erase(l.begin() + 13); }, 14,
          "falta la respuesta correcta («R:») de la pregunta 2"},
         {"unknown line", [](auto& l) { l[10] = "Respuesta 2"; }, 11,
-         "línea no reconocida: se esperaba «P:», «1:» a «4:» o «R:»"},
+         "línea no reconocida: se esperaba «P:», «1:» a «4:», «R:» o «E:»"},
+        {"explanation before the right answer", [](auto& l) { l.insert(l.begin() + 13, "E: Porque sí."); }, 14,
+         "la explicación («E:») debe seguir a la respuesta correcta («R:»)"},
+        {"explanation after a blank line", [](auto& l) { l.insert(l.begin() + 15, "E: Porque sí."); }, 16,
+         "la explicación («E:») debe seguir a la respuesta correcta («R:»)"},
+        {"two explanations",
+         [](auto& l) {
+             l.insert(l.begin() + 14, {"E: Una.", "E: Otra."});
+         },
+         16, "la explicación («E:») debe seguir a la respuesta correcta («R:»)"},
+        {"empty explanation", [](auto& l) { l.insert(l.begin() + 14, "E:"); }, 15,
+         "la explicación de la pregunta 2 no tiene texto"},
+        {"explanation over 500 bytes", [](auto& l) { l.insert(l.begin() + 14, "E: " + std::string(501, 'a')); }, 15,
+         "la explicación ocupa 501 bytes en la página de códigos 1252; el máximo es 500"},
         {"nine questions", [](auto& l) { l.resize(l.size() - 7); }, 64, "el tema tiene 9 preguntas; deben ser 10"},
         {"eleven questions", [](auto& l) { l.insert(l.end(), l.begin() + 1, l.begin() + 8); }, 72,
          "hay más de 10 preguntas"},

@@ -1,3 +1,4 @@
+#include "glossary/GlossaryFile.h"
 #include "quiz/GlobalHelpKey.h"
 #include "quiz/Kuesta.h"
 #include "quiz/Kuesta0.h"
@@ -5,8 +6,8 @@
 #include "quiz/Kuesta2.h"
 #include "quiz/PointsGauge.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/QuestionExplanations.h"
 #include "quiz/Repaso.h"
-#include "glossary/GlossaryFile.h"
 #include "quiz/ReviewQuestions.h"
 #include "support/WindowTest.h"
 #include "ui/TitleScreen.h"
@@ -81,11 +82,15 @@ protected:
                     "Tema " + std::to_string(n) + ", pregunta " + std::to_string(q);
                 for (int a = 1; a <= kAnswers; ++a) test.answer(q, a) = "Respuesta " + std::to_string(a);
                 test.right[static_cast<std::size_t>(q - 1)] = static_cast<std::int16_t>(rightOf(q));
+                test.explanations[static_cast<std::size_t>(q - 1)] =
+                    "Por qué acierta la " + std::to_string(q) + " del tema " + std::to_string(n) + ".";
             }
         }
         std::ostringstream out;
         writeQuestionBank(out, chapters);
         std::ofstream(bankPath(), std::ios::binary) << out.str().substr(0, bytes);
+        std::ofstream explanations(locations.installedDataDir / kExplanationsFileName, std::ios::binary);
+        writeExplanations(explanations, chapters);
     }
 
     void writeMus(const std::string& text) {
@@ -566,6 +571,11 @@ TEST_F(QuizWindows, ReviewLinksToTheGlossaryAndRepeatsTheWrongOnes) {
     EXPECT_EQ(review->items()[0].question, 4);
     EXPECT_EQ(review->items()[0].terms, (std::vector<std::string>{"Respuesta"}));
     EXPECT_TRUE(review->text()->toPlainText().contains(QStringLiteral("Tema 1, pregunta 6")));
+    // The explanation stands under the right answer, before the glossary's entries.
+    EXPECT_TRUE(review->text()->toPlainText().contains(
+        QStringLiteral("Respuesta correcta: Respuesta %1\nPor qué acierta la 4 del tema 1.\nEn el glosario: Respuesta")
+            .arg(rightOf(4))))
+        << review->text()->toPlainText().toStdString();
 
     review->text()->anchorClicked(QUrl(QStringLiteral("termino:Respuesta")));
     auto* glossaryWindow = context.windows.find(QStringLiteral("Glosario"));
@@ -587,7 +597,7 @@ TEST_F(QuizWindows, ReviewLinksToTheGlossaryAndRepeatsTheWrongOnes) {
     window->answer(window->session().rightAnswer());
     window->nextQuestion();
     ASSERT_NE(grade(), nullptr);
-    EXPECT_EQ(find<QLabel>(grade(), "Label1")->text(), "EN EL REPASO HA OBTENIDO 10 PUNTOS (2 DE 2)");
+    EXPECT_EQ(find<QLabel>(grade(), "Label1")->text(), "EN EL REPASO HA OBTENIDO 10,0 PUNTOS (2 DE 2)");
     // All right now: the key goes back to the list.
     QTest::keyClick(grade(), Qt::Key_A);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

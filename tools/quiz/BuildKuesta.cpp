@@ -1,23 +1,27 @@
-// Writes the question bank KUESTA.DAT from the readable question sources, one per chapter,
-// given in chapter order:  build-kuesta OUTPUT capitulo-01.txt ... capitulo-22.txt
+// Writes the question bank KUESTA.DAT and the explanations file beside it from the readable
+// question sources, one per chapter, given in chapter order:
+//   build-kuesta KUESTA.DAT KUESTA.EXP capitulo-01.txt ... capitulo-22.txt
 // A fault in a source stops the build with a message naming the file and the line.
 #include "core/TextFile.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/QuestionExplanations.h"
 #include "quiz/QuestionSource.h"
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 int main(int argc, char** argv) {
     using namespace vendora;
-    if (argc != 2 + quiz::kChapters) {
-        std::cerr << "Uso: build-kuesta SALIDA FUENTE_1 ... FUENTE_" << quiz::kChapters << " (" << quiz::kChapters
-                  << " ficheros de preguntas, uno por tema, en orden)\n";
+    constexpr int kFirstSource = 3;
+    if (argc != kFirstSource + quiz::kChapters) {
+        std::cerr << "Uso: build-kuesta BANCO EXPLICACIONES FUENTE_1 ... FUENTE_" << quiz::kChapters << " ("
+                  << quiz::kChapters << " ficheros de preguntas, uno por tema, en orden)\n";
         return 2;
     }
     std::vector<quiz::ChapterTest> chapters;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = kFirstSource; i < argc; ++i) {
         std::ifstream source(argv[i], std::ios::binary);
         if (!source) {
             std::cerr << argv[i] << ": no se puede abrir el fichero de preguntas\n";
@@ -34,12 +38,21 @@ int main(int argc, char** argv) {
     // anything is written.
     for (std::size_t i = 0; i < chapters.size(); ++i) {
         if (const auto record = quiz::encodeRecord(chapters[i]); !record.error.empty()) {
-            std::cerr << argv[i + 2] << ": error: " << record.error << '\n';
+            std::cerr << argv[i + kFirstSource] << ": error: " << record.error << '\n';
             return 1;
         }
     }
-    const std::string failure =
-        core::writeFileAtomically(argv[1], [&](std::ostream& out) { quiz::writeQuestionBank(out, chapters); });
+    std::ostringstream explanations;
+    if (const std::string error = quiz::writeExplanations(explanations, chapters); !error.empty()) {
+        std::cerr << argv[2] << ": error: " << error << '\n';
+        return 1;
+    }
+    std::string failure = core::writeFileAtomically(argv[2], [&](std::ostream& out) { out << explanations.str(); });
+    if (!failure.empty()) {
+        std::cerr << argv[2] << ": " << failure << '\n';
+        return 1;
+    }
+    failure = core::writeFileAtomically(argv[1], [&](std::ostream& out) { quiz::writeQuestionBank(out, chapters); });
     if (!failure.empty()) {
         std::cerr << argv[1] << ": " << failure << '\n';
         return 1;
