@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace vendora::quiz {
@@ -38,6 +39,23 @@ TEST(BuiltBank, EveryChapterHasTenCompleteQuestions) {
             rightPositions.insert(test.rightAnswer(q));
         }
         EXPECT_GT(rightPositions.size(), 1u) << "chapter " << chapter << ": the right answer is always in one place";
+    }
+}
+
+// The review of wrong answers and the CLI show each question's explanation, and a student who
+// reads two of them must not find the same words twice.
+TEST(BuiltBank, EveryQuestionHasAnExplanationOfItsOwn) {
+    std::map<std::string, std::string> seen;  // explanation -> where it was first found
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        const ChapterRead read = readChapterTest(test::builtDataDir() / kBankFileName, chapter);
+        ASSERT_TRUE(read.test) << read.error;
+        for (int q = 1; q <= kQuestions; ++q) {
+            const std::string where = std::to_string(chapter) + "." + std::to_string(q);
+            const std::string& explanation = read.test->explanation(q);
+            EXPECT_GE(explanation.size(), 60u) << where << ": " << explanation;
+            const auto [at, fresh] = seen.emplace(explanation, where);
+            EXPECT_TRUE(fresh) << where << " repeats the explanation of " << at->second;
+        }
     }
 }
 

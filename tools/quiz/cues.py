@@ -7,21 +7,81 @@ For each chapter and for the whole bank it reports:
   - how many absolute words (siempre, nunca, solo, ningún, todos...; not the "todo" of
     "sobre todo") the right answers carry and how many the wrong ones carry;
   - how many questions a student who knows nothing gets right by taking the longest answer
-    without an absolute word, and how many chapters that passes (half the questions or more).
+    without an absolute word, and how many chapters that passes (half the questions or more);
+  - the questions whose right answer is the only option that echoes the stem (repeats one of its
+    words: "una reunión de grupo" for "una reunión de 6 a 10 personas..."), which a student
+    takes without knowing anything;
+  - the questions whose absolute words all stand in false statements (the wrong options, or the
+    right one of a question asked in the negative, "¿cuál NO...?"), which a student who knows
+    that absolute statements are seldom true strikes out.
 
-Usage: cues.py [--max-longest SHARE] [--max-absolute-gap N] capitulo-01.txt ...
+Usage: cues.py [--max-longest SHARE] [--max-absolute-gap N] [--max-stem-echo N]
+               [--max-absolute-in-false N] capitulo-01.txt ...
 With the limits given it exits 1 when the bank exceeds them, so it can guard the build.
 """
 import argparse
 import math
 import re
 import sys
+import unicodedata
 
 ABSOLUTE_WORDS = re.compile(
     r"\b(siempre|nunca|jam[aá]s|s[oó]lo|solamente|[uú]nicamente|exclusivamente|"
     r"ning[uú]n|ninguno|ninguna|nada|todos|todas|(?<!sobre )todo|toda)\b",
     re.IGNORECASE,
 )
+
+
+# Words too common to tell an option apart when it repeats them from the stem.
+FUNCTION_WORDS = set("""
+    para como cual cuales este esta estos estas esto ese esos esas tiene tienen entre sobre cuando
+    donde porque desde hasta pero sino tambien mas menos muy mismo misma mismos otro otra otros
+    otras puede pueden debe deben hace hacen cada segun ante bajo tras durante mediante aunque
+    sera sido esta estan estar haber tener llama llamado llamada denomina ejemplo caso siguiente
+    siguientes afirmacion afirmaciones cierta correcta falsa mejor principal principales suyo suya
+    quien quienes habia habria tanto tanta tantos vez veces ello ella ellos ellas dicho dicha forma
+    tipo parte manera
+""".split())
+
+# A stem asked in the negative: the right answer is the false statement.
+NEGATIVE_STEM = re.compile(r"\b(NO|EXCEPTO|SALVO)\b|\b(falsa|incorrecta)\b")
+
+
+def folded(word):
+    """Lower case without accents (ñ becomes n, which is harmless for comparing stems)."""
+    return "".join(c for c in unicodedata.normalize("NFD", word.lower()) if unicodedata.category(c) != "Mn")
+
+
+def content_stems(text):
+    """The first five letters of each word of four letters or more that is not a function word or
+    an absolute word: "ampliada" and "ampliado" share "ampli", "objetivos" and "Objetivo" "objet"."""
+    stems = set()
+    for word in re.findall(r"[^\W\d_]+", text):
+        plain = folded(word)
+        if len(plain) < 4 or plain in FUNCTION_WORDS or ABSOLUTE_WORDS.fullmatch(word):
+            continue
+        stems.add(plain[:5])
+    return stems
+
+
+def stem_echo(question, answers, right):
+    """The stem's words the right answer repeats when it is the only option that repeats any, else None."""
+    stem = content_stems(question)
+    echoes = [stem & content_stems(answer) for answer in answers]
+    if echoes[right - 1] and not any(e for i, e in enumerate(echoes) if i != right - 1):
+        return sorted(echoes[right - 1])
+    return None
+
+
+def absolute_only_in_false(question, answers, right):
+    """True when the question's absolute words all stand in false statements: the wrong options,
+    or, for a stem asked in the negative, the right one."""
+    negative = bool(NEGATIVE_STEM.search(question))
+    carriers = {i + 1 for i, answer in enumerate(answers) if ABSOLUTE_WORDS.search(answer)}
+    if not carriers:
+        return False
+    false_options = {right} if negative else {a for a in range(1, len(answers) + 1) if a != right}
+    return carriers <= false_options
 
 
 def read_questions(path):
@@ -102,6 +162,8 @@ def position_strategies():
             lambda h, high=high: most_used(h, [p for p in POSITIONS if not h or p != h[-1]], high)
         strategies[f"evita las dos anteriores, la menos usada (empate: {tie})"] = \
             lambda h, high=high: least_used(h, [p for p in POSITIONS if p not in h[-2:]], high)
+        strategies[f"evita las dos anteriores, la más usada (empate: {tie})"] = \
+            lambda h, high=high: most_used(h, [p for p in POSITIONS if p not in h[-2:]], high)
     strategies["repite la anterior"] = lambda h: h[-1] if h else 1
     strategies["la siguiente a la anterior"] = lambda h: h[-1] % 4 + 1 if h else 1
     strategies["la previa a la anterior"] = lambda h: (h[-1] - 2) % 4 + 1 if h else 4
@@ -158,6 +220,10 @@ def main():
                              "without an absolute word, or any guess on the keys' positions")
     parser.add_argument("--repeats-within-chance", action="store_true",
                         help="fail when consecutive keys repeat their position more or less often than chance gives")
+    parser.add_argument("--max-stem-echo", type=int,
+                        help="most questions whose right answer is the only option that repeats a word of the stem")
+    parser.add_argument("--max-absolute-in-false", type=int,
+                        help="most questions whose absolute words all stand in false statements")
     parser.add_argument("--quiet", action="store_true", help="print only the totals")
     args = parser.parse_args()
 
@@ -207,7 +273,32 @@ def main():
     print("FORMA: " + "; ".join(f"elegir «{name}» aprueba {passed_chapters} capítulos"
                                 for name, passed_chapters in form_passes.items()))
 
+    echoed, struck = [], []
+    for path in args.sources:
+        for number, (question, answers, right) in enumerate(read_questions(path), start=1):
+            where = f"{path.rsplit('/', 1)[-1]} pregunta {number}"
+            words = stem_echo(question, answers, right)
+            if words:
+                echoed.append(f"{where} ({', '.join(words)})")
+            if absolute_only_in_false(question, answers, right):
+                struck.append(where)
+    print(f"ENUNCIADO: la correcta es la única que repite palabras del enunciado en {len(echoed)} preguntas; "
+          f"las palabras absolutas solo están en afirmaciones falsas en {len(struck)}")
+    if not args.quiet:
+        for where in echoed:
+            print(f"  repite el enunciado: {where}")
+        for where in struck:
+            print(f"  absoluta solo en falsas: {where}")
+
     failed = False
+    if args.max_stem_echo is not None and len(echoed) > args.max_stem_echo:
+        print(f"la correcta es la única que repite el enunciado en {len(echoed)} preguntas "
+              f"(límite {args.max_stem_echo}): " + "; ".join(echoed))
+        failed = True
+    if args.max_absolute_in_false is not None and len(struck) > args.max_absolute_in_false:
+        print(f"las palabras absolutas solo están en afirmaciones falsas en {len(struck)} preguntas "
+              f"(límite {args.max_absolute_in_false}): " + "; ".join(struck))
+        failed = True
     if args.max_strategy_chapters is not None:
         for name, passed_chapters in form_passes.items():
             if passed_chapters > args.max_strategy_chapters:

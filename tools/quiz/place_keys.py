@@ -8,7 +8,9 @@ repeats the previous one a quarter of the time and leaves some chapters uneven, 
 keys placed by hand to look random (never twice in a row, each position two or three times) form
 a pattern a student can learn from the answers the program shows after each question.
 
-The draw does not depend on where the keys stand now, so running the script again with the same
+Questions whose answers are all figures keep the ascending order item writers give them, wherever
+that leaves the key: their draw is made and set aside, so that the other questions' positions do
+not depend on which questions are computed. The draw does not depend on where the keys stand now, so running the script again with the same
 seed leaves the files as they are. With --search, seeds from --seed on are tried until the bank
 passes the position measures of cues.py (no position strategy passes more than
 --max-strategy-chapters chapters, repeats in the middle 80 % of what chance gives); the seed found is
@@ -19,13 +21,23 @@ Usage: place_keys.py [--seed N] [--search] [--max-strategy-chapters N] capitulo-
 import argparse
 import pathlib
 import random
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cues  # noqa: E402
 
-# The seed whose draw the question sources carry (found with --search from 1).
-SEED = 147
+# The seed whose draw the question sources carry: the first from 148 whose draw also keeps the
+# length cues of cues.py within their limits.
+SEED = 165
+
+
+def ascending(texts):
+    """The answers ordered by the figures they give, the first one first ("1.600" is 1600, "-0,5"
+    is -0.5): "15 % y 0,5" comes before "15 % y 2"."""
+    def figures(answer):
+        return [float(f.replace(".", "").replace(",", ".")) for f in re.findall(r"-?\d[\d.]*(?:,\d+)?", answer)]
+    return sorted(texts, key=figures)
 
 
 def parse(text):
@@ -50,9 +62,14 @@ def placed(text, draw):
     for answer_lines, right_line in questions:
         right = int(lines[right_line][2:].strip())
         texts = [lines[i][2:].strip() for i in answer_lines]
-        key = texts.pop(right - 1)
+        key = texts[right - 1]
         position = draw()
-        texts.insert(position - 1, key)
+        if cues.is_numeric(texts):
+            texts = ascending(texts)
+            position = texts.index(key) + 1
+        else:
+            texts.pop(right - 1)
+            texts.insert(position - 1, key)
         for number, (i, answer) in enumerate(zip(answer_lines, texts), start=1):
             lines[i] = f"{number}: {answer}"
         lines[right_line] = f"R: {position}"
