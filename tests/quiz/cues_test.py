@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The cues of tools/quiz/cues.py on questions written to show each one, and on their repairs."""
+"""The cues of tools/quiz/cues.py on questions written to show each one, and how place_keys.py places
+the keys: worded answers where the draw says, computed ones in ascending order."""
 import pathlib
 import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "quiz"))
 import cues  # noqa: E402
+import place_keys  # noqa: E402
 
 
 class StemEcho(unittest.TestCase):
@@ -46,6 +48,22 @@ class AbsoluteInFalse(unittest.TestCase):
         ]
         for stem, answers, right, cued in cases:
             self.assertEqual(cues.absolute_only_in_false(stem, answers, right), cued, answers)
+
+
+class PlaceKeys(unittest.TestCase):
+    def test_worded_keys_go_where_drawn_and_figures_stay_ascending(self):
+        source = "\n".join([
+            "P: ¿Palabras?", "1: Uno", "2: Dos", "3: Clave", "4: Cuatro", "R: 3", "E: Porque sí.", "",
+            "P: ¿Cifras?", "1: 1.600 €", "2: 400 €", "3: -0,5 €", "4: 15 % y 2", "R: 2", "",
+            "P: ¿Empate?", "1: 15 % y 2", "2: 15 % y 0,5", "3: 30 %", "4: 1,67", "R: 2", ""])
+        draws = iter([1, 4, 4])
+        placed = place_keys.placed(source, lambda: next(draws)).split("\n")
+        self.assertEqual(placed[1:7], ["1: Clave", "2: Uno", "3: Dos", "4: Cuatro", "R: 1", "E: Porque sí."])
+        # Ascending by the figures, whatever the draw: the key (400 €) lands third.
+        self.assertEqual(placed[9:14], ["1: -0,5 €", "2: 15 % y 2", "3: 400 €",
+                                        "4: 1.600 €", "R: 3"])
+        # Ties on the first figure are settled by the next one.
+        self.assertEqual(placed[16:21], ["1: 1,67", "2: 15 % y 0,5", "3: 15 % y 2", "4: 30 %", "R: 2"])
 
 
 if __name__ == "__main__":
