@@ -28,4 +28,26 @@ void BM_SolveTenMedia(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveTenMedia)->Unit(benchmark::kMicrosecond);
 
+// Ten media of one impact per euro (audience equal to cost) and a budget of 999,999 euros: a
+// subset sum, where no linear bound prunes and the optimum is proven by dynamic programming
+// over the budget. The goal is under a second for every such plan; these are three of them.
+MediaPlanInput subsetSumPlan(int variant) {
+    static const double costs[3][10] = {
+        {302833, 109866, 14048, 333300, 1701, 282251, 213956, 233272, 164235, 309222},
+        {99991, 123457, 45678, 234567, 7919, 311111, 54321, 87654, 199999, 271828},
+        {333333, 250001, 142857, 111119, 90001, 76923, 66667, 58823, 52631, 47619}};
+    MediaPlanInput input{999999, {}};
+    for (double cost : costs[variant]) input.media.push_back({cost, cost, 0, 0});
+    return input;
+}
+
+void BM_SolveSubsetSumTenMedia(benchmark::State& state) {
+    const MediaPlanInput input = subsetSumPlan(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto result = vendora::mediaplan::solveMediaPlan(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SolveSubsetSumTenMedia)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,14 +3,40 @@
 // the command writes lands in the scratch folder.
 #include "FuzzInput.h"
 #include "cli/Cli.h"
+#include "mediaplan/PlanFile.h"
+#include "positioning/PositioningCase.h"
+#include "positioning/PositioningFile.h"
+#include "transport/TransportFile.h"
 
 #include <algorithm>
+#include <fstream>
+
+namespace {
+
+// One valid file of each kind the commands read, so that what runs only on a good case
+// (--start, --trace, --compare, the steps, the quarters) runs under fuzzing too.
+void writeValidCases() {
+    using namespace vendora;
+    std::ofstream("caso.dda", std::ios::binary) << " 0 \r\n 5 \r\n3             7\r\n1             10\r\n"
+                                                   "2             8\r\n4             5\r\n5             2\r\n";
+    std::ofstream transport("caso.tte", std::ios::binary);
+    transport::writeTransportFile(transport, transport::demonstrationCase());
+    std::ofstream plan("caso.plm", std::ios::binary);
+    mediaplan::writePlanFile(plan, {"100000", {{"320", "1500", "2", ""}, {"85", "400", "", "12"}, {"150", "900", "", ""}}});
+    std::ofstream positioning("caso.pos", std::ios::binary);
+    positioning::writePositioningFile(positioning, positioning::casoDemostracion());
+    std::ofstream("guion.txt", std::ios::binary) << "k0 1\n100 100 250 250 1200 900 1 0 30000 0\n"
+                                                    "- - 300 200 1250 950 0 0 25000 1\n";
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vendora;
     const char* dataDir = std::getenv("VENDORA_FUZZ_DATA_DIR");
     static const bool inScratch = [dataDir] {
         std::filesystem::current_path(fuzz::scratchFolder());
+        writeValidCases();
         // A database for the crosstab command to find by a relative name.
         std::error_code ignored;
         if (dataDir)

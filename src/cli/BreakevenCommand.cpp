@@ -55,13 +55,19 @@ nlohmann::json resultJson(const breakeven::BreakEvenSession& session, const std:
 }
 
 // Expected sales and target profit, as the panel's boxes take them: whole numbers of at least 0
-// within 32 bits.
-std::optional<std::int32_t> figureOption(Invocation& call, const char* option, std::string_view name) {
+// within 32 bits. A figure too large is refused as the panel refuses it, like a too large input
+// (exit 1), not as a bad call.
+struct FigureOption {
+    std::optional<std::int32_t> value;
+    std::string refusal;
+};
+
+FigureOption figureOption(Invocation& call, const char* option, std::string_view name) {
     const std::optional<std::string> text = call.takeOption(option);
-    if (!text) return std::nullopt;
+    if (!text) return {};
     const std::optional<std::int32_t> value = breakeven::boxValue(digitsOnly(*text, option));
-    if (!value) throw UsageError(breakeven::tooLargeFigureMessage(name));
-    return value;
+    if (!value) return {std::nullopt, breakeven::tooLargeFigureMessage(name)};
+    return {value, {}};
 }
 
 // The further figures join the result's object under their own keys; a figure that does not
@@ -111,8 +117,8 @@ int run(Invocation& call) {
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto option = call.takeOption(kPercentOptions[i]))
             percents[i] = percentChange(*option, kPercentOptions[i]);
-    const std::optional<std::int32_t> expected = figureOption(call, "--expected", breakeven::kExpectedVolumeName);
-    const std::optional<std::int32_t> target = figureOption(call, "--target-profit", breakeven::kTargetProfitName);
+    const FigureOption expectedOption = figureOption(call, "--expected", breakeven::kExpectedVolumeName);
+    const FigureOption targetOption = figureOption(call, "--target-profit", breakeven::kTargetProfitName);
     const std::vector<std::string> args = call.positionals(3);
 
     std::array<std::int32_t, 3> values{};
@@ -121,6 +127,10 @@ int run(Invocation& call) {
         if (!value) return call.refuse(breakeven::tooLargeMessage(static_cast<Field>(i)));
         values[i] = *value;
     }
+    for (const FigureOption* option : {&expectedOption, &targetOption})
+        if (!option->refusal.empty()) return call.refuse(option->refusal);
+    const std::optional<std::int32_t> expected = expectedOption.value;
+    const std::optional<std::int32_t> target = targetOption.value;
 
     breakeven::BreakEvenSession session;
     const breakeven::Outcome first = session.calculate({values[0], values[1], values[2]});

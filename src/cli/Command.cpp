@@ -15,6 +15,7 @@ std::optional<std::string> Invocation::takeOption(const std::string& name) {
     if (it + 1 == args.end()) throw UsageError("falta el valor de " + name);
     std::string value = *(it + 1);
     args.erase(it, it + 2);
+    if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError("opción repetida: " + name);
     return value;
 }
 
@@ -22,19 +23,40 @@ bool Invocation::takeFlag(const std::string& name) {
     const auto it = std::find(args.begin(), args.end(), name);
     if (it == args.end()) return false;
     args.erase(it);
+    if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError("opción repetida: " + name);
     return true;
 }
 
 std::vector<std::string> Invocation::positionals(std::size_t count) {
     for (const std::string& arg : args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
-    if (args.size() != count)
-        throw UsageError("se esperaban " + std::to_string(count) + " argumentos y hay " + std::to_string(args.size()));
+    if (args.size() != count) {
+        const auto counted = [](std::size_t n) {
+            return std::to_string(n) + (n == 1 ? " argumento" : " argumentos");
+        };
+        throw UsageError((count == 1 ? "se esperaba " : "se esperaban ") + counted(count) + " y " +
+                         "hay " + std::to_string(args.size()));
+    }
     return args;
 }
 
+namespace {
+
+// A figure that rounds to zero from below is still zero: "-0.0" is no number a reader expects.
+void withoutNegativeZeros(nlohmann::json& value) {
+    if (value.is_number_float()) {
+        if (value.get<double>() == 0.0) value = 0.0;
+    } else if (value.is_structured()) {
+        for (nlohmann::json& element : value) withoutNegativeZeros(element);
+    }
+}
+
+}  // namespace
+
 void Invocation::printJson(const nlohmann::json& object) const {
-    out << object.dump() << '\n';
+    nlohmann::json cleaned = object;
+    withoutNegativeZeros(cleaned);
+    out << cleaned.dump() << '\n';
 }
 
 std::filesystem::path Invocation::installedFile(const std::string& bareName, const std::string& missing) const {

@@ -99,9 +99,11 @@ Script readScript(const std::string& file) {
     const std::vector<std::string>& lines = *read;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
+        // A comment is a comment whatever it holds, a "|" included.
+        const std::size_t first = lines[i].find_first_not_of(" \t");
+        if (first == std::string::npos || lines[i][first] == '#') continue;
         const std::vector<std::vector<std::string>> record = parts(lines[i]);
         const std::vector<std::string>& fields = record[0];
-        if (record.size() == 1 && (fields.empty() || fields[0][0] == '#')) continue;
         const auto fail = [&](const std::string& what) { throw FileError(file, lineNumber, what); };
         if (!fields.empty() && fields[0] == "k0") {
             if (record.size() > 1) fail("«k0» va solo en su registro");
@@ -144,6 +146,7 @@ Script readScript(const std::string& file) {
         }
         script.quarters.push_back(quarter);
     }
+    if (script.quarters.empty()) throw FileError(file, 0, "el guion no tiene ningún trimestre que jugar");
     return script;
 }
 

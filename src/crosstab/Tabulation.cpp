@@ -143,10 +143,12 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::Num
     for (int b = 1; b <= K; ++b) {
         const int colTotal = t.totalesColumna[std::size_t(b - 1)];
         cell(R + 3, 2 * b + 1) = std::to_string(colTotal);
-        cell(R + 3, 2 * b + 2) = porcentajes == Porcentajes::Columna ? hundred : percent(colTotal, t.total, separators);
+        // A table of no cases is 0 % throughout, its TOTAL row included, not 100 %.
+        cell(R + 3, 2 * b + 2) = porcentajes == Porcentajes::Columna && t.total > 0 ? hundred
+                                                                                    : percent(colTotal, t.total, separators);
     }
     cell(R + 3, 1) = std::to_string(t.total);
-    cell(R + 3, 2) = hundred;
+    cell(R + 3, 2) = t.total > 0 ? hundred : percent(0, 0, separators);
 
     t.prueba = core::chiSquareTest(t.frecuencias);
     t.textoPrueba = testLines(t.prueba, separators);

@@ -19,6 +19,11 @@ constexpr const char* kMensajePotencia =
 // Cases no domain rule catches, each of which would divide by zero or take the logarithm of a
 // number that is not positive.
 constexpr const char* kPotencialPositivo = "El potencial del mercado debe ser positivo";
+// A potential so large that Q/P vanishes beside 1 for some demand: the models' transformations
+// (1 − Q/P, Q/(P − Q)) lose every figure of Q, and what is left reads as demands of 0.
+constexpr const char* kPotencialDesmedido =
+    "El potencial del mercado es tan grande frente a las demandas que no se puede estimar la función.  "
+    "Estimación cancelada";
 constexpr const char* kDemandaNoPositiva =
     "No se puede calcular el logaritmo de una demanda igual o menor que 0.  Estimación cancelada";
 constexpr const char* kMismaX =
@@ -360,6 +365,8 @@ ResultadoEstimacion EstimarDemanda(const EntradaEstimacion& entrada) {
     if (modelInfo(model).usesPotential) {
         if (potential <= *std::max_element(qs.begin(), qs.end())) return refuse(result, kPotencialMayor, true);
         if (model == kExponencialModificada && potential <= 0) return refuse(result, kPotencialPositivo, true);
+        for (double q : qs)
+            if (q > 0 && 1.0 - q / potential == 1.0) return refuse(result, kPotencialDesmedido, true);
     }
 
     // The model's domain, pair by pair in working order: the first pair outside it refuses.

@@ -1,6 +1,7 @@
 #include "mediaplan/BranchAndBound.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace vendora::mediaplan {
@@ -87,6 +88,79 @@ private:
     long long nodes_ = 0;
 };
 
+// A plan of a budget that is a small number of cost units is settled exactly by dynamic
+// programming over the budget, in time and memory bounded by the budget: where every medium
+// gives the same audience per euro (a subset sum) no linear bound prunes the search, which then
+// runs out of time short of the optimum. Each medium's insertions are split into 1, 2, 4, ...
+// so that every count up to its most is a sum of pieces, each piece taken at most once; the
+// pieces taken are kept as bits to read the plan back. Nothing when the budget is too large in
+// cost units (after dividing every cost by their greatest common divisor) or the audiences too
+// large for 64 bits: the search then works alone.
+constexpr std::size_t kMaxDynamicUnits = 4'000'000;    // the budget in cost units: 32 MB of figures
+constexpr std::size_t kMaxDynamicCells = 250'000'000;  // pieces × budget units: 31 MB of bits, well under 1 s
+
+std::optional<std::vector<Whole>> dynamicProgramming(const std::vector<Item>& items, const Whole& budget) {
+    if (items.empty() || budget < 0) return std::nullopt;
+    Whole unit = 0;
+    for (const Item& item : items) mpz_gcd(unit.get_mpz_t(), unit.get_mpz_t(), item.cost.get_mpz_t());
+    if (unit <= 0) return std::nullopt;
+    const Whole units = budget / unit;
+    if (!units.fits_ulong_p() || units.get_ui() > kMaxDynamicUnits) return std::nullopt;
+    const std::size_t capacity = units.get_ui();
+
+    struct Piece {
+        std::size_t item;
+        std::size_t weight;  // in cost units
+        std::int64_t value;
+        long count;
+    };
+    std::vector<Piece> pieces;
+    Whole valueBound = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
+        if (item.audience < 0) return std::nullopt;
+        const Whole cost = item.cost / unit;
+        Whole most = units / cost;
+        if (item.room && *item.room < most) most = *item.room;
+        valueBound += most * item.audience;
+        if (!valueBound.fits_slong_p() || valueBound > Whole(std::int64_t{1} << 62)) return std::nullopt;
+        long left = most.get_si();
+        for (long count = 1; left > 0; count *= 2) {
+            const long taken = std::min(count, left);
+            const Whole weight = cost * taken;
+            pieces.push_back({k, static_cast<std::size_t>(weight.get_ui()), Whole(item.audience * taken).get_si(), taken});
+            left -= taken;
+        }
+    }
+    const std::size_t words = capacity / 64 + 1;
+    if (pieces.size() * (capacity + 1) > kMaxDynamicCells) return std::nullopt;
+
+    // best[w]: the most audience spending at most w units; taken: piece p used at capacity w.
+    std::vector<std::int64_t> best(capacity + 1, 0);
+    std::vector<std::uint64_t> taken(pieces.size() * words, 0);
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const Piece& piece = pieces[p];
+        std::uint64_t* bits = taken.data() + p * words;
+        for (std::size_t w = capacity; w >= piece.weight; --w) {
+            const std::int64_t with = best[w - piece.weight] + piece.value;
+            if (with > best[w]) {
+                best[w] = with;
+                bits[w / 64] |= std::uint64_t{1} << (w % 64);
+            }
+            if (w == piece.weight) break;
+        }
+    }
+    std::vector<Whole> plan(items.size(), 0);
+    std::size_t w = capacity;
+    for (std::size_t p = pieces.size(); p-- > 0;) {
+        if (taken[p * words + w / 64] >> (w % 64) & 1) {
+            plan[pieces[p].item] += pieces[p].count;
+            w -= pieces[p].weight;
+        }
+    }
+    return plan;
+}
+
 }  // namespace
 
 std::optional<BranchAndBoundResult> branchAndBound(const IntegerProgram& program, SolveControl& control) {
@@ -110,9 +184,13 @@ std::optional<BranchAndBoundResult> branchAndBound(const IntegerProgram& program
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.audience * b.cost > b.audience * a.cost; });
 
-    const Search search(std::move(items), left, control);
     BranchAndBoundResult result;
     result.plan = program.lower;
+    if (const std::optional<std::vector<Whole>> exact = dynamicProgramming(items, left)) {
+        for (std::size_t k = 0; k < n; ++k) result.plan[items[k].medium] += (*exact)[k];
+        return result;
+    }
+    const Search search(std::move(items), left, control);
     for (std::size_t k = 0; k < n; ++k) result.plan[search.items()[k].medium] += search.taken()[k];
     result.proven = search.complete();
     result.nodes = search.nodes();

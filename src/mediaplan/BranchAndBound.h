@@ -5,7 +5,9 @@
 // maximum, the last one fractional. The search fixes the insertions of one medium after another in
 // that order, most insertions first, and drops every branch whose bound cannot beat the best plan
 // found by a whole step of audience. Everything is counted in whole numbers: audiences are scaled
-// by their common denominator.
+// by their common denominator. A budget of at most a few million cost units is settled first by
+// dynamic programming over the budget, exact in bounded time whatever the audiences per euro; the
+// search is for the larger ones.
 
 #include "mediaplan/IntegerProgram.h"
 #include "mediaplan/SolveControl.h"

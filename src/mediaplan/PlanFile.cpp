@@ -41,8 +41,10 @@ core::ReadResult<PlanCase> readPlanFile(std::istream& in) {
         const std::string budget = trimmed(reader.line("el presupuesto total"));
         const std::optional<double> budgetValue = core::strictNumber(budget);
         // A budget beyond what the exact method settles in a moment is refused here, as the
-        // window refuses it.
-        if (budgetValue && !budgetWithinLimit(*budgetValue)) {
+        // window refuses it. A text that is not a clean number ("5000000000000x") is kept as the
+        // box would hold it, but its figure is what a save writes, so it meets the same limit:
+        // what the program saves it must read back.
+        if (!budgetWithinLimit(budgetValue ? *budgetValue : core::ValorNumerico(budget))) {
             std::string reason(kPresupuestoExcesivo);
             reason[0] = 'e';
             reader.fail(reason);

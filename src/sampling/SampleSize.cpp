@@ -126,7 +126,7 @@ private:
     void proportionChanged() {
         const int v = s_.bar(Bar::Proportion);
         s_.shown.q = v / 100.0;
-        s_.shown.p = 1 - v / 100.0;
+        s_.shown.p = (100 - v) / 100.0;  // exact hundredths, not 1 − 0.07
         sizeChanged(false);
         if (s_.proportionMovesFinite) sizeChanged(true);
         s_.proportionMovesFinite = true;
@@ -188,7 +188,7 @@ SizeTable sizeTable(const SamplingState& state) {
     SizeTable table;
     const double q = state.bar(Bar::Proportion) / 100.0;
     const double pq = (1 - q) * q;  // as the bars' rules take it
-    table.p = 1 - q;
+    table.p = (100 - state.bar(Bar::Proportion)) / 100.0;  // exact hundredths, not 1 − 0.07
     table.q = q;
     table.population = state.population();
     for (int i = 0; i < 10; ++i) {

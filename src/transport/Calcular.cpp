@@ -127,7 +127,10 @@ std::string improvementMessage(double theta, Cell entering, const core::NumberSe
 
 StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators, StartMethod start) {
     StepResult result;
-    if (std::optional<std::string> refusal = balanceRefusal(c)) {
+    // The range first: beyond it the sums the balance compares are no longer exact.
+    std::optional<std::string> refusal = rangeRefusal(c);
+    if (!refusal) refusal = balanceRefusal(c);
+    if (refusal) {
         result.refusal = std::move(refusal);
         return result;
     }

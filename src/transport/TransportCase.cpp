@@ -90,6 +90,18 @@ std::optional<std::string> balanceRefusal(const TransportCase& transportCase) {
     return balanceMessage(demanded, available);
 }
 
+std::optional<std::string> rangeRefusal(const TransportCase& c) {
+    double largestCost = 0;
+    for (int i = 0; i < c.origins; ++i)
+        for (int j = 0; j < c.destinations; ++j) largestCost = std::max(largestCost, std::fabs(c.cost[i][j]));
+    const double quantity = std::max(c.totalAvailable(), c.totalDemanded());
+    // Written so that an infinite or NaN figure is refused too.
+    if (quantity <= kExactLimit && largestCost * quantity <= kExactLimit) return std::nullopt;
+    return "Las cantidades o los costes son demasiado grandes: el coste total podría pasar de " +
+           std::to_string(static_cast<long long>(kExactLimit)) +
+           ", el mayor número entero que se calcula sin redondeo";
+}
+
 bool costTextPresent(std::string_view text) {
     return text > std::string_view("  ");
 }

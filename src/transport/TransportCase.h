@@ -70,6 +70,15 @@ std::string balanceMessage(double totalDemanded, double totalAvailable);
 // The balance message when the demand and the availability differ, else nothing.
 std::optional<std::string> balanceRefusal(const TransportCase& transportCase);
 
+// The largest whole number a double holds exactly (2^53): quantities, costs and the total cost
+// are worked out in doubles, so a case whose figures could pass it would place units wrongly and
+// show a cost that is not a number.
+inline constexpr double kExactLimit = 9007199254740992.0;
+
+// A case whose total quantity, or largest cost times the total quantity (the most the total cost
+// can reach), passes kExactLimit, as a message naming the limit; nothing when the case is within it.
+std::optional<std::string> rangeRefusal(const TransportCase& transportCase);
+
 bool validCounts(int origins, int destinations);
 
 // A cost box counts as filled in when its text sorts after two blanks: an empty box, or one of

@@ -194,13 +194,19 @@ TEST(BreakEvenCommand, ImpossibleFiguresAreUsageErrors) {
         {"10", "6", "1000", "--expected", "-5"},
         {"10", "6", "1000", "--expected", "4.5"},
         {"10", "6", "1000", "--target-profit", "-1"},
-        {"10", "6", "1000", "--target-profit", "2147483648"},
         {"10", "6", "1000", "--expected"},
     };
     for (const auto& args : cases) {
         const CommandRun run = breakeven(args);
         EXPECT_EQ(run.status, kUsage) << args[3];
         EXPECT_TRUE(run.out.empty()) << args[3];
+    }
+    // Too large is the same refusal for every figure, an input or the panel's: exit 1 with the
+    // panel's message, never a usage error.
+    for (const char* option : {"--expected", "--target-profit"}) {
+        const CommandRun tooLarge = breakeven({"10", "6", "1000", option, "2147483648"}, false);
+        EXPECT_EQ(tooLarge.status, kRefused) << option;
+        EXPECT_NE(tooLarge.out.find("demasiado grande"), std::string::npos) << tooLarge.out;
     }
     // Inputs without a break-even point are refused as before, whatever else is asked.
     const CommandRun refused = breakeven({"6", "6", "1000", "--expected", "400"});

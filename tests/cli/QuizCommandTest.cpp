@@ -116,7 +116,7 @@ TEST_F(QuizCommand, RefusesBadChaptersAndBadBanks) {
         {"chapter 0", {"0"}, 22 * quiz::kRecordBytes, "CHAPTER: «0» no es un tema; los temas van del 1 al 22"},
         {"chapter 23", {"23"}, 22 * quiz::kRecordBytes, "CHAPTER: «23» no es un tema; los temas van del 1 al 22"},
         {"not a number", {"cuatro"}, 22 * quiz::kRecordBytes, "CHAPTER: «cuatro» no es un número entero"},
-        {"no chapter", {}, 22 * quiz::kRecordBytes, "se esperaban 1 argumentos y hay 0"},
+        {"no chapter", {}, 22 * quiz::kRecordBytes, "se esperaba 1 argumento y hay 0"},
         {"no bank", {"1"}, 0, "KUESTA.DAT: no se encuentra el fichero de preguntas"},
         {"short bank", {"22"}, 22 * quiz::kRecordBytes - 1, bank + ": " + quiz::unreadableChapterMessage(22)},
     };

@@ -148,5 +148,14 @@ TEST(SamplingCommand, TableOfSampleSizes) {
             {"error", 10}, {"infinite_95_5", 84}, {"finite_95_5", 83}, {"infinite_99_7", 189}, {"finite_99_7", 182}}));
 }
 
+// The proportion echoed is the hundredths given, not 1 − 0.93 worked out in binary.
+TEST(SamplingCommand, TableEchoesProportionsAsGiven) {
+    for (const char* given : {"0.07", "0.93", "0.29"}) {
+        const CommandRun json = sampling({"--table", "--p", given}, true);
+        ASSERT_EQ(json.status, kComputed) << json.err;
+        EXPECT_NE(json.out.find(std::string("\"p\":") + given + ","), std::string::npos) << json.out;
+    }
+}
+
 }  // namespace
 }  // namespace vendora::cli

@@ -134,6 +134,8 @@ TEST(SimulateCommand, ScriptErrorsNameTheLine) {
         {"research 2", "100 100 250 250 1200 900 1 0 30000 2\n", ":1: INVESTIGACION: «2» debe estar entre 0 y 1"},
         {"nine fields", "100 100 250 250 1200 900 1 0 30000\n", ":1: se esperaban 10 campos"},
         {"k0 after a quarter", std::string(kQuarter) + "k0 1\n", ":2: «k0» sólo puede ir en el primer registro"},
+        {"no quarter", "# nada que jugar\n\n", "el guion no tiene ningún trimestre que jugar"},
+        {"k0 alone", "k0 1\n", "el guion no tiene ningún trimestre que jugar"},
     };
     for (const Case& c : cases) {
         const CommandRun run = simulate({writeScript("bad.txt", c.script)});
@@ -144,6 +146,12 @@ TEST(SimulateCommand, ScriptErrorsNameTheLine) {
     const CommandRun missing = simulate({(scratchDir() / "none.txt").string()});
     EXPECT_EQ(missing.status, kUsage);
     EXPECT_NE(missing.err.find("none.txt: el fichero no existe"), std::string::npos) << missing.err;
+}
+
+TEST(SimulateCommand, CommentMayHoldABar) {
+    const CommandRun run =
+        simulate({writeScript("comment.txt", std::string("  # Alfa | Omega juegan después\n") + kQuarter)});
+    EXPECT_EQ(run.status, kComputed) << run.err;
 }
 
 TEST(SimulateCommand, StateFileAndReport) {

@@ -78,6 +78,16 @@ TEST(TabulationTest, AnEmptyColumnCategoryGivesZeroPercentages) {
     }
 }
 
+TEST(TabulationTest, ATableOfNoCasesIsZeroPercentEvenInItsTotalRow) {
+    BaseDatos base = survey();
+    base.casos = {"  ", "5 "};
+    for (const Porcentajes mode : {Porcentajes::Columna, Porcentajes::Fila, Porcentajes::Total}) {
+        const Tabulacion t = tabular(base, 1, 2, core::NumberSeparators::spanish(), mode);
+        ASSERT_EQ(t.total, 0);
+        for (std::size_t c = 2; c < t.celdas[5].size(); c += 2) EXPECT_EQ(t.celdas[5][c], "0,0") << c;
+    }
+}
+
 TEST(TabulationTest, TransposedTableHasTransposedCountsAndItsOwnColumnPercentages) {
     const Tabulacion t = tabular(survey(), 2, 1, core::NumberSeparators::c());
     EXPECT_EQ(t.frecuencias, (std::vector<std::vector<int>>{{1, 0}, {1, 2}, {0, 1}}));

@@ -156,6 +156,9 @@ TEST(EstimarDemanda, RefusesWithTheExactMessageInOrder) {
     const char* qZero = "Todas las demandas son 0: no se puede estimar la función.  Estimación cancelada";
     const char* overflow =
         "Los resultados de la estimación son demasiado grandes para representarlos.  Estimación cancelada";
+    const char* vast =
+        "El potencial del mercado es tan grande frente a las demandas que no se puede estimar la función.  "
+        "Estimación cancelada";
 
     const Refusal cases[] = {
         {"one pair", kLineal, {1}, {2}, 0, few, false},
@@ -183,6 +186,10 @@ TEST(EstimarDemanda, RefusesWithTheExactMessageInOrder) {
         {"exponential whose a overflows", kExponencial, {1, 2}, {1e300, 1e-300}, 0, overflow, false},
         {"linear whose sums overflow", kLineal, {1e308, 0}, {1, 2}, 0, overflow, false},
         {"quadratic whose mean overflows", kCuadratica, {1.5e308, 1.6e308, 1.7e308}, {1, 2, 3}, 0, overflow, false},
+        // Q/P vanishes beside 1: the transformed demands would all read 0.
+        {"potential 1e308, model 5", kExponencialModificada, {1, 2, 3}, {10, 8, 7}, 1e308, vast, true},
+        {"potential 1e308, logistic", kLogistica, {1, 2, 3}, {10, 8, 7}, 1e308, vast, true},
+        {"potential 1e308, Gompertz", kGompertz, {1, 2, 3}, {10, 8, 7}, 1e308, vast, true},
     };
     for (const Refusal& c : cases) {
         const ResultadoEstimacion r = estimate(c.model, c.x, c.q, c.potential);

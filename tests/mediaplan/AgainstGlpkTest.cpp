@@ -144,6 +144,51 @@ TEST(MediaPlanAgainstGlpk, BranchAndBoundAloneIsExact) {
     }
 }
 
+// The largest sum of whole insertions' costs within the budget, each medium up to its maximum
+// (0: none): every sum reachable, marked one medium at a time. GLPK's tolerances leave it a few
+// euros short on such plans, so this is the reference for them.
+double largestReachableSum(const MediaPlanInput& input) {
+    const std::size_t budget = static_cast<std::size_t>(input.budget);
+    std::vector<char> reachable(budget + 1, 0);
+    reachable[0] = 1;
+    for (const Medium& m : input.media) {
+        const std::size_t cost = static_cast<std::size_t>(m.cost);
+        std::vector<char> next = reachable;
+        for (std::size_t sum = 0; sum <= budget; ++sum) {
+            if (!reachable[sum]) continue;
+            for (std::size_t k = 1, total = sum + cost; total <= budget && (m.maximum <= 0 || k <= m.maximum);
+                 ++k, total += cost)
+                next[total] = 1;
+        }
+        reachable.swap(next);
+    }
+    std::size_t best = budget;
+    while (!reachable[best]) --best;
+    return static_cast<double>(best);
+}
+
+// Plans of classroom size where every medium gives one impact per euro (audience equal to cost):
+// a subset sum, on which no linear bound prunes. Every one reaches the largest reachable sum and
+// is said to be proven, the budget of 999,999 euros with ten media included.
+TEST(MediaPlanAgainstGlpk, SubsetSumPlansReachTheirProvenOptimum) {
+    std::mt19937 random(999999);
+    const auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 12; ++run) {
+        MediaPlanInput input;
+        input.budget = run < 6 ? 999999 : uniform(100000, 999999);
+        const int n = run < 6 ? 10 : uniform(4, 10);
+        for (int i = 0; i < n; ++i) {
+            const double cost = uniform(1000, 400000);
+            input.media.push_back({cost, cost, 0, uniform(0, 3) == 0 ? double(uniform(1, 5)) : 0});
+        }
+        const MediaPlanResult result = solveMediaPlan(input);
+        ASSERT_TRUE(result.written) << run << ": " << describe(input, result);
+        EXPECT_TRUE(result.provenOptimal) << run << ": " << describe(input, result);
+        EXPECT_LE(result.totalInvestment, input.budget) << run;
+        EXPECT_EQ(result.totalImpacts, largestReachableSum(input)) << run << ": " << describe(input, result);
+    }
+}
+
 // The linear programme of a trace step in GLPK, with a row for every constraint so that each
 // has its dual value: the budget, each maximum, each minimum, and the first `cuts` cuts as
 // inequalities on the insertions. Column bounds only keep x ≥ 0.

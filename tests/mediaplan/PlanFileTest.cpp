@@ -71,6 +71,12 @@ TEST(PlanFile, RefusesACountItCannotUseAndAShortFile) {
         {"empty file", "", 1, "falta el número de medios (el fichero termina antes)"},
         {"ends in the second medium", " 2\r\n 1000\r\n 10\r\n 100\r\n 0\r\n 0\r\n 20\r\n 200\r\n", 9,
          "falta el mínimo del medio 2 (el fichero termina antes)"},
+        // Too large, then junk: it would be saved as the too large figure, which could not be
+        // read back, so it is refused as the clean figure is.
+        {"budget too large before junk", "2\n5000000000000x\n1\n1\n0\n0\n1\n1\n0\n0\n", 2,
+         "el presupuesto total no puede superar 1.000.000.000.000 euros"},
+        {"budget too large", "2\n5000000000000\n1\n1\n0\n0\n1\n1\n0\n0\n", 2,
+         "el presupuesto total no puede superar 1.000.000.000.000 euros"},
     };
     for (const Case& c : cases) {
         const core::ReadResult<PlanCase> plan = read(c.text);

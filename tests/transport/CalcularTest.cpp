@@ -172,6 +172,33 @@ TEST(TransportCalcular, UnbalancedCaseIsRefusedAndLeftAsItWas) {
     EXPECT_FALSE(c.firstSolutionDone);
 }
 
+// Near the largest double a sum drops units and a product overflows: such cases are refused,
+// naming the limit, before any unit is placed; the case just within it is worked.
+TEST(TransportCalcular, FiguresBeyondTheExactRangeAreRefused) {
+    struct Case {
+        const char* name;
+        std::vector<double> available, demanded;
+        std::vector<std::vector<double>> cost;
+        bool refused;
+    };
+    const double big = 1e308;
+    const Case cases[] = {
+        {"quantities near the largest double", {big, big}, {big, big}, {{1, 2}, {3, 4}}, true},
+        {"cost near the largest double", {10, 20}, {15, 15}, {{1, big}, {3, 4}}, true},
+        {"product past 2^53", {4e15, 1e15}, {2.5e15, 2.5e15}, {{1, 2}, {3, 4}}, true},
+        {"within the limit", {4e12, 1e12}, {2.5e12, 2.5e12}, {{1, 2}, {3, 4}}, false},
+    };
+    for (const Case& k : cases) {
+        TransportCase c = smallCase(k.available, k.demanded, k.cost);
+        const StepResult step = Calcular(c, kC);
+        EXPECT_EQ(step.refusal.has_value(), k.refused) << k.name;
+        if (k.refused) {
+            EXPECT_NE(step.refusal->find("9007199254740992"), std::string::npos) << *step.refusal;
+            EXPECT_EQ(c.solutionNumber, 0) << k.name;
+        }
+    }
+}
+
 TEST(TransportCalcular, QuantitiesChangedAfterAStepStartAgainFromTheNorthWestCorner) {
     TransportCase demo = demonstrationCase();
     Calcular(demo, kC);
