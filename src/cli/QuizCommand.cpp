@@ -13,10 +13,11 @@ namespace {
 
 // The glossary's headwords for --terms; a glossary that is missing or unusable is a file error.
 glossary::TermMatcher glossaryMatcher(const Invocation& call) {
-    const std::filesystem::path path = call.installedFile(glossary::kGlossaryFileName, glossary::kGlossaryNotFound);
-    glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(path);
-    if (!read.problem.empty()) throw FileError(path.string(), 0, read.problem);
-    return glossary::TermMatcher(std::move(read.terms));
+    glossary::InstalledTermMatcher installed = glossary::installedTermMatcher(call.locations);
+    if (!installed.matcher)
+        throw FileError(installed.path.empty() ? glossary::kGlossaryFileName : installed.path.string(), 0,
+                        installed.problem);
+    return std::move(*installed.matcher);
 }
 
 int run(Invocation& call) {
@@ -60,11 +61,8 @@ int run(Invocation& call) {
         call.out << '\n' << "PREGUNTA " << q << '\n' << quiz::withoutPadding(test.question(q)) << '\n';
         for (int a = 1; a <= quiz::kAnswers; ++a)
             call.out << a << ' ' << quiz::withoutPadding(test.answer(q, a)) << '\n';
-        call.out << "Respuesta correcta: " << test.rightAnswer(q) << '\n';
-        if (!terms) continue;
-        std::string names;
-        for (const std::string& term : termsOf(q)) names += (names.empty() ? "" : "; ") + term;
-        call.out << "En el glosario: " << (names.empty() ? "ningún término" : names) << '\n';
+        call.out << quiz::kRightAnswerCaption << test.rightAnswer(q) << '\n';
+        if (terms) call.out << quiz::glossaryLine(termsOf(q)) << '\n';
     }
     return kComputed;
 }

@@ -46,7 +46,7 @@ namespace {
 constexpr QSizeF kDesign{9600, 6900};
 constexpr double kGraphLeft = 4110, kGraphTop = 420, kGraphWidth = 5325, kGraphHeight = 3315;
 constexpr double kEnlargedBottom = 6870;
-constexpr int kRows = 100;
+constexpr int kRows = kMaxObservations;  // the table holds as many as a case may
 constexpr double kHeaderHeight = 750;
 constexpr double kHeaderPoints = 10;
 

@@ -177,4 +177,20 @@ GlossaryTermsRead readGlossaryTerms(const std::filesystem::path& path) {
     return {glossaryTerms(file), {}};
 }
 
+InstalledTermMatcher installedTermMatcher(const core::DataLocations& locations) {
+    InstalledTermMatcher installed;
+    const std::optional<std::filesystem::path> path = locations.findInstalled(kGlossaryFileName);
+    if (!path) {
+        installed.problem = kGlossaryNotFound;
+        return installed;
+    }
+    installed.path = *path;
+    GlossaryTermsRead read = readGlossaryTerms(*path);
+    if (read.problem.empty())
+        installed.matcher.emplace(std::move(read.terms));
+    else
+        installed.problem = std::move(read.problem);
+    return installed;
+}
+
 }  // namespace vendora::glossary

@@ -13,10 +13,12 @@
 // for. Where a longer headword is found, the shorter ones inside it are not listed:
 // "concepto de marketing" names "Concepto de marketing", not also "Marketing".
 
+#include "core/DataFiles.h"
 #include "glossary/GlossaryFile.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,5 +60,15 @@ struct GlossaryTermsRead {
     std::string problem;
 };
 GlossaryTermsRead readGlossaryTerms(const std::filesystem::path& path);
+
+// The matcher of the installed glossary (current folder first, then the data folder), for the
+// review window and `vendora-cli quiz --terms` alike. Without a matcher, `problem` says why: the
+// glossary is not installed (kGlossaryNotFound) or its file is refused; `path` is the file found.
+struct InstalledTermMatcher {
+    std::optional<TermMatcher> matcher;
+    std::filesystem::path path;
+    std::string problem;
+};
+InstalledTermMatcher installedTermMatcher(const core::DataLocations& locations);
 
 }  // namespace vendora::glossary

@@ -38,10 +38,8 @@ void QuizShared::storeSettings() {
 const glossary::TermMatcher* QuizShared::glossaryTerms() {
     if (!termsRead_) {
         termsRead_ = true;
-        if (const auto path = context.locations.findInstalled(glossary::kGlossaryFileName)) {
-            glossary::GlossaryTermsRead read = glossary::readGlossaryTerms(*path);
-            if (read.problem.empty()) terms_ = std::make_unique<glossary::TermMatcher>(std::move(read.terms));
-        }
+        glossary::InstalledTermMatcher installed = glossary::installedTermMatcher(context.locations);
+        if (installed.matcher) terms_ = std::make_unique<glossary::TermMatcher>(std::move(*installed.matcher));
     }
     return terms_.get();
 }

@@ -29,8 +29,8 @@ QString reviewHtml(const std::vector<ReviewItem>& items) {
                     .arg(text(item.questionText));
         html += QStringLiteral("<p style=\"margin:0 0 0 24px; color:#ff0000\">Su respuesta: %1</p>")
                     .arg(item.givenText.empty() ? QStringLiteral("(ninguna)") : text(item.givenText));
-        html += QStringLiteral("<p style=\"margin:0 0 0 24px; color:#008000\">Respuesta correcta: %1</p>")
-                    .arg(text(item.rightText));
+        html += QStringLiteral("<p style=\"margin:0 0 0 24px; color:#008000\">%1%2</p>")
+                    .arg(text(kRightAnswerCaption), text(item.rightText));
         if (!item.explanation.empty())
             html += QStringLiteral("<p style=\"margin:0 0 0 24px\"><i>%1</i></p>").arg(text(item.explanation));
         QStringList links;
@@ -40,8 +40,9 @@ QString reviewHtml(const std::vector<ReviewItem>& items) {
             url.setPath(QString::fromStdString(term));
             links << QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded), text(term));
         }
-        html += QStringLiteral("<p style=\"margin:0 0 12px 24px\">En el glosario: %1</p>")
-                    .arg(links.isEmpty() ? QStringLiteral("ningún término") : links.join(QStringLiteral(", ")));
+        html += QStringLiteral("<p style=\"margin:0 0 12px 24px\">%1%2</p>")
+                    .arg(text(kGlossaryCaption),
+                         links.isEmpty() ? text(kNoTerm) : links.join(QString::fromUtf8(kTermSeparator)));
     }
     return html;
 }

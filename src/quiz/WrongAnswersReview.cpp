@@ -28,4 +28,10 @@ std::vector<ReviewItem> wrongAnswersReview(const QuestionSession& session, const
     return items;
 }
 
+std::string glossaryLine(const std::vector<std::string>& terms) {
+    std::string names;
+    for (const std::string& term : terms) names += (names.empty() ? "" : kTermSeparator) + term;
+    return kGlossaryCaption + (names.empty() ? std::string(kNoTerm) : names);
+}
+
 }  // namespace vendora::quiz

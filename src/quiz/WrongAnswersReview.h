@@ -20,6 +20,15 @@ struct ReviewItem {
     std::vector<std::string> terms;  // glossary headwords the right answer (or else the question) names
 };
 
+// The review's captions, the window's and `vendora-cli quiz`'s alike.
+inline constexpr const char* kRightAnswerCaption = "Respuesta correcta: ";
+inline constexpr const char* kGlossaryCaption = "En el glosario: ";
+inline constexpr const char* kNoTerm = "ningún término";
+inline constexpr const char* kTermSeparator = ", ";
+
+// "En el glosario: " and the terms joined by kTermSeparator, or kNoTerm.
+std::string glossaryLine(const std::vector<std::string>& terms);
+
 // The glossary headwords to read again for question q: those its right answer names or, when it
 // names none, those the question itself names.
 std::vector<std::string> termsToReview(const glossary::TermMatcher& terms, const ChapterTest& test, int q);

@@ -276,5 +276,12 @@ TEST(WrongAnswersReview, CarriesTheExplanationAndLooksInTheQuestionWhenTheAnswer
     EXPECT_EQ(review[1].explanation, "") << "a question without an explanation";
 }
 
+// One line for the window and the CLI, one separator for both.
+TEST(WrongAnswersReview, GlossaryLineJoinsTheTermsOrSaysThereIsNone) {
+    EXPECT_EQ(glossaryLine({}), "En el glosario: ningún término");
+    EXPECT_EQ(glossaryLine({"Intercambio"}), "En el glosario: Intercambio");
+    EXPECT_EQ(glossaryLine({"Precio", "Precio de referencia"}), "En el glosario: Precio, Precio de referencia");
+}
+
 }  // namespace
 }  // namespace vendora::quiz
