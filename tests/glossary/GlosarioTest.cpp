@@ -184,8 +184,8 @@ TEST_F(GlosarioWindow, TypedTextFindsTheEntryAsAStudentWritesIt) {
     for (const auto& [typed, term] :
          {std::pair{"indice de penetracion", "Índice de penetración"}, std::pair{"logistica", "Logística"},
           std::pair{"Precios dinámicos", "Precio dinámico"}}) {
-        search->clear();
-        QTest::keyClicks(search, QString::fromUtf8(typed));
+        // Typed text with accents, which QTest cannot send as key clicks.
+        search->setText(QString::fromUtf8(typed));
         EXPECT_EQ(panel->text(), QString::fromUtf8(term)) << typed;
     }
 }
