@@ -67,7 +67,8 @@ std::vector<ui::TourShot> shellShots(Application& application) {
                          window->resize(900, 600);
                          return window;
                      }});
-    const char* helps[] = {"AYU_ADEM", "AYU_SEG", "AYU_TAB", "AYU_POS", "AYU_PM", "AYU_TRAN", "AYU_PLAN", "AYUSGC03"};
+    const char* helps[] = {"AYU_ADEM", "AYU_SEG",  "AYU_TAB",  "AYU_POS", "AYU_PM",
+                           "AYU_TRAN", "AYU_PLAN", "AYUSGC03", "AYU_TAM"};
     for (const char* help : helps) {
         shots.push_back({QStringLiteral("01-%1.png").arg(QString::fromLatin1(help).toLower()),
                          [help](ui::AppContext& context) -> QWidget* {

@@ -112,7 +112,7 @@ extern const Command crosstabCommand = {
     "tabulación cruzada (.tab); las variables se cuentan desde 1 y pueden ser la misma.\n"
     "Escribe las dos líneas de cabecera y la tabla de resultados, una fila por línea y sus\n"
     "casillas separadas por tabuladores (con separadores españoles), y debajo la prueba de\n"
-    "independencia chi-cuadrado con sus notas (filas o columnas sin casos, que quedan fuera\n"
+    "independencia ji cuadrado con sus notas (filas o columnas sin casos, que quedan fuera\n"
     "de la prueba; frecuencias esperadas pequeñas).\n\n"
     "Opciones:\n"
     "  --report   escribe en su lugar el informe de \"Imprimir tabla\"\n"

@@ -32,9 +32,12 @@ extern const Command glossaryCommand = {
     "glossary",
     "glossary TEXT",
     "Busca TEXT en el glosario de términos (glosario.dat) como lo hace la ventana del glosario\n"
-    "mientras se escribe en su recuadro: se selecciona el primer término cuyo comienzo, en\n"
-    "mayúsculas, es igual o posterior al texto; el último si el texto va después de todos; el\n"
-    "primero si el texto está vacío. Escribe el término seleccionado y su definición.\n\n"
+    "mientras se escribe en su recuadro: se selecciona, en orden alfabético y sin distinguir\n"
+    "mayúsculas ni tildes (la ñ sí se distingue de la n), el primer término cuyo comienzo es igual\n"
+    "o posterior al texto; el último si el texto va después de todos; el primero si el texto está\n"
+    "vacío. Si ningún término empieza por el texto, se prueba con sus palabras en singular\n"
+    "(«precios dinámicos» encuentra «Precio dinámico»). Escribe el término seleccionado y su\n"
+    "definición.\n\n"
     "Con --json: index (posición en la lista, desde 0), term y definition.",
     &run,
 };

@@ -106,7 +106,7 @@ extern const Command segmentCommand = {
     "variable se combinan con «o» y las de variables distintas con «y»; sin ninguna marcada, el\n"
     "segmento es toda la muestra. Escribe, para cada categoría, el número de personas y el\n"
     "porcentaje en la muestra y en el segmento, y los totales, con separadores españoles; después,\n"
-    "para cada variable, la prueba chi-cuadrado del segmento frente al resto de la muestra.\n\n"
+    "para cada variable, la prueba ji cuadrado del segmento frente al resto de la muestra.\n\n"
     "Opciones:\n"
     "  --sample FILE      la muestra (por omisión, el SEG.DAT instalado)\n"
     "  --json             un objeto JSON: size (personas del segmento), sample y segment (para\n"

@@ -42,7 +42,7 @@ std::vector<std::string> testLines(const core::ChiSquareTest& test, const core::
     }
     const std::string p = test.p < 0.0001 ? "p < " + core::formatNumber(0.0001, "0.0000", separators)
                                            : "p = " + core::formatNumber(test.p, "0.0000", separators);
-    lines.push_back("Prueba de independencia: Chi-cuadrado = " + core::formatNumber(test.chi2, "#,##0.00", separators) +
+    lines.push_back("Prueba de independencia: ji cuadrado = " + core::formatNumber(test.chi2, "#,##0.00", separators) +
                     "   g.l. = " + std::to_string(test.df) + "   " + p +
                     "   V de Cramér = " + core::formatNumber(test.cramersV, "0.000", separators));
     if (test.rowsLeftOut > 0 || test.columnsLeftOut > 0) {

@@ -8,6 +8,7 @@
 #include "ui/WindowRoutines.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,13 +25,16 @@ constexpr double kDesignHeight = 11520;
 
 const QString kNotInstalled = QStringLiteral("El glosario de términos no está instalado: ");
 
-// The definition box gives the focus straight to the search box: it can be scrolled, never typed
-// into nor left with the focus.
+// The definition box gives the focus straight to the search box when it is clicked: it can be
+// scrolled, never typed into. Tab still stops on it, so that a reader without a mouse can scroll
+// the definition with the arrow keys and go on to "&Salir".
 class PassFocusOn : public QObject {
 public:
     PassFocusOn(QWidget* to, QObject* parent) : QObject(parent), to_(to) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) to_->setFocus(Qt::OtherFocusReason);
+        if (event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) to_->setFocus(Qt::OtherFocusReason);
         return false;
     }
 
@@ -76,6 +80,7 @@ Glosario::Glosario(ui::AppContext& context, QWidget* parent)
     text1_->setReadOnly(true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setTabChangesFocus(true);
 
     salir_ = add<QPushButton>(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {12840, 10500, 1800, 600},
                               ui::msSansSerif(9.75, true));

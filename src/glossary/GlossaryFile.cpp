@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/NumberText.h"
+#include "glossary/SpanishOrder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -99,14 +100,13 @@ std::string entryProblem(const GlossaryEntry& entry) {
 }
 
 std::string sortKey(std::string_view utf8Term) {
-    return padded(upperCp1252(core::utf8ToCp1252Lossy(utf8Term)), kTermSize);
+    return collationKey(padded(core::utf8ToCp1252Lossy(utf8Term), kTermSize));
 }
 
 void writeGlossary(std::ostream& out, std::vector<GlossaryEntry> entries) {
     for (const GlossaryEntry& entry : entries)
         if (const std::string problem = entryProblem(entry); !problem.empty()) throw std::invalid_argument(problem);
-    // std::string compares its bytes as unsigned char, that is on code page 1252 codes, so
-    // accented capitals (0xC0 and above) sort after "Z".
+    // std::string compares its bytes as unsigned char, the order of collation keys.
     std::stable_sort(entries.begin(), entries.end(),
                      [](const GlossaryEntry& a, const GlossaryEntry& b) { return sortKey(a.term) < sortKey(b.term); });
     for (std::size_t i = 1; i < entries.size(); ++i)

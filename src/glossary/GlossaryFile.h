@@ -1,8 +1,8 @@
 #pragma once
 // glosario.dat: fixed-length records of 800 bytes without header, text in code page 1252,
 // each a 60-byte term and a 740-byte definition padded with blanks. Records are numbered from 1
-// and stand in ascending order of their terms in upper case compared on character codes, the
-// order the search relies on.
+// and stand in the Spanish alphabetical order of their terms (glossary/SpanishOrder.h), the order
+// the search relies on.
 
 #include "core/CaseFile.h"
 #include "core/Cp1252.h"
@@ -38,9 +38,6 @@ struct GlossaryRecord {
 // N for a file of that length: length / 800 rounded to the nearest integer, halves to even, so a
 // trailing part of 400 bytes counts as a record only when the rounding says so.
 int recordCount(std::uint64_t fileLength);
-
-// The search compares terms in capitals (core/Cp1252.h).
-using core::upperCp1252;
 
 // Where the search reads its records: the file, or a list in a test.
 class RecordSource {
@@ -85,8 +82,9 @@ struct GlossaryEntry {
 // character), or an empty text when it can.
 std::string entryProblem(const GlossaryEntry& entry);
 
-// The key the records are sorted on: the term's 60-byte field in code page 1252, upper case.
-// Two terms with the same key cannot both stand in the file.
+// The key the records are sorted on: the collation key of the term's 60-byte field in code page
+// 1252. Two terms with the same key (the same but for case or accents) cannot both stand in the
+// file: the search could not tell them apart.
 std::string sortKey(std::string_view utf8Term);
 
 // Writes the entries as records in ascending order of their keys. Every entry must be storable

@@ -1,6 +1,7 @@
 #include "glossary/TermMatcher.h"
 
 #include "core/Cp1252.h"
+#include "glossary/SpanishOrder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,40 +9,6 @@
 namespace vendora::glossary {
 namespace {
 
-// Code page 1252 letters without their accent, in lower case; 0 for a byte that is no letter or
-// digit. ñ keeps its own letter: "año" is not "ano".
-char foldedLetter(unsigned char c) {
-    if (c >= '0' && c <= '9') return static_cast<char>(c);
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c);
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-    switch (c) {
-    case 0x8A: case 0x9A: return 's';                       // Š š
-    case 0x8E: case 0x9E: return 'z';                       // Ž ž
-    case 0x9F: case 0xFF: case 0xDD: case 0xFD: return 'y';  // Ÿ ÿ Ý ý
-    case 0xD1: case 0xF1: return static_cast<char>(0xF1);   // Ñ ñ
-    case 0xC7: case 0xE7: return 'c';                       // Ç ç
-    default: break;
-    }
-    if (c >= 0xC0 && c <= 0xC5) return 'a';
-    if (c >= 0xE0 && c <= 0xE5) return 'a';
-    if (c >= 0xC8 && c <= 0xCB) return 'e';
-    if (c >= 0xE8 && c <= 0xEB) return 'e';
-    if (c >= 0xCC && c <= 0xCF) return 'i';
-    if (c >= 0xEC && c <= 0xEF) return 'i';
-    if ((c >= 0xD2 && c <= 0xD6) || c == 0xD8) return 'o';
-    if ((c >= 0xF2 && c <= 0xF6) || c == 0xF8) return 'o';
-    if (c >= 0xD9 && c <= 0xDC) return 'u';
-    if (c >= 0xF9 && c <= 0xFC) return 'u';
-    if (c == 0xC6 || c == 0xE6 || c == 0x8C || c == 0x9C || c == 0xDF || c == 0xD0 || c == 0xF0 || c == 0xDE ||
-        c == 0xFE)
-        return 'x';  // æ, œ, ß and the like: letters, never in a course term, kept as one letter
-    return 0;
-}
-
-bool isCapital(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8C || c == 0x8E ||
-           c == 0x9F;
-}
 bool isSmall(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7) || c == 0x9A || c == 0x9C || c == 0x9E;
 }
@@ -58,18 +25,18 @@ std::vector<TermMatcher::Word> wordsOf(std::string_view utf8) {
         word = {};
         small = false;
     };
-    for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        const char folded = foldedLetter(c);
-        if (folded == 0) {
+    const std::string folded = foldSpanish(bytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (!isWordByte(folded[i])) {
             close();
             continue;
         }
-        word.folded += folded;
-        // An acronym's word compares letter for letter in capitals, accents aside.
-        const bool capital = isCapital(c);
-        word.exact += capital ? static_cast<char>(static_cast<unsigned char>(folded) == 0xF1 ? 0xD1 : folded - 'a' + 'A')
-                              : folded;
+        word.folded += folded[i];
+        // An acronym's word compares letter for letter with its case, accents aside: each letter
+        // followed by its case.
+        word.exact += folded[i];
+        word.exact += isSmall(c) ? 's' : 'C';
         if (isSmall(c)) small = true;
     }
     close();
@@ -82,17 +49,12 @@ std::string_view lookedFor(std::string_view headword) {
     return end == std::string_view::npos ? headword : headword.substr(0, end);
 }
 
+// The text's word is the headword's word or a plural of it, as the glossary's search reads
+// plurals.
 bool plainWordMatches(const std::string& textWord, const std::string& word) {
     if (textWord == word) return true;
-    if (word.size() < 3 || textWord.size() <= word.size()) return false;
-    // Spanish plurals: -s, -es, and -z becoming -ces.
-    if (textWord.compare(0, word.size(), word) == 0) {
-        const std::string_view rest = std::string_view(textWord).substr(word.size());
-        return rest == "s" || rest == "es";
-    }
-    return word.back() == 'z' && textWord.size() == word.size() + 2 &&
-           textWord.compare(0, word.size() - 1, word, 0, word.size() - 1) == 0 &&
-           textWord.compare(word.size() - 1, 3, "ces") == 0;
+    const std::vector<std::string> singulars = singularForms(textWord);
+    return std::find(singulars.begin(), singulars.end(), word) != singulars.end();
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // the questions answered wrong lists, under each right answer, the entries it names, so the
 // student can read up on exactly those terms.
 //
-// A headword is found when its words stand one after another in the text, compared without case
-// and without accents ("PROMOCION" names "Promoción"; ñ stays apart from n). A word of three or
-// more letters also matches its plural ("canales de distribución" names "Canal de distribución").
+// A headword is found when its words stand one after another in the text, compared as the
+// glossary's search compares them (glossary/SpanishOrder.h): without case and without accents
+// ("PROMOCION" names "Promoción"; ñ stays apart from n), and a word of three or more letters also
+// matches its plural ("canales de distribución" names "Canal de distribución").
 // An acronym (a headword in capitals, such as "IVA" or "B2B") matches only in capitals, so that
 // ordinary words that spell the same are not taken for it. A headword is looked for without its
 // trailing remark: "Coeficiente de determinación (R2)" as "Coeficiente de determinación",
@@ -39,9 +40,9 @@ public:
     const std::vector<std::string>& headwords() const { return headwords_; }
 
     struct Word {
-        std::string folded;    // lower case, accents removed (code page 1252)
+        std::string folded;     // foldSpanish: lower case, accents removed (code page 1252)
         bool capitals = false;  // written in capitals: an acronym's word
-        std::string exact;      // as written, accents removed, for acronyms
+        std::string exact;      // for acronyms: each folded letter followed by its case, 's' or 'C'
     };
 
 private:

@@ -1,6 +1,7 @@
 #include "sampling/Tmuestra.h"
 
 #include "sampling/TablaMuestra.h"
+#include "shell/ModuleHelp.h"
 #include "ui/KeyboardScrollBar.h"
 #include "ui/Look.h"
 #include "ui/WindowRoutines.h"
@@ -126,6 +127,9 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     auto* table = addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Tabla de n"), {3360, 5520, 1080, 600},
                             kBoldFont, [this] { openTablaMuestra(context_, this, sizeTable(state_)); });
     table->setToolTip(QStringLiteral("Tamaños de muestra para errores del 1 al 10 % con los dos niveles de confianza"));
+    // Left of "Salir", as the other exercises offer theirs: the formulas and the opening example.
+    addButton(this, QStringLiteral("Command3"), -1, QStringLiteral("A&yuda"), {240, 5520, 1080, 600}, kBoldFont,
+              [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_TAM"), this); });
     setCloseForwarding([this] { salir(); });
 
     fixAtDesignSize();

@@ -49,7 +49,7 @@ SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::N
 std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
     if (!test.computed) return "Sin prueba";
     const SegmentTestCells cells = segmentTestCells(test, separators);
-    return "Chi-cuadrado = " + cells.chi2 + "  g.l. = " + cells.df + "  p " + (cells.p.starts_with("<") ? "" : "= ") +
+    return "Ji cuadrado = " + cells.chi2 + "  g.l. = " + cells.df + "  p " + (cells.p.starts_with("<") ? "" : "= ") +
            cells.p + (cells.mark.empty() ? "" : " " + cells.mark);
 }
 

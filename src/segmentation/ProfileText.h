@@ -28,7 +28,7 @@ std::vector<ProfileRow> segmentProfile(const Segment& segment, const core::Numbe
 // The segment's size with "#,##0".
 std::string segmentSizeText(int size, const core::NumberSeparators& separators);
 
-// One variable's test of the segment against the rest: "Chi-cuadrado = 12,34  g.l. = 3
+// One variable's test of the segment against the rest: "Ji cuadrado = 12,34  g.l. = 3
 // p = 0,0062", with "p < 0,0001" for the smallest; "Sin prueba" when there is no rest (or only
 // one category with people); a "*" ends a test significant at the 5 % level.
 std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators);

@@ -268,7 +268,7 @@ void SegmentarWindow::buildTestsPanel() {
     testsButton_ = add<QPushButton>(this, QStringLiteral("Command4"), -1, QStringLiteral("Pruebas"),
                                     QRectF(90, 6255, 600, 240), kSmallFont);
     testsButton_->setCheckable(true);
-    testsButton_->setToolTip(QStringLiteral("Prueba chi-cuadrado de cada variable: segmento frente al resto"));
+    testsButton_->setToolTip(QStringLiteral("Prueba ji cuadrado de cada variable: segmento frente al resto"));
     auto* copy = add<QPushButton>(this, QStringLiteral("Command5"), -1, QStringLiteral("Copiar tabla"),
                                   QRectF(720, 6255, 840, 240), kSmallFont);
     auto* csv = add<QPushButton>(this, QStringLiteral("Command6"), -1, QStringLiteral("Guardar CSV"),

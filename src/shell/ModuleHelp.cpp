@@ -29,6 +29,7 @@ constexpr HelpWindowInfo kHelpWindows[] = {
     {"AYU_TRAN", "AYUDA DEL MÓDULO: TRANSPORTE Y ABASTECIMIENTO A PUNTOS DE VENTA"},
     {"AYU_PLAN", "AYUDA DEL MÓDULO: PLANIFICACIÓN DE MEDIOS/SOPORTES PUBLICITARIOS"},
     {"AYUSGC03", "AYUDA DEL MÓDULO: SIMULADOR DE ESTRATEGIA DE MARKETING SGC-03"},
+    {"AYU_TAM", "AYUDA DEL MÓDULO: ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA"},
 };
 
 constexpr double kMinimumTwips = 3000;
@@ -102,9 +103,12 @@ QWidget* showModuleHelp(ui::AppContext& context, const QString& name, QWidget* m
     for (const HelpWindowInfo& candidate : kHelpWindows)
         if (name == QLatin1String(candidate.name)) info = &candidate;
     if (!info) return nullptr;
-    QWidget* help = context.windows.showOrCreate(
-        name, [&] { return new AyudaModulo(name, QString::fromUtf8(info->caption), context.owner); });
     if (!module) module = QApplication::activeWindow();
+    // A modal module blocks every window but its own: its help is one of its windows, or it could
+    // not be read, scrolled or closed while the module is open.
+    QWidget* owner = module && module->windowModality() != Qt::NonModal ? module : context.owner.data();
+    QWidget* help = context.windows.showOrCreate(
+        name, [&] { return new AyudaModulo(name, QString::fromUtf8(info->caption), owner); });
     if (module && module != help && module != context.owner.data()) {
         // Leaving the module takes its help along.
         const QPointer<QWidget> window(help);

@@ -45,7 +45,8 @@ TEST_F(CrosstabCommand, CountsTestAndReportAsJson) {
     EXPECT_NEAR(result["cramers_v"].get<double>(), 0.5773502691896258, 1e-12);
     EXPECT_EQ(result["expected"], (nlohmann::json{{1.5, 0.5}, {1.5, 0.5}}));
     EXPECT_NEAR(result["adjusted_residuals"][0][0].get<double>(), -1.1547005383792517, 1e-12);
-    EXPECT_EQ(result["test"], "Prueba de independencia: Chi-cuadrado = 1,33   g.l. = 1   p = 0,2482   V de Cramér = 0,577");
+    EXPECT_EQ(result["test"],
+              "Prueba de independencia: ji cuadrado = 1,33   g.l. = 1   p = 0,2482   V de Cramér = 0,577");
     EXPECT_NE(result["test_note"].get<std::string>().find("frecuencias esperadas"), std::string::npos);
     EXPECT_NE(report.find(result["test"].get<std::string>() + "\r\n"), std::string::npos) << report;
 }

@@ -48,9 +48,12 @@ TEST_F(GlossaryCommand, SearchesAsTheWindowDoes) {
         const char* term;
         const char* definition;
     } cases[] = {
-        {"punto m", 1, "Punto muerto", "Ventas sin beneficio ni pérdida."},
-        {"", 0, "Demanda", "Cantidad que se desea comprar."},
-        {"zz", 3, "Ámbito", "Campo."},
+        // Spanish order: Ámbito, Demanda, Punto muerto, Zona.
+        {"punto m", 2, "Punto muerto", "Ventas sin beneficio ni pérdida."},
+        {"", 0, "Ámbito", "Campo."},
+        {"ambito", 0, "Ámbito", "Campo."},
+        {"puntos muertos", 2, "Punto muerto", "Ventas sin beneficio ni pérdida."},
+        {"zz", 3, "Zona", "Área."},
     };
     for (const Case& c : cases) {
         const CommandRun run = glossary({c.text}, dir_, true);

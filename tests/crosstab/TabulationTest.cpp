@@ -139,10 +139,11 @@ TEST(TabulationTest, ReportLineByLineInBothLocales) {
             "              TOTAL       5 100" + d + "0      1 100" + d + "0     3 100" + d + "0     1 100" + d + "0 ",
             "",
             // Chi-square 2.2222 with 2 degrees of freedom, p 0.32919 and V 0.6667 (SciPy).
-            "Prueba de independencia: Chi-cuadrado = 2" + d + "22   g.l. = 2   p = 0" + d + "3292   V de Cramér = 0" +
+            "Prueba de independencia: ji cuadrado = 2" + d + "22   g.l. = 2   p = 0" + d + "3292   V de Cramér = 0" +
                 d + "667",
-            "Atención: el 100" + d + "0 % de las frecuencias esperadas es menor que 5 y 4 son menores que 1; la prueba "
-                                     "puede no ser fiable.",
+            "Atención: el 100" + d +
+                "0 % de las frecuencias esperadas es menor que 5 y 4 son menores que 1; la prueba "
+                "puede no ser fiable.",
         };
         const std::vector<std::string> report = lines(informeTabulacion(tabular(survey(), 1, 2, separators)));
         ASSERT_EQ(report.size(), expected.size()) << d;

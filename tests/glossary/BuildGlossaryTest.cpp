@@ -61,9 +61,10 @@ TEST_F(BuildGlossary, MergesAndSortsTheSources) {
     GlossaryFile file(in);
     ASSERT_EQ(file.count(), 4);
     EXPECT_EQ(fs::file_size(output()), 4 * kRecordSize);
-    const char* order[] = {"mercado", "Punto muerto", "Zona", "Ámbito"};
+    // Spanish order: the accented initial among its letter, case aside.
+    const char* order[] = {"Ámbito", "mercado", "Punto muerto", "Zona"};
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(file.record(k).termText(), order[k - 1]) << k;
-    EXPECT_EQ(file.record(2).definitionTrimmed(), "Umbral de rentabilidad.");
+    EXPECT_EQ(file.record(3).definitionTrimmed(), "Umbral de rentabilidad.");
 }
 
 TEST_F(BuildGlossary, RefusesNamingFileAndLine) {

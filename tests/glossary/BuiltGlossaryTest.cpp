@@ -1,6 +1,8 @@
 // The glosario.dat the build writes from the sources under data/glossary/.
 #include <gtest/gtest.h>
 #include "glossary/GlossarySearch.h"
+#include "glossary/SpanishOrder.h"
+#include "glossary/TermMatcher.h"
 #include "support/TestEnvironment.h"
 
 #include <cctype>
@@ -23,11 +25,14 @@ protected:
 
     int find(const std::string& text) { return searchGlossary(*file_, text); }
     std::string term(int index) { return file_->record(index + 1).termText(); }
-    std::string upper(int index) { return upperCp1252(file_->record(index + 1).term); }
-    // Whether typing the text (in any case) selects the term spelt that way.
+    // The record's key: what the order and the search compare.
+    std::string key(int index) { return sortKey(term(index)); }
+    std::string upper(int index) { return core::upperCp1252(file_->record(index + 1).term); }
+    // Whether typing the text (in any case, with or without its accents) selects the term spelt
+    // that way.
     bool typingFinds(const std::string& text) {
         const int index = find(text);
-        return index >= 0 && upper(index) == sortKey(text);
+        return index >= 0 && key(index) == sortKey(text);
     }
 
     std::filesystem::path path_;
@@ -38,7 +43,11 @@ protected:
 TEST_F(BuiltGlossary, HoldsWholeRecordsInSearchOrder) {
     EXPECT_EQ(std::filesystem::file_size(path_) % kRecordSize, 0u);
     EXPECT_GE(file_->count(), 900) << "a course glossary of at least 900 terms";
-    for (int i = 1; i < file_->count(); ++i) ASSERT_LT(upper(i - 1), upper(i)) << term(i - 1) << " / " << term(i);
+    for (int i = 1; i < file_->count(); ++i) ASSERT_LT(key(i - 1), key(i)) << term(i - 1) << " / " << term(i);
+    // In Spanish order, not code page order: accented initials among their letter.
+    EXPECT_LT(find("Logística"), find("Logotipo"));
+    for (const char* accented : {"Área de influencia comercial", "Ética", "Índice de penetración"})
+        EXPECT_LT(find(accented), find("Zona")) << accented;
     for (int i = 0; i < file_->count(); ++i) ASSERT_FALSE(file_->record(i + 1).definitionTrimmed().empty()) << term(i);
 }
 
@@ -89,6 +98,91 @@ TEST_F(BuiltGlossary, CrossReferencesNameHeadwords) {
             EXPECT_TRUE(y != std::string::npos && typingFinds(target.substr(0, y)) && typingFinds(target.substr(y + 3)))
                 << term(i) << ": Véase " << target;
         }
+    }
+}
+
+// The terms the course's texts use, as the help texts and the review questions write them: each
+// is a headword the student lands on by typing it, in the singular or the plural, with or
+// without accents.
+TEST_F(BuiltGlossary, TheCourseTermsOfTheTextsAreHeadwords) {
+    const char* used[] = {
+        // Sampling and cross-tabulation.
+        "error muestral", "error de muestreo", "nivel de confianza", "factor de corrección para poblaciones finitas",
+        "ji cuadrado", "chi-cuadrado", "prueba ji cuadrado", "grados de libertad", "valor p", "nivel de significación",
+        "frecuencias esperadas", "residuo tipificado ajustado", "V de Cramér", "tabla de contingencia",
+        // Correspondence analysis and demand.
+        "análisis de correspondencias", "inercia", "coeficiente de determinación", "R2",
+        // Break-even, transport and media planning.
+        "punto muerto", "margen de contribución", "margen de seguridad", "grado de apalancamiento operativo", "GAO",
+        "costes fijos", "método de la esquina noroeste", "método del coste mínimo", "stepping-stone",
+        "índices de mejora", "degeneración", "programación lineal", "método de Gomory", "precio sombra",
+        "precios sombra",
+        // Product, price, distribution and communication.
+        "existencias de seguridad", "EOQ", "lote económico de compra", "índice de penetración", "análisis del valor",
+        "ciclo-reciclo", "ciclo de vida del producto", "plan de contingencia", "descremación", "precio de descremación",
+        "costes de cambio", "identidad corporativa", "imagen corporativa", "orientación a la producción",
+        "delegado de protección de datos", "segmentación", "posicionamiento"};
+    for (const std::string text : used) {
+        const int index = find(text);
+        const TermMatcher one({term(index)});
+        EXPECT_TRUE(typingFinds(text) || one.find(text).size() == 1) << text << " selects " << term(index);
+    }
+}
+
+// Each entry added for the course's current vocabulary is found by typing it as a student does:
+// as written, and in lower case without accents.
+TEST_F(BuiltGlossary, TheNewEntriesAreFoundAsTyped) {
+    const char* added[] = {"Error muestral",
+                           "Error no muestral",
+                           "Ji cuadrado",
+                           "Chi-cuadrado",
+                           "V de Cramér",
+                           "Residuo tipificado ajustado",
+                           "Valor p",
+                           "Existencias de seguridad",
+                           "EOQ",
+                           "Índice de penetración",
+                           "Análisis del valor",
+                           "Ciclo-reciclo",
+                           "Plan de contingencia",
+                           "Descremación",
+                           "Grado de apalancamiento operativo",
+                           "GAO",
+                           "Precio sombra",
+                           "Método del coste mínimo",
+                           "Costes de cambio",
+                           "Identidad corporativa",
+                           "Economía de plataformas",
+                           "Efecto de red",
+                           "Mercado de dos caras",
+                           "Contenido generado por el usuario",
+                           "Reseña",
+                           "Atribución",
+                           "Venta directa al consumidor",
+                           "Desintermediación",
+                           "Última milla",
+                           "Personalización",
+                           "Inteligencia artificial",
+                           "Chatbot",
+                           "Servitización",
+                           "Cocreación",
+                           "Plano del servicio",
+                           "Recuperación del servicio",
+                           "Sostenibilidad",
+                           "Economía circular",
+                           "Huella de carbono",
+                           "Análisis del ciclo de vida",
+                           "Alegación ambiental",
+                           "Ecoetiqueta",
+                           "Ecodiseño",
+                           "Encuesta en línea",
+                           "Panel en línea",
+                           "Sesgo de autoselección",
+                           "Netnografía"};
+    for (const std::string text : added) {
+        EXPECT_EQ(term(find(text)), text);
+        const std::string plain = core::cp1252ToUtf8(foldSpanish(core::utf8ToCp1252Lossy(text)));
+        EXPECT_EQ(term(find(plain)), text) << plain;
     }
 }
 

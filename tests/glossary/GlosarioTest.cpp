@@ -146,6 +146,50 @@ TEST_F(GlosarioWindow, KeysMoveBetweenSearchBoxAndList) {
     EXPECT_EQ(definition->toPlainText(), shown) << "the definition box cannot be edited";
 }
 
+TEST_F(GlosarioWindow, TabReachesTheDefinitionAndSalir) {
+    writeFixture();
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* search = child<QLineEdit>(window, "Text2");
+    auto* list = child<QListWidget>(window, "List1");
+    auto* definition = child<QPlainTextEdit>(window, "Text1");
+    QWidget* salir = child<QWidget>(window, "Command1");
+    search->setFocus();
+    const QWidget* expected[] = {list, definition, salir, search};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), salir) << "Shift+Tab goes back";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), definition);
+}
+
+TEST_F(GlosarioWindow, TypedTextFindsTheEntryAsAStudentWritesIt) {
+    {
+        std::ofstream out(dir_ / "glosario.dat", std::ios::binary);
+        writeGlossary(out, {{"Índice de penetración", "Compradores sobre población."},
+                            {"Logística", "Flujo físico."},
+                            {"Logotipo", "Símbolo gráfico."},
+                            {"Precio", "Valor de cambio."},
+                            {"Precio dinámico", "Precio que varía con la demanda."}});
+    }
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* list = child<QListWidget>(window, "List1");
+    auto* search = child<QLineEdit>(window, "Text2");
+    auto* panel = child<QLabel>(window, "SSPanel1");
+    EXPECT_EQ(list->item(0)->text(), "Índice de penetración") << "accented capitals among the I";
+    for (const auto& [typed, term] :
+         {std::pair{"indice de penetracion", "Índice de penetración"}, std::pair{"logistica", "Logística"},
+          std::pair{"Precios dinámicos", "Precio dinámico"}}) {
+        // Typed text with accents, which QTest cannot send as key clicks.
+        search->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(panel->text(), QString::fromUtf8(term)) << typed;
+    }
+}
+
 TEST_F(GlosarioWindow, EscapeCloses) {
     writeFixture();
     QPointer<QWidget> window = open();

@@ -49,31 +49,31 @@ TEST(GlossaryFile, UpperCaseCoversTheAccentedLettersOfCodePage1252) {
         {"s, oe, z with caron and y with diaeresis", "\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},
         {"sharp s, micro and division sign stay", "\xDF\xB5\xF7", "\xDF\xB5\xF7"},
     };
-    for (const Case& c : cases) EXPECT_EQ(upperCp1252(c.bytes), c.upper) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(core::upperCp1252(c.bytes), c.upper) << c.name;
 }
 
-TEST(GlossaryFile, WritesSortedRecordsThatReadBack) {
+TEST(GlossaryFile, WritesRecordsInSpanishOrderThatReadBack) {
+    // The order a Spanish dictionary gives: accents and case aside at first, ñ after n, a term
+    // before the longer terms it begins, blanks before letters.
+    const std::vector<std::string> order = {"Ámbito",       "Demanda",   "Elasticidad", "Elasticidad precio",
+                                            "Índice",       "Indirecto", "Logística",   "Logotipo",
+                                            "marketing",    "Nylon",     "Ñandú",       "Obra",
+                                            "Punto muerto", "Puntos",    "Zona"};
+    std::vector<GlossaryEntry> entries;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) entries.push_back({*it, "Definición de " + *it + "."});
     std::stringstream file;
-    writeGlossary(file, {{"Zona", "Área geográfica."},
-                         {"Ámbito", "Campo de acción."},
-                         {"marketing", "Disciplina."},
-                         {"Elasticidad precio", "Sensibilidad."},
-                         {"Elasticidad", "Variación relativa."},
-                         {"Demanda", "Cantidad."}});
-    ASSERT_EQ(file.str().size(), 6 * kRecordSize);
+    writeGlossary(file, entries);
+    ASSERT_EQ(file.str().size(), order.size() * kRecordSize);
 
     GlossaryFile reader(file);
-    ASSERT_EQ(reader.count(), 6);
-    // Upper case on character codes: "marketing" among the capitals, "Ámbito" after "Zona", and
-    // a term before the longer terms it begins.
-    const std::vector<std::string> order = {"Demanda",   "Elasticidad", "Elasticidad precio",
-                                            "marketing", "Zona",        "Ámbito"};
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(reader.record(k).termText(), order[static_cast<std::size_t>(k - 1)]) << k;
+    ASSERT_EQ(reader.count(), static_cast<int>(order.size()));
+    for (int k = 1; k <= reader.count(); ++k)
+        EXPECT_EQ(reader.record(k).termText(), order[static_cast<std::size_t>(k - 1)]) << k;
 
-    const GlossaryRecord last = reader.record(6);
-    EXPECT_EQ(last.term, "\xC1mbito" + blanks(54));
-    EXPECT_EQ(last.definitionText(), "Campo de acción." + blanks(724));
-    EXPECT_EQ(last.definitionTrimmed(), "Campo de acción.");
+    const GlossaryRecord first = reader.record(1);
+    EXPECT_EQ(first.term, "\xC1mbito" + blanks(54));
+    EXPECT_EQ(first.definitionText(), "Definición de Ámbito." + blanks(719));
+    EXPECT_EQ(first.definitionTrimmed(), "Definición de Ámbito.");
 }
 
 TEST(GlossaryFile, ShortLastRecordReadsAsBlanks) {
@@ -122,11 +122,17 @@ TEST(GlossaryFile, EntriesThatCannotBeStored) {
     EXPECT_THROW(writeGlossary(out, {{"Canal", "Fabricante → consumidor."}}), std::invalid_argument);
 }
 
-TEST(GlossaryFile, TermsEqualInUpperCaseAreOneTerm) {
-    std::stringstream out;
+TEST(GlossaryFile, TermsEqualButForCaseOrAccentsAreOneTerm) {
     EXPECT_EQ(sortKey("precio"), sortKey("PRECIO"));
-    EXPECT_EQ(sortKey("Ñandú"), sortKey("ñANDÚ"));
-    EXPECT_THROW(writeGlossary(out, {{"Precio", "Uno."}, {"precio", "Otro."}}), std::invalid_argument);
+    EXPECT_EQ(sortKey("Índice"), sortKey("indice"));
+    EXPECT_EQ(sortKey("Ñandú"), sortKey("ñANDU"));
+    EXPECT_NE(sortKey("Año"), sortKey("Ano"));
+    for (const std::vector<GlossaryEntry>& twins :
+         {std::vector<GlossaryEntry>{{"Precio", "Uno."}, {"precio", "Otro."}},
+          std::vector<GlossaryEntry>{{"Público", "Uno."}, {"Publico", "Otro."}}}) {
+        std::stringstream out;
+        EXPECT_THROW(writeGlossary(out, twins), std::invalid_argument) << twins[1].term;
+    }
 }
 
 TEST(GlossaryFile, OnlyARegularFileWithinItsSizeIsTheGlossary) {

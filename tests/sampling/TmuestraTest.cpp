@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +161,22 @@ TEST_F(TmuestraWindow, TableOfSampleSizesForTheFiguresOnScreen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
     EXPECT_TRUE(restored.empty()) << "the sample-size window stays open";
+}
+
+TEST_F(TmuestraWindow, HelpOpensAsOneOfTheModalWindowsWindows) {
+    click(QStringLiteral("Command3"));
+    QWidget* help = context.windows.find(QStringLiteral("AYU_TAM"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    // A window outside the modal one would take no input while the exercise is open.
+    EXPECT_EQ(help->parentWidget(), window_.data());
+    auto* helpText = help->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(helpText, nullptr);
+    // The worked example is the one the window opens with.
+    for (const char* figure : {"10,00 %", "9,49 %", "286 personas", "95,5 %", "99,7 %"})
+        EXPECT_TRUE(helpText->toPlainText().contains(QString::fromUtf8(figure))) << figure;
+    EXPECT_EQ(text("Text3(0)"), "10,00");
+    EXPECT_EQ(text("Text5(0)"), "9,49");
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ TEST(BuiltSample, EveryCategoryHoldsPeopleAndNoCodeLiesBeyondItsVariable) {
 
 TEST(BuiltSample, SharesAreThoseOfThePublishedFigures) {
     // Percentages worked out by hand from the sources the sample was drawn from: the Padrón of
-    // 1-1-2023 by community, grouped in the four regions (Norte 14,058, Este 15,669, Oeste 3,753
-    // and Sur 14,625 thousand of 48,105); INE population by age (18 and over) and sex; EPA 2023
+    // 1-1-2023 by community, grouped in the four regions (Norte 8,844, Este 14,328, Oeste 12,392
+    // and Sur 12,541 thousand of 48,105); INE population by age (18 and over) and sex; EPA 2023
     // education (5.2, 39.1, 23.1, 32.6); CIS subjective class with the people placed on the scale
-    // (4.0, 53.0, 23.7 and 10.4 of 91.1). Region and age are drawn by quota; the others vary by
+    // (4.0, 53.0, 23.8 and 10.3 of 91.1). Region and age are drawn by quota; the others vary by
     // chance, about one point for 2,000 people.
     struct Case {
         Variable variable;
@@ -79,10 +79,10 @@ TEST(BuiltSample, SharesAreThoseOfThePublishedFigures) {
         double tolerance;
     };
     const Case cases[] = {
-        {Region, 1, 29.22, 0.1}, {Region, 2, 32.57, 0.1}, {Region, 3, 7.80, 0.1},  {Region, 4, 30.40, 0.1},
+        {Region, 1, 18.38, 0.1}, {Region, 2, 29.78, 0.1}, {Region, 3, 25.76, 0.1}, {Region, 4, 26.07, 0.1},
         {Edad, 1, 8.68, 0.1},    {Edad, 2, 13.90, 0.1},   {Edad, 3, 17.53, 0.1},   {Edad, 4, 19.25, 0.1},
         {Edad, 5, 16.40, 0.1},   {Edad, 6, 24.23, 0.1},   {Sexo, 2, 51.74, 3},     {Clase, 1, 4.39, 1.5},
-        {Clase, 2, 58.18, 3},    {Clase, 3, 26.02, 3},    {Clase, 4, 11.42, 3},    {Estudios, 1, 5.2, 3},
+        {Clase, 2, 58.18, 3},    {Clase, 3, 26.13, 3},    {Clase, 4, 11.31, 3},    {Estudios, 1, 5.2, 3},
         {Estudios, 2, 39.1, 3},  {Estudios, 3, 23.1, 3},  {Estudios, 4, 32.6, 3},
     };
     for (const Case& c : cases)

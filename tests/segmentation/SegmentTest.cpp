@@ -112,9 +112,9 @@ TEST(PruebasSegmento, EachVariableTestsTheSegmentAgainstTheRest) {
     EXPECT_FALSE(tests[1].computed);
     EXPECT_EQ(segmentTestText(tests[1], core::NumberSeparators::spanish()), "Sin prueba");
     EXPECT_EQ(segmentTestText(tests[2], core::NumberSeparators::spanish()),
-              "Chi-cuadrado = 16,67  g.l. = 1  p < 0,0001 *");
+              "Ji cuadrado = 16,67  g.l. = 1  p < 0,0001 *");
     EXPECT_EQ(segmentTestText(tests[0], core::NumberSeparators::spanish()),
-              "Chi-cuadrado = 100,00  g.l. = 1  p < 0,0001 *");
+              "Ji cuadrado = 100,00  g.l. = 1  p < 0,0001 *");
 }
 
 TEST(PruebasSegmento, TheWholeSampleOrNobodyHasNoRestToCompare) {

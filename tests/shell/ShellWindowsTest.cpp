@@ -125,6 +125,7 @@ TEST_F(ShellWindows, EveryHelpWindowHasItsCaptionAndHeadings) {
         {"AYU_TRAN", "AYUDA DEL MÓDULO: TRANSPORTE Y ABASTECIMIENTO A PUNTOS DE VENTA", "1. DESCRIPCIÓN DEL PROGRAMA"},
         {"AYU_PLAN", "AYUDA DEL MÓDULO: PLANIFICACIÓN DE MEDIOS/SOPORTES PUBLICITARIOS", "1. DESCRIPCIÓN DEL PROGRAMA"},
         {"AYUSGC03", "AYUDA DEL MÓDULO: SIMULADOR DE ESTRATEGIA DE MARKETING SGC-03", "1."},
+        {"AYU_TAM", "AYUDA DEL MÓDULO: ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA", "1. DESCRIPCIÓN DEL PROGRAMA"},
     };
     for (const Case& c : cases) {
         QWidget* window = showModuleHelp(context, QLatin1String(c.name));

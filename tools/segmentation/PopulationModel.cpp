@@ -12,10 +12,10 @@ namespace vendora::tools::segmentation {
 namespace {
 
 // Shifts of the latent class score by region (code order), as household incomes by region and
-// the barometers' self-placement by community suggest: the north, which holds Madrid, the Basque
-// Country and Navarre, places itself highest, then the Mediterranean side; Galicia and
-// Extremadura in the west and the south place themselves lower.
-constexpr std::array<double, 4> kClassShiftByRegion{0.25, 0.10, -0.15, -0.30};
+// the barometers' self-placement by community suggest: "Oeste", which holds Madrid (10.5 % place
+// themselves at the top), places itself highest, then the Mediterranean "Este" and the "Norte",
+// where the Basque Country and Navarre offset Galicia; the south places itself lowest.
+constexpr std::array<double, 4> kClassShiftByRegion{0.05, 0.10, 0.20, -0.30};
 
 // Shifts of the latent education score by age group and by class (code order). The young
 // studied longest (the under-25s are still studying, so they stop short of the 25 to 34 group);
