@@ -95,9 +95,9 @@ core::TextTable breakEvenTable(const BreakEvenResult& result) {
     core::TextTable table;
     table.rows.emplace_back(kTableHeadings.begin(), kTableHeadings.end());
     for (const FilaPuntoMuerto& row : result.rows)
-        table.rows.push_back({core::tableNumber(row.quantity, 2), core::tableNumber(row.revenue, 2),
-                              core::tableNumber(row.variableCosts, 2), core::tableNumber(row.totalCosts, 2),
-                              core::tableNumber(row.profit, 2)});
+        table.rows.push_back({core::TableCell::number(row.quantity, 2), core::TableCell::number(row.revenue, 2),
+                              core::TableCell::number(row.variableCosts, 2), core::TableCell::number(row.totalCosts, 2),
+                              core::TableCell::number(row.profit, 2)});
     return table;
 }
 

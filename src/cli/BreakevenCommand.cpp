@@ -113,6 +113,7 @@ void printText(std::ostream& out, const breakeven::BreakEvenSession& session,
 }
 
 int run(Invocation& call) {
+    const bool csv = call.takeCsv();
     std::array<std::optional<int>, 3> percents;
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto option = call.takeOption(kPercentOptions[i]))
@@ -152,7 +153,11 @@ int run(Invocation& call) {
     std::optional<breakeven::OperatingFigures> operating;
     if (expected || target) operating = breakeven::operatingFigures(session.inForce(), expected, target).figures;
 
-    if (call.json) {
+    if (csv) {
+        // The table alone, as the window saves it; what the window would have said goes aside.
+        for (const std::string& message : messages) call.err << message << '\n';
+        call.printCsv(breakeven::breakEvenTable(*session.shown()));
+    } else if (call.json) {
         nlohmann::json json = resultJson(session, messages);
         if (operating) addOperatingJson(json, *operating);
         call.printJson(json);
@@ -172,7 +177,7 @@ int run(Invocation& call) {
 
 extern const Command breakevenCommand = {
     "breakeven",
-    "breakeven PRICE COST FIXED [--dp N] [--dc N] [--df N] [--expected Q] [--target-profit B]",
+    "breakeven PRICE COST FIXED [--dp N] [--dc N] [--df N] [--expected Q] [--target-profit B] [--csv]",
     "Calcula el punto muerto con el precio de venta unitario (PRICE), el coste variable unitario\n"
     "(COST) y los costes fijos totales (FIXED), números enteros mayores o iguales que 0, como los\n"
     "admiten las casillas de la ventana. Escribe el punto muerto y la tabla de nueve filas\n"
@@ -187,7 +192,10 @@ extern const Command breakevenCommand = {
     "  --json   un objeto JSON: be, rows, ranges, inputs, messages; con --expected además\n"
     "           expected, position (below, at, above), margin_of_safety_units,\n"
     "           margin_of_safety_pct y operating_leverage; con --target-profit, target_profit y\n"
-    "           units_for_target\n\n"
+    "           units_for_target\n"
+    "  --csv    la tabla de nueve filas en CSV, byte a byte el fichero que guarda «Guardar CSV»\n"
+    "           de la ventana (separador «;», coma decimal, sin separador de miles, UTF-8 con\n"
+    "           marca de orden de bytes); los mensajes, si los hay, en la salida de errores\n\n"
     "Con alguna variación se abre el análisis de sensibilidad sobre los datos y se aplican las\n"
     "variaciones en el orden precio, coste, costes fijos, como movimientos de sus botones. Los\n"
     "mensajes que se muestren dejan el resultado anterior; inputs son los datos del resultado\n"

@@ -27,6 +27,16 @@ bool Invocation::takeFlag(const std::string& name) {
     return true;
 }
 
+bool Invocation::takeCsv() {
+    if (!takeFlag("--csv")) return false;
+    if (json) throw UsageError("--csv y --json no van juntas: elija una de las dos");
+    return true;
+}
+
+void Invocation::printCsv(const core::TextTable& table) const {
+    out << core::toCsv(table);
+}
+
 std::vector<std::string> Invocation::positionals(std::size_t count) {
     for (const std::string& arg : args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);

@@ -6,6 +6,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Explanation.h"
+#include "core/TextTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,11 +42,16 @@ struct Invocation {
     std::optional<std::string> takeOption(const std::string& name);
     // Takes a flag "--name" out of args.
     bool takeFlag(const std::string& name);
+    // Takes "--csv" out of args: the command then prints its table as the window saves it. Asked
+    // together with --json, a usage error.
+    bool takeCsv();
     // The remaining arguments, which must be exactly `count` (no unknown options).
     std::vector<std::string> positionals(std::size_t count);
 
     // Prints one JSON object (numbers at full precision, texts as UTF-8).
     void printJson(const nlohmann::json& object) const;
+    // The table's CSV, byte for byte the file the window's "Guardar CSV" writes.
+    void printCsv(const core::TextTable& table) const;
     // A refusal of the input: the text alone on a line, or {"refusal": text} in JSON; kRefused.
     int refuse(const std::string& text) const;
     // After a text result (--explain without --json): a line "Explicación:", then one paragraph

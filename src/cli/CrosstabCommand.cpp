@@ -59,6 +59,9 @@ nlohmann::json testJson(const Tabulacion& table) {
 
 int run(Invocation& call) {
     const bool report = call.takeFlag("--report");
+    const bool csv = call.takeCsv();
+    const bool residuals = call.takeFlag("--residuals");
+    if (csv && report) throw UsageError("--csv escribe la tabla, --report el informe: elija uno de los dos");
     const Porcentajes shares = percentages(call.takeOption("--percent"));
     const std::vector<std::string> args = call.positionals(3);
     const int row = variableNumber(args[1], "ROW");
@@ -90,12 +93,16 @@ int run(Invocation& call) {
         return kComputed;
     }
 
+    if (csv) {
+        call.printCsv(tablaResultados(table, residuals));
+        return kComputed;
+    }
     if (report) {
         call.out << informeTabulacion(table);
         return kComputed;
     }
     call.out << "Variable fila: " << table.textoFila << '\n' << "Variable columna: " << table.textoColumna << '\n';
-    for (const std::vector<std::string>& cells : table.celdas) {
+    for (const std::vector<std::string>& cells : residuals ? table.celdasResiduos : table.celdas) {
         for (std::size_t c = 0; c < cells.size(); ++c) call.out << (c ? "\t" : "") << cells[c];
         call.out << '\n';
     }
@@ -107,7 +114,7 @@ int run(Invocation& call) {
 
 extern const Command crosstabCommand = {
     "crosstab",
-    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total]",
+    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total] [--residuals] [--csv]",
     "Tabula la variable ROW (filas) por la variable COL (columnas) de una base de datos de\n"
     "tabulación cruzada (.tab); las variables se cuentan desde 1 y pueden ser la misma.\n"
     "Escribe las dos líneas de cabecera y la tabla de resultados, una fila por línea y sus\n"
@@ -118,6 +125,11 @@ extern const Command crosstabCommand = {
     "  --report   escribe en su lugar el informe de \"Imprimir tabla\"\n"
     "  --percent  porcentajes de la columna (column, por omisión), de la fila (row) o del\n"
     "             total (total)\n"
+    "  --residuals en lugar de frecuencias y porcentajes, las frecuencias esperadas y los\n"
+    "             residuos tipificados ajustados («Esperadas y residuos ajustados» de la ventana)\n"
+    "  --csv      la tabla de resultados y la prueba en CSV, byte a byte el fichero que guarda\n"
+    "             «Guardar CSV» de la ventana con la misma elección (separador «;», coma\n"
+    "             decimal, sin separador de miles, UTF-8 con marca de orden de bytes)\n"
     "  --json     un objeto JSON: counts (R filas de K frecuencias), row_totals,\n"
     "             column_totals, total, report (el informe, como en la ventana), chi2, df,\n"
     "             p, cramers_v (null sin prueba), expected y adjusted_residuals (R x K,\n"

@@ -28,9 +28,11 @@ int refuse(Invocation& call, int model, const std::string& text) {
 }
 
 // Every model fitted to the file's pairs, models 5 to 7 with the one potential given.
-int compare(Invocation& call, const std::vector<Observacion>& pairs, double potential) {
+int compare(Invocation& call, const std::vector<Observacion>& pairs, double potential, bool csv) {
     const ComparacionModelos comparison = compararModelos(pairs, {potential, potential, potential});
-    if (call.json) {
+    if (csv) {
+        call.printCsv(tablaComparacion(comparison));
+    } else if (call.json) {
         nlohmann::json models = nlohmann::json::array();
         for (int model = 0; model < kModelCount; ++model) {
             const ModeloComparado& entry = comparison.modelos[std::size_t(model)];
@@ -52,7 +54,7 @@ int compare(Invocation& call, const std::vector<Observacion>& pairs, double pote
         call.printJson({{"models", std::move(models)},
                         {"best", comparison.mejor < 0 ? nlohmann::json(nullptr) : nlohmann::json(comparison.mejor)}});
     } else {
-        call.out << core::toTabSeparated(tablaComparacion(comparison, core::NumberSeparators::spanish()));
+        call.out << core::toTabSeparated(tablaComparacion(comparison));
     }
     // Data that no model fits is the window's refusal too.
     return comparison.mejor < 0 ? kRefused : kComputed;
@@ -60,6 +62,7 @@ int compare(Invocation& call, const std::vector<Observacion>& pairs, double pote
 
 int run(Invocation& call) {
     const bool comparing = call.takeFlag("--compare");
+    const bool csv = call.takeCsv();
     const std::optional<std::string> modelText = call.takeOption("--model");
     const std::optional<std::string> potentialText = call.takeOption("--potential");
     const std::vector<std::string> args = call.positionals(1);
@@ -84,10 +87,15 @@ int run(Invocation& call) {
     if (demandCase.rows.empty()) return refuse(call, model, "El fichero no tiene observaciones");
     const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(demandCase.rows);
     if (!pairs) return refuse(call, model, kMensajeFaltanDatos);
-    if (comparing) return compare(call, *pairs, potential);
+    if (comparing) return compare(call, *pairs, potential, csv);
 
     const ResultadoEstimacion result = EstimarDemanda({model, *pairs, potential});
     if (!result.ok()) return refuse(call, model, result.rechazo);
+    if (csv) {
+        // The observation table as the window saves it under the estimation option.
+        call.printCsv(tablaDemanda(demandCase, false, result));
+        return kComputed;
+    }
 
     if (call.json) {
         nlohmann::json object = {{"model", model}, {"title", result.titulo}, {"a", result.a}, {"b", result.b}};
@@ -114,7 +122,7 @@ int run(Invocation& call) {
 
 extern const Command demandCommand = {
     "demand",
-    "demand FILE.dda --model N [--potential P] | --compare [--potential P]",
+    "demand FILE.dda --model N [--potential P] | --compare [--potential P] [--csv]",
     "Estima la función de demanda N con las observaciones (X, Q) de un fichero de demanda (.dda):\n"
     "  0 lineal, 1 cuadrática, 2 logarítmica, 3 de potencia, 4 exponencial,\n"
     "  5 exponencial modificada, 6 logística, 7 de Gompertz.\n"
@@ -123,11 +131,18 @@ extern const Command demandCommand = {
     "Opciones:\n"
     "  --model N       el modelo, de 0 a 7 (obligatoria)\n"
     "  --potential P   el potencial del mercado de los modelos 5, 6 y 7 (0 si falta)\n"
-    "  --compare       en lugar de --model: los ocho modelos con los mismos datos, cada uno con\n"
-    "                  sus coeficientes, su R2 y la suma de cuadrados de los errores sobre Q\n"
-    "                  (la que compara modelos); el mejor, el de menor suma, lleva «Mejor ajuste»\n"
-    "                  y el que no se puede estimar, su motivo. Con --json: models (model, name,\n"
-    "                  function, a, b, c, r2, sse, best o refusal) y best (el número o null)\n"
+    "  --compare       en lugar de --model: los ocho modelos con los mismos datos, numerados del\n"
+    "                  1 al 8 como en la ventana «Comparar modelos» (el modelo N de --model es\n"
+    "                  el N + 1), cada uno con sus coeficientes, su R2 y la suma de cuadrados de\n"
+    "                  los errores sobre Q (la que compara modelos); el mejor, el de menor suma,\n"
+    "                  lleva «Mejor ajuste» y el que no se puede estimar, su motivo (sin\n"
+    "                  --potential, los modelos 5, 6 y 7: «Falta el potencial del mercado»).\n"
+    "                  Con --json: models (model, de 0 a 7, name, function, a, b, c, r2, sse,\n"
+    "                  best o refusal) y best (el número de 0 a 7 o null)\n"
+    "  --csv           la tabla en CSV, byte a byte el fichero que guarda la ventana: con --model,\n"
+    "                  la tabla de datos con la demanda estimada («Guardar tabla como CSV...»);\n"
+    "                  con --compare, la comparación («Guardar CSV»). Separador «;», coma\n"
+    "                  decimal, sin separador de miles, UTF-8 con marca de orden de bytes\n"
     "  --json          un objeto JSON: model, title, a, b, c (solo la cuadrática), r2, x y\n"
     "                  estimates (en orden creciente de X) y summary (la línea de coeficientes)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"

@@ -8,6 +8,7 @@
 #include "positioning/PositioningFile.h"
 #include "positioning/PositioningModel.h"
 #include "positioning/PositioningReport.h"
+#include "positioning/QualityTable.h"
 
 #include <algorithm>
 #include <sstream>
@@ -45,7 +46,7 @@ void printCoordinates(Invocation& call, const ResultadoAnalisis& result) {
                  << '\n';
 }
 
-int runFile(Invocation& call, const std::string& file, bool report, bool several) {
+int runFile(Invocation& call, const std::string& file, bool report, bool several, bool csv) {
     const core::ReadResult<CasoPosicionamiento> read = core::readFile<CasoPosicionamiento>(file, readPositioningFile);
     if (!read) {
         call.err << "vendora-cli positioning: " << core::describeProblem(file, read.problem()) << '\n';
@@ -83,7 +84,10 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
         }
         return kRefused;
     }
-    if (call.json) {
+    if (csv) {
+        // The quality panel's table, which holds the coordinates too.
+        call.printCsv(tablaCalidad(result, model.brandLabels(), model.attributeLabels()));
+    } else if (call.json) {
         object["eigenvalues"] = result.autovalores;
         object["brands"] = pairs(result.marcas);
         object["attributes"] = pairs(result.atributos);
@@ -105,12 +109,15 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
 
 int run(Invocation& call) {
     const bool report = call.takeFlag("--report");
+    const bool csv = call.takeCsv();
+    if (csv && report) throw UsageError("--csv escribe la tabla, --report el informe: elija uno de los dos");
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero de posicionamiento (.pos)");
     const std::vector<std::string> files = call.args;
+    if (csv && files.size() > 1) throw UsageError("--csv escribe la tabla de un solo fichero");
     int status = kComputed;
-    for (const std::string& file : files) status = std::max(status, runFile(call, file, report, files.size() > 1));
+    for (const std::string& file : files) status = std::max(status, runFile(call, file, report, files.size() > 1, csv));
     return status;
 }
 
@@ -118,7 +125,7 @@ int run(Invocation& call) {
 
 extern const Command positioningCommand = {
     "positioning",
-    "positioning FILE.pos [FILE ...] [--report]",
+    "positioning FILE.pos [FILE ...] [--report] | FILE.pos --csv",
     "Obtiene el mapa de posicionamiento (análisis de correspondencias) de los casos de uno o varios\n"
     "ficheros de posicionamiento (.pos), como el botón «Obtener mapa». Escribe la tabla de\n"
     "coordenadas (marcas y atributos en los ejes horizontal y vertical, con cuatro decimales).\n"
@@ -133,7 +140,12 @@ extern const Command positioningCommand = {
     "             inercia del eje, en tanto por uno); axis_inertia_share (la proporción de la\n"
     "             inercia total de cada eje, en el orden de eigenvalues); con --report, report\n"
     "             (las líneas del informe); con varios ficheros, además file (y error, con el\n"
-    "             mensaje, para un fichero que no se puede leer)\n\n"
+    "             mensaje, para un fichero que no se puede leer)\n"
+    "  --csv      con un solo fichero, la tabla de la calidad del mapa en CSV (cada marca y\n"
+    "             atributo con su masa, sus coordenadas en los dos ejes, sus cos², su calidad\n"
+    "             y sus contribuciones; después la inercia de cada eje), byte a byte el fichero\n"
+    "             que guarda «Guardar CSV» del panel «Calidad» (separador «;», coma decimal,\n"
+    "             sin separador de miles, UTF-8 con marca de orden de bytes)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"
     "puede leer o está mal formado, con estado 2. Con varios ficheros, el estado es el mayor.",
     &run,

@@ -34,8 +34,12 @@ int errorInHundredths(const std::string& text, int minimum, int maximum) {
 
 // --table: the sample sizes of errors of 1 % to 10 % at both levels, infinite and finite, at the
 // given p and N (by default the window's opening p = 0.5 and N = 1,000).
-int runTable(Invocation& call, const sampling::SamplingState& state) {
+int runTable(Invocation& call, const sampling::SamplingState& state, bool csv) {
     const sampling::SizeTable table = sampling::sizeTable(state);
+    if (csv) {
+        call.printCsv(sampling::sizeTableText(table));
+        return kComputed;
+    }
     if (call.json) {
         nlohmann::json rows = nlohmann::json::array();
         for (const sampling::SizeTableRow& row : table.rows)
@@ -57,6 +61,7 @@ int runTable(Invocation& call, const sampling::SamplingState& state) {
 
 int run(Invocation& call) {
     const bool wantsTable = call.takeFlag("--table");
+    const bool csv = call.takeCsv();
     const auto confidence = call.takeOption("--confidence");
     const auto proportion = call.takeOption("--p");
     const auto error = call.takeOption("--error");
@@ -68,6 +73,7 @@ int run(Invocation& call) {
         throw UsageError(
             "--table da los dos niveles de confianza y los errores del 1 al 10 %: sin --confidence, "
             "--error ni --size");
+    if (csv && !wantsTable) throw UsageError("--csv escribe la tabla de tamaños: va con --table");
     if (!wantsTable && !confidence) throw UsageError("falta --confidence (95.5 o 99.7)");
     if (confidence && *confidence != "95.5" && *confidence != "99.7")
         throw UsageError("--confidence: «" + *confidence + "» debe ser 95.5 o 99.7");
@@ -94,7 +100,7 @@ int run(Invocation& call) {
     // p is the proportion that has the attribute; the window's bar holds q = 1 − p in hundredths.
     state = sampling::moveBar(state, Bar::Proportion, 100 - static_cast<int>(hundredths)).state;
     if (finite) state = sampling::moveBar(state, Bar::Population, populationBar).state;
-    if (wantsTable) return runTable(call, state);
+    if (wantsTable) return runTable(call, state, csv);
 
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
     sampling::SamplingResult result;
@@ -150,7 +156,7 @@ int run(Invocation& call) {
 
 extern const Command samplingCommand = {
     "sampling",
-    "sampling (--confidence 95.5|99.7 --p P (--error PCT | --size N) | --table [--p P]) [--population N]",
+    "sampling (--confidence 95.5|99.7 --p P (--error PCT | --size N) | --table [--p P] [--csv]) [--population N]",
     "Error de muestreo y tamaño de la muestra para estimar una proporción, como la ventana\n"
     "«TAMAÑO DE LA MUESTRA»: con --error, el tamaño de la muestra que da ese error; con --size,\n"
     "el error que da ese tamaño. Sin --population la población es infinita; con ella, finita.\n"
@@ -168,7 +174,9 @@ extern const Command samplingCommand = {
     "n = N k² p q / ((N - 1) e² + k² p q), redondeados al entero más próximo (las mitades al par),\n"
     "como los da la ventana. Sin --p, p = 0.5; sin --population, N = 1000, los valores con que se\n"
     "abre la ventana. Con --json: p, q, population y table (error, infinite_95_5, finite_95_5,\n"
-    "infinite_99_7, finite_99_7).",
+    "infinite_99_7, finite_99_7). Con --csv, la tabla en CSV, byte a byte el fichero que guarda\n"
+    "«Guardar CSV» de la ventana: p, q y el tamaño de la población, una fila vacía y la tabla\n"
+    "(separador «;», coma decimal, sin separador de miles, UTF-8 con marca de orden de bytes).",
     &run,
 };
 

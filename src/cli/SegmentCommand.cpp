@@ -76,6 +76,7 @@ void printText(std::ostream& out, const Sample& sample, const Segment& segment, 
 }
 
 int run(Invocation& call) {
+    const bool csv = call.takeCsv();
     const std::optional<std::string> samplePath = call.takeOption("--sample");
     Selection selection{};
     while (const auto option = call.takeOption("--tick")) tick(selection, *option);
@@ -84,7 +85,9 @@ int run(Invocation& call) {
     const Sample sample = sampleFrom(call, samplePath);
     const Segment segment = Segmentar(sample, selection);
     const SegmentTests tests = pruebasSegmento(sample, segment);
-    if (call.json)
+    if (csv)
+        call.printCsv(profileTable(sample.counts, &segment, &tests));
+    else if (call.json)
         call.printJson({{"size", segment.size},
                         {"sample", countsJson(sample.counts)},
                         {"segment", countsJson(segment.counts)},
@@ -98,7 +101,7 @@ int run(Invocation& call) {
 
 extern const Command segmentCommand = {
     "segment",
-    "segment [--sample FILE] [--tick VAR:CAT ...]",
+    "segment [--sample FILE] [--tick VAR:CAT ...] [--csv]",
     "Perfil de la muestra de 2.000 personas de la segmentación del mercado y del segmento que\n"
     "forman las categorías marcadas. Cada --tick VAR:CAT marca la categoría CAT (desde 1) de la\n"
     "variable VAR (desde 1): 1 Región, 2 Edad, 3 Sexo, 4 Clase Social, 5 Estudios, 6 Usa A,\n"
@@ -112,7 +115,11 @@ extern const Command segmentCommand = {
     "  --json             un objeto JSON: size (personas del segmento), sample y segment (para\n"
     "                     cada variable, los recuentos de sus categorías en orden) y tests (para\n"
     "                     cada variable, chi2, df y p de la prueba del segmento frente al resto\n"
-    "                     de la muestra; null cuando no hay prueba)\n\n"
+    "                     de la muestra; null cuando no hay prueba)\n"
+    "  --csv              la tabla del perfil y las pruebas en CSV, byte a byte el fichero que\n"
+    "                     guarda «Guardar CSV» de la ventana tras calcular el segmento (separador\n"
+    "                     «;», coma decimal, sin separador de miles, UTF-8 con marca de orden\n"
+    "                     de bytes)\n\n"
     "Una muestra que falta, con menos de 2.000 líneas, con una línea de menos de 8 caracteres o\n"
     "con un código fuera de 1 a 6 termina con estado 2 y un mensaje que nombra el fichero y la línea.",
     &run,

@@ -1,21 +1,58 @@
 #include "core/TextTable.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace vendora::core {
+namespace {
+
+// The spreadsheet's Spanish convention; the empty group means no digit grouping is ever written.
+const NumberSeparators kTableSeparators{",", ""};
+
+std::string figure(double value, int decimals, const NumberSeparators& separators) {
+    if (!std::isfinite(value)) return {};
+    if (decimals < 0) return plainNumber(value, separators);
+    const std::string pattern = decimals > 0 ? "0." + std::string(std::size_t(decimals), '0') : "0";
+    return formatNumber(value, pattern, separators);
+}
+
+}  // namespace
+
+TableCell TableCell::number(double value, int decimals) {
+    TableCell cell;
+    cell.number_ = true;
+    cell.value_ = value;
+    cell.decimals_ = decimals < 0 ? 0 : decimals;
+    return cell;
+}
+
+TableCell TableCell::significant(double value, int digits) {
+    TableCell cell;
+    cell.number_ = true;
+    cell.value_ = value;
+    cell.decimals_ = -1;
+    if (std::isfinite(value) && value != 0) {
+        // to_chars and from_chars, unlike printf and strtod, ignore the process locale.
+        char buffer[64];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                           digits > 1 ? digits - 1 : 0);
+        double rounded = value;
+        std::from_chars(buffer, written.ptr, rounded);
+        cell.value_ = rounded;
+    }
+    return cell;
+}
+
+std::string TableCell::text() const {
+    return number_ ? figure(value_, decimals_, kTableSeparators) : text_;
+}
+
+std::string TableCell::shown(const NumberSeparators& separators) const {
+    return number_ ? figure(value_, decimals_, {separators.decimal, ""}) : text_;
+}
 
 std::string tableNumber(double value, int decimals) {
-    if (!std::isfinite(value)) return {};
-    if (decimals < 0) decimals = 0;
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer);
-    // A negative value that rounds to zero is shown as zero.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return text;
+    return figure(value, decimals < 0 ? 0 : decimals, kTableSeparators);
 }
 
 namespace {
@@ -43,7 +80,7 @@ std::string toCsv(const TextTable& table) {
     for (const auto& row : table.rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i) text += ';';
-            text += csvCell(row[i]);
+            text += csvCell(row[i].text());
         }
         text += "\r\n";
     }
@@ -55,7 +92,7 @@ std::string toTabSeparated(const TextTable& table) {
     for (const auto& row : table.rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i) text += '\t';
-            text += tabCell(row[i]);
+            text += tabCell(row[i].text());
         }
         text += '\n';
     }

@@ -18,9 +18,25 @@ int codeOf(const std::string& caseLine, int variable, int answers) {
     return code >= 1 && code <= answers ? code : 0;
 }
 
-std::string percent(int part, int whole, const core::NumberSeparators& separators) {
-    const double value = whole == 0 ? 0.0 : 100.0 * part / whole;
-    return core::formatNumber(value, kPercent, separators);
+double share(int part, int whole) {
+    return whole == 0 ? 0.0 : 100.0 * part / whole;
+}
+
+// The percentage of row a and column b (0-based; a = R is the total row, b = K the total column)
+// under the table's choice of percentages.
+double percentage(const Tabulacion& t, int a, int b) {
+    const int R = t.categoriasFila(), K = t.categoriasColumna();
+    // A table of no cases is 0 % throughout, its TOTAL row included, not 100 %.
+    if (a == R && b == K) return t.total > 0 ? 100.0 : 0.0;
+    if (a == R)
+        return t.porcentajes == Porcentajes::Columna && t.total > 0 ? 100.0
+                                                                   : share(t.totalesColumna[std::size_t(b)], t.total);
+    const int rowTotal = t.totalesFila[std::size_t(a)];
+    if (b == K) return share(rowTotal, t.porcentajes == Porcentajes::Fila ? rowTotal : t.total);
+    const int whole = t.porcentajes == Porcentajes::Columna ? t.totalesColumna[std::size_t(b)]
+                      : t.porcentajes == Porcentajes::Fila  ? rowTotal
+                                                            : t.total;
+    return share(t.frecuencias[std::size_t(a)][std::size_t(b)], whole);
 }
 
 std::string repeat(const std::string& text, int times) {
@@ -126,29 +142,21 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::Num
         cell(1, 2 * b + 1) = cell(1, 2 * b + 2) = t.etiquetasColumna[std::size_t(b - 1)];
     }
     for (int c = 1; c <= 2 * K + 2; ++c) cell(2, c) = c % 2 == 1 ? "Frecuencia" : "%";
-    const std::string hundred = core::formatNumber(100, kPercent, separators);
+    const auto percent = [&](int a, int b) { return core::formatNumber(percentage(t, a, b), kPercent, separators); };
     for (int a = 1; a <= R; ++a) {
-        const int rowTotal = t.totalesFila[std::size_t(a - 1)];
         for (int b = 1; b <= K; ++b) {
-            const int f = t.frecuencias[std::size_t(a - 1)][std::size_t(b - 1)];
-            const int whole = porcentajes == Porcentajes::Columna ? t.totalesColumna[std::size_t(b - 1)]
-                             : porcentajes == Porcentajes::Fila  ? rowTotal
-                                                                 : t.total;
-            cell(a + 2, 2 * b + 1) = std::to_string(f);
-            cell(a + 2, 2 * b + 2) = percent(f, whole, separators);
+            cell(a + 2, 2 * b + 1) = std::to_string(t.frecuencias[std::size_t(a - 1)][std::size_t(b - 1)]);
+            cell(a + 2, 2 * b + 2) = percent(a - 1, b - 1);
         }
-        cell(a + 2, 1) = std::to_string(rowTotal);
-        cell(a + 2, 2) = percent(rowTotal, porcentajes == Porcentajes::Fila ? rowTotal : t.total, separators);
+        cell(a + 2, 1) = std::to_string(t.totalesFila[std::size_t(a - 1)]);
+        cell(a + 2, 2) = percent(a - 1, K);
     }
     for (int b = 1; b <= K; ++b) {
-        const int colTotal = t.totalesColumna[std::size_t(b - 1)];
-        cell(R + 3, 2 * b + 1) = std::to_string(colTotal);
-        // A table of no cases is 0 % throughout, its TOTAL row included, not 100 %.
-        cell(R + 3, 2 * b + 2) = porcentajes == Porcentajes::Columna && t.total > 0 ? hundred
-                                                                                    : percent(colTotal, t.total, separators);
+        cell(R + 3, 2 * b + 1) = std::to_string(t.totalesColumna[std::size_t(b - 1)]);
+        cell(R + 3, 2 * b + 2) = percent(R, b - 1);
     }
     cell(R + 3, 1) = std::to_string(t.total);
-    cell(R + 3, 2) = t.total > 0 ? hundred : percent(0, 0, separators);
+    cell(R + 3, 2) = percent(R, K);
 
     t.prueba = core::chiSquareTest(t.frecuencias);
     t.textoPrueba = testLines(t.prueba, separators);
@@ -177,11 +185,53 @@ Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::Num
 }
 
 core::TextTable tablaResultados(const Tabulacion& t, bool residuos) {
-    core::TextTable table{residuos ? t.celdasResiduos : t.celdas};
-    if (residuos || t.porcentajes != Porcentajes::Columna)
-        table.rows.push_back({residuos ? "Frecuencias esperadas y residuos tipificados ajustados (* más allá de ±1,96)"
-                                       : nombresPorcentajes()[std::size_t(t.porcentajes)]});
-    for (const std::string& line : t.textoPrueba) table.rows.push_back({line});
+    const int R = t.categoriasFila(), K = t.categoriasColumna();
+    const std::vector<std::vector<std::string>>& shown = residuos ? t.celdasResiduos : t.celdas;
+    core::TextTable table;
+    // The window's headings and labels; every figure from the counts and the test themselves.
+    for (const std::vector<std::string>& row : shown) table.rows.emplace_back(row.begin(), row.end());
+    const auto put = [&table](int r, int c, core::TableCell cell) {
+        table.rows[std::size_t(r)][std::size_t(c)] = std::move(cell);
+    };
+    const auto count = [](int n) { return core::TableCell::number(n, 0); };
+    for (int a = 0; a <= R; ++a) {
+        const bool totalRow = a == R;
+        put(a + 3, 1, count(totalRow ? t.total : t.totalesFila[std::size_t(a)]));
+        put(a + 3, 2, residuos ? core::TableCell() : core::TableCell::number(percentage(t, a, K), 1));
+        for (int b = 0; b < K; ++b) {
+            if (totalRow) {
+                put(a + 3, 2 * b + 3, count(t.totalesColumna[std::size_t(b)]));
+                put(a + 3, 2 * b + 4, residuos ? core::TableCell() : core::TableCell::number(percentage(t, a, b), 1));
+            } else if (!residuos) {
+                put(a + 3, 2 * b + 3, count(t.frecuencias[std::size_t(a)][std::size_t(b)]));
+                put(a + 3, 2 * b + 4, core::TableCell::number(percentage(t, a, b), 1));
+            } else {
+                // A cell of a row or column left out of the test has no expected count: empty.
+                const double expected = t.prueba.expected[std::size_t(a)][std::size_t(b)];
+                const bool tested = std::isfinite(expected);
+                put(a + 3, 2 * b + 3, tested ? core::TableCell::number(expected, 2) : core::TableCell());
+                put(a + 3, 2 * b + 4,
+                    tested ? core::TableCell::number(t.prueba.adjustedResiduals[std::size_t(a)][std::size_t(b)], 2)
+                           : core::TableCell());
+            }
+        }
+    }
+    if (residuos)
+        table.rows.push_back(
+            {"Frecuencias esperadas y residuos tipificados ajustados (un residuo más allá de ±1,96 "
+             "señala una diferencia significativa al 5 %)"});
+    else if (t.porcentajes != Porcentajes::Columna)
+        table.rows.push_back({nombresPorcentajes()[std::size_t(t.porcentajes)]});
+    // The test's figures as cells, its notes as the window words them.
+    std::vector<std::string> lines = testLines(t.prueba, core::NumberSeparators::spanish());
+    if (t.prueba.computed) {
+        lines.erase(lines.begin());
+        table.rows.push_back({"Prueba de independencia", "Chi-cuadrado", "g.l.", "p", "V de Cramér"});
+        table.rows.push_back({"", core::TableCell::number(t.prueba.chi2, 2), count(t.prueba.df),
+                              core::TableCell::significant(t.prueba.p, 4),
+                              core::TableCell::number(t.prueba.cramersV, 3)});
+    }
+    for (const std::string& line : lines) table.rows.push_back({line});
     return table;
 }
 

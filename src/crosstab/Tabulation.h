@@ -69,8 +69,11 @@ const std::vector<std::string>& nombresPorcentajes();
 // Whether a residual lies beyond ±1.96 (a cell that departs from independence at the 5 % level).
 bool residuoSenalado(double residuo);
 
-// The result table taken out of the program (copied or saved as CSV) as the grid shows it, with
-// its percentages or with the expected counts and residuals, followed by the test's lines.
+// The result table taken out of the program (clipboard, CSV, the command line) in the grid's
+// layout, with its percentages (one decimal) or with the expected counts and adjusted residuals
+// (two decimals; a cell left out of the test empty, no "*": the note says where the bound lies),
+// all of them number cells; then the kind of percentages when not the column's, the test's
+// heading row and figures (p to four significant digits) and its notes, or why there is no test.
 core::TextTable tablaResultados(const Tabulacion& tabla, bool residuos = false);
 
 // The report handed to the results output window: lines ended by CR LF. Every category column

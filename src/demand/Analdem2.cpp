@@ -701,7 +701,7 @@ void Analdem2::compararModelos() {
 }
 
 core::TextTable Analdem2::exportedTable() const {
-    return tablaDemanda(case_, revenueOption(), estimate_, core::NumberSeparators::spanish());
+    return tablaDemanda(case_, revenueOption(), estimate_);
 }
 
 void Analdem2::saveGraphImage(GraphView* graph) {

@@ -66,10 +66,11 @@ Compdem::Compdem(ui::AppContext& context, QWidget* parent)
 }
 
 void Compdem::showComparison(const ComparacionModelos& comparison) {
-    table_ = tablaComparacion(comparison, context_.separators);
+    table_ = tablaComparacion(comparison);
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
-        const std::vector<std::string>& cells = table_.rows[r];
-        for (std::size_t c = 0; c < cells.size(); ++c) grid_->setText(int(r), int(c), QString::fromStdString(cells[c]));
+        const core::TableRow& cells = table_.rows[r];
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            grid_->setText(int(r), int(c), QString::fromStdString(cells[c].shown(context_.separators)));
         grid_->setCellBold(int(r), 0, int(r), kColumns - 1, r > 0 && comparison.modelos[r - 1].mejor);
     }
     ui::showInFront(this);

@@ -1,8 +1,6 @@
 #include "demand/DemandComparison.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace vendora::demand {
 namespace {
@@ -46,6 +44,11 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
         input.potencial =
             modelInfo(model).usesPotential ? potencialesModelos[std::size_t(model - kExponencialModificada)] : 0;
         ModeloComparado& entry = comparison.modelos[std::size_t(model)];
+        // An empty potential box (or no --potential) is a potential not given, not one too small.
+        if (modelInfo(model).usesPotential && input.potencial == 0) {
+            entry.resultado.rechazo = kFaltaPotencial;
+            continue;
+        }
         entry.resultado = EstimarDemanda(input);
         if (!entry.resultado.ok()) continue;
         const ResultadoEstimacion& fit = entry.resultado;
@@ -60,24 +63,22 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
     return comparison;
 }
 
-core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators) {
+core::TextTable tablaComparacion(const ComparacionModelos& comparacion) {
     core::TextTable table;
     table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"});
     // Six significant digits: enough to tell the models apart, few enough to read across a row.
-    const auto number = [&separators](double value) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.6g", value);
-        return core::plainNumber(std::strtod(buffer, nullptr), separators);
-    };
+    const auto number = [](double value) { return core::TableCell::significant(value, 6); };
     for (int model = 0; model < kModelCount; ++model) {
         const ModeloComparado& entry = comparacion.modelos[std::size_t(model)];
         const ResultadoEstimacion& fit = entry.resultado;
-        std::vector<std::string> row{std::to_string(model), nombreModelo(model), funcionModelo(model)};
+        // Rows are counted from 1, as a reader counts them.
+        core::TableRow row{core::TableCell::number(model + 1, 0), nombreModelo(model), funcionModelo(model)};
         if (!fit.ok()) {
             row.insert(row.end(), {"", "", "", "", "", fit.rechazo});
         } else {
-            row.insert(row.end(), {number(fit.a), number(fit.b), model == kCuadratica ? number(fit.c) : "",
-                                   number(fit.r2), number(entry.sse), entry.mejor ? kMejorAjuste : ""});
+            row.insert(row.end(),
+                       {number(fit.a), number(fit.b), model == kCuadratica ? number(fit.c) : core::TableCell(),
+                        number(fit.r2), number(entry.sse), entry.mejor ? kMejorAjuste : ""});
         }
         table.rows.push_back(std::move(row));
     }

@@ -6,7 +6,6 @@
 // sum of squared errors on Q itself, SSE = Σ(Q − E)², does: the best model is the one with the
 // smallest SSE. A model the data cannot fit keeps its refusal as its reason.
 
-#include "core/NumberText.h"
 #include "core/TextTable.h"
 #include "demand/DemandCase.h"
 
@@ -38,11 +37,13 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
 const char* nombreModelo(int modelo);
 const char* funcionModelo(int modelo);
 
-// The comparison as a table: a heading row, then one row per model: number, name, function,
-// a, b, c (quadratic only), R², SSE (headed "Σ(Q - E)²"), and "Mejor ajuste" or the reason it was
-// not fitted.
-core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators);
+// The comparison as a table: a heading row, then one row per model: its row number (1 to 8),
+// name, function, a, b, c (quadratic only), R², SSE (headed "Σ(Q - E)²"), the figures as number
+// cells to six significant digits, and "Mejor ajuste" or the reason it was not fitted.
+core::TextTable tablaComparacion(const ComparacionModelos& comparacion);
 
 inline constexpr const char* kMejorAjuste = "Mejor ajuste";
+// The reason of models 5 to 7 when their potential is 0 (an empty box, no --potential).
+inline constexpr const char* kFaltaPotencial = "Falta el potencial del mercado";
 
 }  // namespace vendora::demand

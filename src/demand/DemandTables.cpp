@@ -9,10 +9,9 @@ std::string encabezadoVariable(const DemandCase& demandCase) {
 }
 
 core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
-                             const std::optional<ResultadoEstimacion>& estimate,
-                             const core::NumberSeparators& separators) {
+                             const std::optional<ResultadoEstimacion>& estimate) {
     core::TextTable table;
-    std::vector<std::string> heading{encabezadoVariable(demandCase) + " (X)", "Demanda real (Q)"};
+    core::TableRow heading{encabezadoVariable(demandCase) + " (X)", "Demanda real (Q)"};
     if (revenue)
         heading.insert(heading.end(),
                        {kEncabezadoIngresos, kEncabezadoCostes, encabezadoBeneficios(demandCase.instrument)});
@@ -23,19 +22,20 @@ core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
     const std::vector<Observacion> values = valoresDeTabla(demandCase.rows);
     const std::vector<RevenueRow> figures =
         revenue ? computeRevenueTable(revenueInput(demandCase)) : std::vector<RevenueRow>{};
-    const auto number = [&separators](double value) { return core::plainNumber(value, separators); };
+    // Every digit the figure has (as typed, or as computed to 15 significant digits).
+    const auto number = [](double value) { return core::TableCell::significant(value, 15); };
     for (std::size_t i = 0; i < demandCase.rows.size(); ++i) {
         const DemandRow& row = demandCase.rows[i];
         const auto cell = [&](const std::string& text, double value) {
-            return core::trimmed(text).empty() ? std::string() : number(value);
+            return core::trimmed(text).empty() ? core::TableCell() : number(value);
         };
-        std::vector<std::string> cells{cell(row.x, values[i].x), cell(row.q, values[i].q)};
+        core::TableRow cells{cell(row.x, values[i].x), cell(row.q, values[i].q)};
         if (revenue) {
             if (figures[i].complete)
                 cells.insert(cells.end(), {number(figures[i].figures.revenue), number(figures[i].figures.cost),
                                            number(figures[i].figures.profit)});
         } else if (estimate) {
-            cells.push_back(textoEstimacion(*estimate, values[i].x, separators));
+            cells.push_back(core::TableCell::number(estimarEn(*estimate, values[i].x), 2));
         }
         table.rows.push_back(std::move(cells));
     }

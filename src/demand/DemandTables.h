@@ -11,10 +11,10 @@ namespace vendora::demand {
 
 // Under the estimation option the third column holds E from `estimate` at each row's X (empty
 // without one); under the revenue option, revenue, cost and profit as the window computes them.
-// Figures are plain numbers with `separators`' decimal mark; E has two decimals, as on screen.
+// Every figure is a number cell: X and Q as typed (an empty box an empty cell), E with two
+// decimals as on screen, revenue, cost and profit with all their digits.
 core::TextTable tablaDemanda(const DemandCase& demandCase, bool revenue,
-                             const std::optional<ResultadoEstimacion>& estimate,
-                             const core::NumberSeparators& separators);
+                             const std::optional<ResultadoEstimacion>& estimate);
 
 // Column 1's heading: "Precio", or the instrument's trimmed name.
 std::string encabezadoVariable(const DemandCase& demandCase);

@@ -281,9 +281,7 @@ void Posici2::buildQualityPanel() {
         button(qualityPanel_, QStringLiteral("Command15"), QStringLiteral("Guardar CSV"), {6405, 2625, 1380, 330});
     QPushButton* close =
         button(qualityPanel_, QStringLiteral("Command16"), QStringLiteral("Cerrar"), {7860, 2625, 1395, 330});
-    const auto exported = [this] {
-        return tablaCalidad(drawn_, model_.brandLabels(), model_.attributeLabels(), core::NumberSeparators::spanish());
-    };
+    const auto exported = [this] { return tablaCalidad(drawn_, model_.brandLabels(), model_.attributeLabels()); };
     connect(copy, &QPushButton::clicked, this, [this, exported] { ui::copyTable(context_.services, exported()); });
     connect(csv, &QPushButton::clicked, this,
             [this, exported] { ui::saveTableCsv(this, context_.services, exported()); });
@@ -435,13 +433,13 @@ void Posici2::writeCoordinateValues() {
 }
 
 void Posici2::showQuality() {
-    const core::TextTable table =
-        tablaCalidad(drawn_, model_.brandLabels(), model_.attributeLabels(), context_.separators);
+    const core::TextTable table = tablaCalidad(drawn_, model_.brandLabels(), model_.attributeLabels());
     quality_->clearAll();
     quality_->setRows(std::max<int>(2, static_cast<int>(table.rows.size())));
     for (std::size_t row = 0; row < table.rows.size(); ++row)
         for (std::size_t col = 0; col < table.rows[row].size(); ++col)
-            quality_->setText(static_cast<int>(row), static_cast<int>(col), qs(table.rows[row][col]));
+            quality_->setText(static_cast<int>(row), static_cast<int>(col),
+                              qs(table.rows[row][col].shown(context_.separators)));
     inertiaLabel_->setText(qs(resumenInercia(drawn_, context_.separators)));
 }
 

@@ -5,20 +5,16 @@
 namespace vendora::positioning {
 
 core::TextTable tablaCalidad(const ResultadoAnalisis& result, const std::vector<std::string>& brandLabels,
-                             const std::vector<std::string>& attributeLabels,
-                             const core::NumberSeparators& separators) {
+                             const std::vector<std::string>& attributeLabels) {
     core::TextTable table;
     if (!result.ok() || result.p == 0) return table;
-    const auto number = [&separators](double value, const char* pattern) {
-        return core::formatNumber(value, pattern, separators);
-    };
+    const auto number = [](double value, int decimals) { return core::TableCell::number(value, decimals); };
     table.rows.push_back(
         {"Punto", "Masa", "Eje 1", "Eje 2", "cos² eje 1", "cos² eje 2", "Calidad", "Ctr. eje 1 (%)", "Ctr. eje 2 (%)"});
     const auto add = [&](const std::string& label, const Punto& point, const CalidadPunto& quality) {
-        table.rows.push_back(
-            {label, number(quality.masa, "0.000"), number(point[0], "##0.0000"), number(point[1], "##0.0000"),
-             number(quality.cos2[0], "0.000"), number(quality.cos2[1], "0.000"), number(quality.calidad(), "0.000"),
-             number(100 * quality.contribucion[0], "##0.0"), number(100 * quality.contribucion[1], "##0.0")});
+        table.rows.push_back({label, number(quality.masa, 3), number(point[0], 4), number(point[1], 4),
+                              number(quality.cos2[0], 3), number(quality.cos2[1], 3), number(quality.calidad(), 3),
+                              number(100 * quality.contribucion[0], 1), number(100 * quality.contribucion[1], 1)});
     };
     const auto label = [](const std::vector<std::string>& labels, std::size_t k) {
         return k < labels.size() ? labels[k] : std::string();
@@ -31,9 +27,9 @@ core::TextTable tablaCalidad(const ResultadoAnalisis& result, const std::vector<
     table.rows.emplace_back();
     table.rows.push_back({"Eje", "Inercia", "% de la inercia"});
     for (std::size_t a = 0; a < result.autovalores.size(); ++a)
-        table.rows.push_back({std::to_string(a + 1), number(result.autovalores[a], "0.000000"),
-                              number(100 * result.calidad.proporcionInercia[a], "##0.00")});
-    table.rows.push_back({"Total", number(result.calidad.inerciaTotal, "0.000000"), number(100, "##0.00")});
+        table.rows.push_back({number(double(a + 1), 0), number(result.autovalores[a], 6),
+                              number(100 * result.calidad.proporcionInercia[a], 2)});
+    table.rows.push_back({"Total", number(result.calidad.inerciaTotal, 6), number(100, 2)});
     return table;
 }
 

@@ -17,10 +17,11 @@ namespace vendora::positioning {
 inline constexpr int kColumnasCalidad = 9;
 
 // `brandLabels` and `attributeLabels` name the points (one per brand and attribute of the
-// result); numbers are written with `separators` (no digit grouping: every figure is small).
-// Empty for a refused result or before any computation.
+// result); every figure is a number cell (masses, cos² and quality to 3 decimals, coordinates to
+// 4, contributions to 1, inertias to 6 and their shares to 2), which the panel shows with the
+// user's decimal separator. Empty for a refused result or before any computation.
 core::TextTable tablaCalidad(const ResultadoAnalisis& result, const std::vector<std::string>& brandLabels,
-                             const std::vector<std::string>& attributeLabels, const core::NumberSeparators& separators);
+                             const std::vector<std::string>& attributeLabels);
 
 // The line under the panel's table: "Ejes 1 y 2: 63,43 % + 28,46 % = 91,89 % de la inercia";
 // for a refused result or before any computation, how to get one.

@@ -206,26 +206,29 @@ SizeTable sizeTable(const SamplingState& state) {
     return table;
 }
 
-namespace {
+core::TextTable sizeTableText(const SizeTable& table) {
+    core::TextTable text;
+    // The case first: a saved table must say which p, q and N its sizes are for.
+    text.rows.push_back({"p", core::TableCell::significant(table.p, 15)});
+    text.rows.push_back({"q", core::TableCell::significant(table.q, 15)});
+    text.rows.push_back({std::string(kTamanoPoblacion), core::TableCell::number(double(table.population), 0)});
+    text.rows.emplace_back();
+    text.rows.emplace_back(kSizeTableHeadings.begin(), kSizeTableHeadings.end());
+    const auto size = [](int n) { return core::TableCell::number(n, 0); };
+    for (const SizeTableRow& row : table.rows)
+        text.rows.push_back({size(row.errorPercent), size(row.infinite[0]), size(row.finite[0]), size(row.infinite[1]),
+                             size(row.finite[1])});
+    return text;
+}
 
-template <typename SizeFormat>
-core::TextTable tableText(const SizeTable& table, SizeFormat size) {
+core::TextTable sizeTableDisplay(const SizeTable& table, const core::NumberSeparators& separators) {
     core::TextTable text;
     text.rows.emplace_back(kSizeTableHeadings.begin(), kSizeTableHeadings.end());
+    const auto size = [&separators](int n) { return sizeText(n, separators); };
     for (const SizeTableRow& row : table.rows)
         text.rows.push_back({std::to_string(row.errorPercent), size(row.infinite[0]), size(row.finite[0]),
                              size(row.infinite[1]), size(row.finite[1])});
     return text;
-}
-
-}  // namespace
-
-core::TextTable sizeTableText(const SizeTable& table) {
-    return tableText(table, [](int n) { return std::to_string(n); });
-}
-
-core::TextTable sizeTableDisplay(const SizeTable& table, const core::NumberSeparators& separators) {
-    return tableText(table, [&separators](int n) { return sizeText(n, separators); });
 }
 
 }  // namespace vendora::sampling

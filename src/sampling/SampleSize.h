@@ -111,10 +111,12 @@ struct SizeTable {
 };
 SizeTable sizeTable(const SamplingState& state);
 
-// The table's headings; the table as text for the clipboard and CSV (plain digits), and as the
-// window and the CLI show it (sizes by sizeText).
+// The table's headings; the table for the clipboard and CSV (its p, q and N, an empty row, then
+// the headings and the sizes, all of them number cells), and as the window and the CLI show it
+// (the headings and the sizes by sizeText).
 inline constexpr std::array<std::string_view, 5> kSizeTableHeadings{"Error (%)", "Infinita 95,5%", "Finita 95,5%",
                                                                     "Infinita 99,7%", "Finita 99,7%"};
+inline constexpr std::string_view kTamanoPoblacion = "Tamaño de la población";
 core::TextTable sizeTableText(const SizeTable& table);
 core::TextTable sizeTableDisplay(const SizeTable& table, const core::NumberSeparators& separators);
 

@@ -51,7 +51,7 @@ TablaMuestra::TablaMuestra(ui::AppContext& context, QWidget* parent, const SizeT
     }
     for (std::size_t r = 0; r < shown.rows.size(); ++r)
         for (std::size_t c = 0; c < shown.rows[r].size(); ++c)
-            grid->setText(int(r), int(c), QString::fromStdString(shown.rows[r][c]));
+            grid->setText(int(r), int(c), QString::fromStdString(shown.rows[r][c].text()));
     grid->setCellAlignment(0, 0, 0, columns - 1, Qt::AlignCenter);
 
     auto* note = add<QLabel>(

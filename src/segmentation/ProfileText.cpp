@@ -1,5 +1,4 @@
 #include "segmentation/ProfileText.h"
-#include "core/Trim.h"
 
 namespace vendora::segmentation {
 namespace {
@@ -53,33 +52,46 @@ std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberS
            cells.p + (cells.mark.empty() ? "" : " " + cells.mark);
 }
 
-core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests,
-                             const core::NumberSeparators& separators) {
+core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests) {
     core::TextTable table;
     table.rows.push_back({"Variables", "Categorías", "Total muestra", "Total muestra", "Segmento", "Segmento"});
     table.rows.push_back({"Variables", "Categorías", "Número", "%", "Número", "%"});
-    const std::vector<ProfileRow> sampleRows = sampleProfile(sampleCounts, separators);
-    std::vector<ProfileRow> segmentRows;
-    if (segment) segmentRows = segmentProfile(*segment, separators);
-    for (std::size_t i = 0; i < sampleRows.size(); ++i) {
-        const SegmentVariable& variable = kVariables[std::size_t(sampleRows[i].variable)];
-        std::vector<std::string> row{
-            std::string(variable.name), std::string(variable.categories[std::size_t(sampleRows[i].code - 1)]),
-            core::trimmedRight(sampleRows[i].count), core::trimmedRight(sampleRows[i].percent)};
-        if (segment) {
-            row.push_back(core::trimmedRight(segmentRows[i].count));
-            row.push_back(core::trimmedRight(segmentRows[i].percent));
+    // The figures themselves, as the window's patterns round them: counts whole, percentages to
+    // two decimals over the sample's 2,000 or the segment's size (0 for an empty segment).
+    const auto percent = [](int k, int whole) {
+        return core::TableCell::number(whole == 0 ? 0.0 : 100.0 * k / whole, 2);
+    };
+    const auto count = [](int k) { return core::TableCell::number(k, 0); };
+    for (int v = 0; v < kVariableCount; ++v)
+        for (int code = 1; code <= kVariables[std::size_t(v)].categoryCount; ++code) {
+            const SegmentVariable& variable = kVariables[std::size_t(v)];
+            const int k = sampleCounts[std::size_t(v)][std::size_t(code - 1)];
+            core::TableRow row{std::string(variable.name), std::string(variable.categories[std::size_t(code - 1)]),
+                               count(k), percent(k, kSampleSize)};
+            if (segment) {
+                const int s = segment->counts[std::size_t(v)][std::size_t(code - 1)];
+                row.push_back(count(s));
+                row.push_back(percent(s, segment->size));
+            }
+            table.rows.push_back(std::move(row));
         }
-        table.rows.push_back(std::move(row));
-    }
-    table.rows.push_back({"TOTAL", "", core::formatNumber(kSampleSize, "#,##0", separators), "",
-                          segment ? segmentSizeText(segment->size, separators) : std::string()});
+    core::TableRow total{"TOTAL", "", count(kSampleSize), ""};
+    if (segment) total.push_back(count(segment->size));
+    table.rows.push_back(std::move(total));
     if (tests) {
-        table.rows.push_back({});
+        table.rows.emplace_back();
         table.rows.push_back({"Segmento frente al resto de la muestra"});
-        for (int v = 0; v < kVariableCount; ++v)
-            table.rows.push_back({std::string(kVariables[std::size_t(v)].name),
-                                  segmentTestText((*tests)[std::size_t(v)], separators)});
+        table.rows.push_back({"Variables", "Chi-cuadrado", "g.l.", "p", "Significativa (p < 0,05)"});
+        for (int v = 0; v < kVariableCount; ++v) {
+            const core::ChiSquareTest& test = (*tests)[std::size_t(v)];
+            core::TableRow row{std::string(kVariables[std::size_t(v)].name)};
+            if (test.computed)
+                row.insert(row.end(), {core::TableCell::number(test.chi2, 2), core::TableCell::number(test.df, 0),
+                                       core::TableCell::significant(test.p, 4), test.p < 0.05 ? "*" : ""});
+            else
+                row.push_back("Sin prueba");
+            table.rows.push_back(std::move(row));
+        }
     }
     return table;
 }

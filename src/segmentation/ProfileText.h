@@ -40,9 +40,11 @@ struct SegmentTestCells {
 };
 SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::NumberSeparators& separators);
 
-// The profile table as the window shows it, for the clipboard and CSV: the two heading rows, the
-// 26 category rows, the totals row and, when the segment has been computed, its tests by variable.
-core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests,
-                             const core::NumberSeparators& separators);
+// The profile table taken out of the program (clipboard, CSV, the command line), in the window's
+// layout: the two heading rows, the 26 category rows, the totals row (the segment's columns only
+// once the segment has been computed) and, with the tests, an empty row, a title, a heading row
+// and one row a variable: chi-square, degrees of freedom, p (four significant digits, so that a
+// p below 0,0001 keeps its size) and "*" when significant at 5 %, or "Sin prueba".
+core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests);
 
 }  // namespace vendora::segmentation

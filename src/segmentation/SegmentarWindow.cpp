@@ -323,8 +323,7 @@ void SegmentarWindow::showTests() {
 }
 
 core::TextTable SegmentarWindow::profile() const {
-    return profileTable(sample_.counts, computations_ > 0 ? &segment_ : nullptr, computations_ > 0 ? &tests_ : nullptr,
-                        context_.separators);
+    return profileTable(sample_.counts, computations_ > 0 ? &segment_ : nullptr, computations_ > 0 ? &tests_ : nullptr);
 }
 
 void SegmentarWindow::salir() {

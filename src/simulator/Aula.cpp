@@ -24,10 +24,10 @@ std::vector<std::string> suffixes(const FilaResultado& row) {
     return {""};
 }
 
-std::string cell(const Lectura& reading, double value) {
-    if (reading.porcentaje) return core::tableNumber(value * 100, 2);
+core::TableCell cell(const Lectura& reading, double value) {
+    if (reading.porcentaje) return core::TableCell::number(value * 100, 2);
     const bool whole = reading.tipo != Lectura::Tipo::Indicador && reading.escala == 1;
-    return core::tableNumber(value, whole ? 0 : 2);
+    return core::TableCell::number(value, whole ? 0 : 2);
 }
 
 }  // namespace
@@ -38,20 +38,20 @@ std::string jugadaPor(const EstadoSimulacion& state, int f) {
 
 core::TextTable tablaTrimestres(const EstadoSimulacion& s) {
     core::TextTable table;
-    std::vector<std::string> headings = {"Período", "Año",         "Trimestre",      "Empresa",
-                                         "Jugada por", "Índice real", "Índice estimado"};
+    core::TableRow headings = {"Período",    "Año",         "Trimestre",      "Empresa",
+                               "Jugada por", "Índice real", "Índice estimado"};
     for (const FilaResultado& row : filasResultado())
         for (const std::string& suffix : suffixes(row)) headings.push_back(row.nombreTabla + suffix);
     table.rows.push_back(std::move(headings));
     for (int p = 1; p <= s.t; ++p)
         for (int f = 1; f <= kFirms; ++f) {
-            std::vector<std::string> cells = {std::to_string(p),
-                                              std::to_string(anyo(p)),
-                                              std::to_string(trimestre(p)),
-                                              nombreEmpresa(f),
-                                              jugadaPor(s, f),
-                                              core::tableNumber(s.IA[std::size_t(p)], 4),
-                                              core::tableNumber(s.IE[std::size_t(p)], 4)};
+            core::TableRow cells = {core::TableCell::number(p, 0),
+                                    core::TableCell::number(anyo(p), 0),
+                                    core::TableCell::number(trimestre(p), 0),
+                                    nombreEmpresa(f),
+                                    jugadaPor(s, f),
+                                    core::TableCell::number(s.IA[std::size_t(p)], 4),
+                                    core::TableCell::number(s.IE[std::size_t(p)], 4)};
             for (const FilaResultado& row : filasResultado())
                 for (const Lectura& reading : row.lecturas) cells.push_back(cell(reading, reading.valor(s, f, p)));
             table.rows.push_back(std::move(cells));

@@ -4,6 +4,8 @@
 //   DOL = Q (p − c) / (Q (p − c) − F);  Q for profit B = (F + B) / (p − c).
 #include "breakeven/OperatingFigures.h"
 
+#include "support/SpanishCsv.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,13 +147,25 @@ TEST(OperatingFigures, RandomCasesAgreeWithTheTextbookFormulas) {
     }
 }
 
-TEST(OperatingFigures, TheTableOfResultsHasTheHeadingsAndTwoDecimals) {
-    const core::TextTable table = breakEvenTable(CalcularPuntoMuerto({10, 6, 1000}));
-    ASSERT_EQ(table.rows.size(), 10u);
-    EXPECT_EQ(table.rows[0],
-              (std::vector<std::string>{"Cantidad", "Ingresos", "Ctes. variables", "Costes totales", "Beneficios"}));
-    EXPECT_EQ(table.rows[2], (std::vector<std::string>{"62,50", "625,00", "375,00", "1375,00", "-750,00"}));
-    EXPECT_EQ(table.rows[5], (std::vector<std::string>{"250,00", "2500,00", "1500,00", "2500,00", "0,00"}));
+TEST(OperatingFigures, TheTableOfResultsHasTheHeadingsAndItsFiguresReadBackAsNumbers) {
+    // P = 10, v = 6, F = 1000: BE = 250; the quantities run 0 to 500 in steps of 62.5.
+    const BreakEvenResult result = CalcularPuntoMuerto({10, 6, 1000});
+    test::inCAndSpanishLocales([&] {
+        const std::string csv = core::toCsv(breakEvenTable(result));
+        const test::SpanishCsv read = test::readSpanishCsv(csv);
+        ASSERT_EQ(read.rows.size(), 10u);
+        EXPECT_EQ(read.rows[0], (std::vector<std::string>{"Cantidad", "Ingresos", "Ctes. variables", "Costes totales",
+                                                          "Beneficios"}));
+        EXPECT_EQ(read.rows[2], (std::vector<std::string>{"62,50", "625,00", "375,00", "1375,00", "-750,00"}));
+        std::vector<test::ExpectedFigure> figures;
+        for (std::size_t k = 0; k < 9; ++k) {
+            const double q = 62.5 * double(k);
+            for (const auto& [col, value] : std::vector<std::pair<std::size_t, double>>{
+                     {0, q}, {1, 10 * q}, {2, 6 * q}, {3, 6 * q + 1000}, {4, 4 * q - 1000}})
+                figures.push_back(test::atDecimals(k + 1, col, value, 2));
+        }
+        test::expectFigures(csv, figures);
+    });
 }
 
 TEST(OperatingFigures, AFigureBeyondThirtyTwoBitsIsNamedInItsRefusal) {

@@ -76,11 +76,12 @@ TEST_F(DemandCommand, CompareListsTheEightModelsAndMarksTheBest) {
     const std::string linear = file("lineal.dda", kLinear);
     const CommandRun text = demand({linear, "--compare"});
     ASSERT_EQ(text.status, kComputed) << text.err;
-    // The linear worked example: SSE = 1.1, R² = 361/372; no potential, so no model 5 to 7.
+    // The linear worked example: SSE = 1.1, R² = 361/372; no potential, so no model 5 to 7. Rows
+    // are counted from 1.
     EXPECT_EQ(text.out.substr(0, text.out.find('\n', text.out.find('\n') + 1) + 1),
               "Nº\tModelo\tFunción\ta\tb\tc\tR²\tΣ(Q - E)²\tResultado\n"
-              "0\tLineal\tQ = a + bX\t12,1\t-1,9\t\t0,97043\t1,1\t\n");
-    EXPECT_NE(text.out.find("\tEl potencial debe ser mayor\n7\tDe Gompertz"), std::string::npos) << text.out;
+              "1\tLineal\tQ = a + bX\t12,1\t-1,9\t\t0,97043\t1,1\t\n");
+    EXPECT_NE(text.out.find("\tFalta el potencial del mercado\n8\tDe Gompertz"), std::string::npos) << text.out;
 
     const CommandRun json = demand({linear, "--compare", "--potential", "10.5"}, true);
     ASSERT_EQ(json.status, kComputed) << json.err;

@@ -1,8 +1,11 @@
 #include "crosstab/Tabulation.h"
 #include "crosstab/TextFields.h"
+#include "support/SpanishCsv.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 
 namespace vendora::crosstab {
@@ -206,14 +209,88 @@ TEST(TabulationTest, EmptyCategoriesAreLeftOutOfTheTestAndSaidSo) {
     EXPECT_EQ(t.celdasResiduos[6][1], "40");
     EXPECT_EQ(t.celdasResiduos[6][2], "");
     const core::TextTable out = tablaResultados(t, true);
-    EXPECT_EQ(out.rows.size(), t.celdas.size() + 1 + t.textoPrueba.size());
-    EXPECT_EQ(out.rows.back(), std::vector<std::string>{t.textoPrueba.back()});
+    // The table, the note on residuals, the test's heading and figures, then its notes.
+    EXPECT_EQ(out.rows.size(), t.celdas.size() + 1 + 2 + t.textoPrueba.size() - 1);
+    EXPECT_EQ(out.rows.back(), core::TableRow{t.textoPrueba.back()});
+    // Cells left out of the test are empty in the export too.
+    EXPECT_EQ(out.rows[4][3], core::TableCell());
+    EXPECT_TRUE(out.rows[3][3].isNumber());
 
     BaseDatos single = base;
     single.casos.assign(5, "11");
     EXPECT_EQ(tabular(single, 1, 2, core::NumberSeparators::c()).textoPrueba,
               std::vector<std::string>{
                   "Sin prueba de independencia: hacen falta al menos dos filas y dos columnas con casos."});
+}
+
+// The exported table holds the figures, not the grid's texts: under the C locale the grid writes
+// "66.7", which a Spanish spreadsheet takes for text. Every figure is checked against the counts
+// F = [[1, 1, 0], [0, 2, 1]], RT = [2, 3], CT = [1, 3, 1], G = 5 of the survey.
+TEST(TabulationTest, ExportedTableReadsBackAsTheFiguresInAnyLocale) {
+    const std::vector<std::vector<double>> F{{1, 1, 0}, {0, 2, 1}};
+    const std::vector<double> RT{2, 3}, CT{1, 3, 1};
+    const double G = 5;
+    struct Case {
+        Porcentajes shares;
+        // The percentage of cell (a, b), of the total column (b = 3) and of the total row (a = 2).
+        std::function<double(std::size_t, std::size_t)> percent;
+    };
+    const Case cases[] = {
+        {Porcentajes::Columna,
+         [&](std::size_t a, std::size_t b) {
+             return a == 2 ? 100.0 : b == 3 ? 100 * RT[a] / G : 100 * F[a][b] / CT[b];
+         }},
+        {Porcentajes::Fila,
+         [&](std::size_t a, std::size_t b) {
+             return a == 2 ? (b == 3 ? 100.0 : 100 * CT[b] / G) : b == 3 ? 100.0 : 100 * F[a][b] / RT[a];
+         }},
+        {Porcentajes::Total,
+         [&](std::size_t a, std::size_t b) {
+             return a == 2 ? (b == 3 ? 100.0 : 100 * CT[b] / G) : b == 3 ? 100 * RT[a] / G : 100 * F[a][b] / G;
+         }},
+    };
+    // Independence: E = RT · CT / G; the adjusted residual (F - E) / √(E (1 - RT/G) (1 - CT/G)).
+    double chi2 = 0;
+    for (std::size_t a = 0; a < 2; ++a)
+        for (std::size_t b = 0; b < 3; ++b) {
+            const double e = RT[a] * CT[b] / G;
+            chi2 += (F[a][b] - e) * (F[a][b] - e) / e;
+        }
+    test::inCAndSpanishLocales([&] {
+        for (const Case& c : cases) {
+            const Tabulacion t = tabular(survey(), 1, 2, core::NumberSeparators::c(), c.shares);
+            const std::string csv = core::toCsv(tablaResultados(t));
+            std::vector<test::ExpectedFigure> figures;
+            for (std::size_t a = 0; a <= 2; ++a) {
+                figures.push_back(test::atDecimals(a + 3, 1, a == 2 ? G : RT[a], 0));
+                figures.push_back(test::atDecimals(a + 3, 2, c.percent(a, 3), 1));
+                for (std::size_t b = 0; b < 3; ++b) {
+                    figures.push_back(test::atDecimals(a + 3, 2 * b + 3, a == 2 ? CT[b] : F[a][b], 0));
+                    figures.push_back(test::atDecimals(a + 3, 2 * b + 4, c.percent(a, b), 1));
+                }
+            }
+            // The test's figures after the table (and the kind of percentages when not the column's).
+            const std::size_t testRow = 6 + (c.shares == Porcentajes::Columna ? 0 : 1) + 1;
+            figures.push_back(test::atDecimals(testRow, 1, chi2, 2));
+            figures.push_back(test::atDecimals(testRow, 2, 2, 0));
+            figures.push_back(test::atSignificant(testRow, 3, std::exp(-chi2 / 2), 4));  // df = 2
+            figures.push_back(test::atDecimals(testRow, 4, std::sqrt(chi2 / G), 3));
+            test::expectFigures(csv, figures);
+            const test::SpanishCsv read = test::readSpanishCsv(csv);
+            EXPECT_EQ(read.field(2, 8), "%");
+            EXPECT_EQ(read.field(testRow - 1, 1), "Chi-cuadrado");
+        }
+        const Tabulacion t = tabular(survey(), 1, 2, core::NumberSeparators::c());
+        std::vector<test::ExpectedFigure> figures;
+        for (std::size_t a = 0; a < 2; ++a)
+            for (std::size_t b = 0; b < 3; ++b) {
+                const double e = RT[a] * CT[b] / G;
+                figures.push_back(test::atDecimals(a + 3, 2 * b + 3, e, 2));
+                figures.push_back(test::atDecimals(
+                    a + 3, 2 * b + 4, (F[a][b] - e) / std::sqrt(e * (1 - RT[a] / G) * (1 - CT[b] / G)), 2));
+            }
+        test::expectFigures(core::toCsv(tablaResultados(t, true)), figures);
+    });
 }
 
 TEST(TextFieldsTest, FieldsCountCharacters) {

@@ -469,7 +469,10 @@ TEST_F(DemandWindow, CompararModelosShowsTheEightModelsAndTakesTheTableOut) {
     EXPECT_EQ(grid->text(1, 1), QStringLiteral("Lineal"));
     EXPECT_EQ(grid->text(1, 7), QStringLiteral("1.1"));
     EXPECT_EQ(grid->text(2, 8), QString::fromUtf8(kMejorAjuste));
-    EXPECT_EQ(grid->text(6, 8), QStringLiteral("El potencial debe ser mayor"));
+    // Rows counted from 1; the empty potential boxes are a potential missing, not one too small.
+    EXPECT_EQ(grid->text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(grid->text(8, 0), QStringLiteral("8"));
+    EXPECT_EQ(grid->text(6, 8), QStringLiteral("Falta el potencial del mercado"));
 
     ui::control<QPushButton>(compdem, QStringLiteral("Command1"))->click();
     EXPECT_EQ(services.clipboardText, QString::fromStdString(core::toTabSeparated(compdem->table())));

@@ -1,5 +1,6 @@
 #include "demand/DemandComparison.h"
 #include "demand/DemandTables.h"
+#include "support/SpanishCsv.h"
 
 #include <gtest/gtest.h>
 #include <Eigen/Dense>
@@ -100,23 +101,55 @@ TEST(CompararModelos, AgreesWithEigenLeastSquaresOnRandomData) {
     }
 }
 
+// The table's cells as a Spanish spreadsheet reads them from the CSV.
+std::vector<std::vector<std::string>> cells(const core::TextTable& table) {
+    return test::readSpanishCsv(core::toCsv(table)).rows;
+}
+
 TEST(CompararModelos, LinearWorkedExampleAsATable) {
     // Q = 12.1 − 1.9X leaves the errors −0.2, −0.3, 0.6, 0.5, −0.6: SSE = 1.1; R² = 361/372.
     const ComparacionModelos comparison = compararModelos(pairs({1, 2, 3, 4, 5}, {10, 8, 7, 5, 2}), {0, 0, 0});
-    const core::TextTable table = tablaComparacion(comparison, core::NumberSeparators::spanish());
-    ASSERT_EQ(table.rows.size(), 9u);
-    EXPECT_EQ(table.rows[0],
+    const std::vector<std::vector<std::string>> table = cells(tablaComparacion(comparison));
+    ASSERT_EQ(table.size(), 9u);
+    EXPECT_EQ(table[0],
               (std::vector<std::string>{"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"}));
-    EXPECT_EQ(table.rows[1],
-              (std::vector<std::string>{"0", "Lineal", "Q = a + bX", "12,1", "-1,9", "", "0,97043", "1,1", ""}));
+    // Rows are numbered from 1, as a reader counts them.
+    EXPECT_EQ(table[1],
+              (std::vector<std::string>{"1", "Lineal", "Q = a + bX", "12,1", "-1,9", "", "0,97043", "1,1", ""}));
+    EXPECT_EQ(table[8][0], "8");
     // The quadratic nests the line, so it fits at least as well; here it is the best.
     EXPECT_EQ(comparison.mejor, kCuadratica);
-    EXPECT_EQ(table.rows[2].back(), kMejorAjuste);
-    // Without a potential the three models that need one give the reason.
+    EXPECT_EQ(table[2].back(), kMejorAjuste);
+    // Without a potential the three models that need one say it is missing; one too small says so.
+    const ComparacionModelos small = compararModelos(pairs({1, 2, 3, 4, 5}, {10, 8, 7, 5, 2}), {9, 10, 1});
     for (int model : {5, 6, 7}) {
-        EXPECT_EQ(table.rows[std::size_t(model) + 1].back(), "El potencial debe ser mayor") << model;
-        EXPECT_EQ(table.rows[std::size_t(model) + 1][6], "") << model;
+        EXPECT_EQ(table[std::size_t(model) + 1].back(), "Falta el potencial del mercado") << model;
+        EXPECT_EQ(table[std::size_t(model) + 1][6], "") << model;
+        EXPECT_EQ(small.modelos[std::size_t(model)].resultado.rechazo, "El potencial debe ser mayor") << model;
     }
+}
+
+// Under the C locale the window used to write a = 139,762 as "139.762", which a Spanish
+// spreadsheet reads as 139762. Every figure of the CSV is the model's own, read back as Spanish.
+TEST(CompararModelos, ExportedFiguresReadBackAsTheModelsFiguresInAnyLocale) {
+    const ComparacionModelos comparison =
+        compararModelos(pairs({5, 10, 15, 20, 25, 30}, {118.6, 97.1, 76.2, 55.4, 35.9, 12.5}), {130, 200, 150});
+    ASSERT_GE(comparison.mejor, 0);
+    test::inCAndSpanishLocales([&] {
+        std::vector<test::ExpectedFigure> figures;
+        for (int model = 0; model < kModelCount; ++model) {
+            const ModeloComparado& entry = comparison.modelos[std::size_t(model)];
+            const std::size_t row = std::size_t(model) + 1;
+            figures.push_back(test::atDecimals(row, 0, model + 1, 0));
+            if (!entry.resultado.ok()) continue;
+            figures.push_back(test::atSignificant(row, 3, entry.resultado.a, 6));
+            figures.push_back(test::atSignificant(row, 4, entry.resultado.b, 6));
+            if (model == kCuadratica) figures.push_back(test::atSignificant(row, 5, entry.resultado.c, 6));
+            figures.push_back(test::atSignificant(row, 6, entry.resultado.r2, 6));
+            figures.push_back(test::atSignificant(row, 7, entry.sse, 6));
+        }
+        test::expectFigures(core::toCsv(tablaComparacion(comparison)), figures);
+    });
 }
 
 TEST(CompararModelos, ModelsTheDataCannotFitKeepTheirReason) {
@@ -145,28 +178,36 @@ TEST(CompararModelos, ModelsTheDataCannotFitKeepTheirReason) {
               "No se puede calcular el logaritmo de un número igual o menor que 0.  Estimación cancelada");
 }
 
-TEST(TablaDemanda, EstimatesOrRevenueFiguresWithADecimalComma) {
+TEST(TablaDemanda, EstimatesOrRevenueFiguresReadBackAsNumbersInAnyLocale) {
     DemandCase demandCase;
     demandCase.instrument = true;
     demandCase.name = " Publicidad ";
-    demandCase.rows = {{"1.5", "10"}, {"2", ""}};
+    demandCase.rows = {{"1.5", "10"}, {"2", ""}, {"1234.25", "3"}};
     demandCase.price = "3";
     demandCase.unitCost = "0.5";
-    const core::NumberSeparators es = core::NumberSeparators::spanish();
 
     const ResultadoEstimacion line = EstimarDemanda({kLineal, pairs({1, 2}, {12, 8}), 0});  // Q = 16 − 4X
-    const core::TextTable estimated = tablaDemanda(demandCase, false, line, es);
-    EXPECT_EQ(estimated.rows,
-              (std::vector<std::vector<std::string>>{{"Publicidad (X)", "Demanda real (Q)", "Demanda estimada (E)"},
-                                                     {"1,5", "10", "10,00"},
-                                                     {"2", "", "8,00"}}));
-    EXPECT_EQ(tablaDemanda(demandCase, false, std::nullopt, es).rows[1], (std::vector<std::string>{"1,5", "10"}));
+    test::inCAndSpanishLocales([&] {
+        const core::TextTable estimated = tablaDemanda(demandCase, false, line);
+        EXPECT_EQ(cells(estimated),
+                  (std::vector<std::vector<std::string>>{{"Publicidad (X)", "Demanda real (Q)", "Demanda estimada (E)"},
+                                                         {"1,5", "10", "10,00"},
+                                                         {"2", "", "8,00"},
+                                                         {"1234,25", "3", "-4921,00"}}));
+        test::expectFigures(core::toCsv(estimated),
+                            {test::atDecimals(1, 0, 1.5, 2), test::atDecimals(1, 2, 16 - 4 * 1.5, 2),
+                             test::atDecimals(3, 0, 1234.25, 2), test::atDecimals(3, 2, 16 - 4 * 1234.25, 2)});
+        EXPECT_EQ(cells(tablaDemanda(demandCase, false, std::nullopt))[1], (std::vector<std::string>{"1,5", "10"}));
 
-    // Revenue = P·Q = 30, cost = c·Q = 5, profit = 30 − 5 − X = 23.5; the row without Q has none.
-    const core::TextTable revenue = tablaDemanda(demandCase, true, std::nullopt, es);
-    EXPECT_EQ(revenue.rows[0].back(), "Beneficios  (P - c)Q - X");
-    EXPECT_EQ(revenue.rows[1], (std::vector<std::string>{"1,5", "10", "30", "5", "23,5"}));
-    EXPECT_EQ(revenue.rows[2], (std::vector<std::string>{"2", ""}));
+        // Revenue = P·Q, cost = c·Q, profit = revenue − cost − X; the row without Q has none.
+        const core::TextTable revenue = tablaDemanda(demandCase, true, std::nullopt);
+        EXPECT_EQ(cells(revenue)[0].back(), "Beneficios  (P - c)Q - X");
+        EXPECT_EQ(cells(revenue)[2], (std::vector<std::string>{"2", ""}));
+        test::expectFigures(core::toCsv(revenue),
+                            {test::atDecimals(1, 2, 30, 9), test::atDecimals(1, 3, 5, 9),
+                             test::atDecimals(1, 4, 23.5, 9), test::atDecimals(3, 2, 9, 9),
+                             test::atDecimals(3, 3, 1.5, 9), test::atDecimals(3, 4, 9 - 1.5 - 1234.25, 9)});
+    });
 }
 
 }  // namespace

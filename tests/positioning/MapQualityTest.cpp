@@ -4,6 +4,8 @@
 #include "positioning/PositioningCase.h"
 #include "positioning/QualityTable.h"
 
+#include "support/SpanishCsv.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,32 +135,57 @@ TEST(MapQuality, RefusedAnalysisHasNoFigures) {
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.calidad.marcas.empty());
     EXPECT_TRUE(result.calidad.proporcionInercia.empty());
-    EXPECT_TRUE(tablaCalidad(result, {}, {}, core::NumberSeparators::spanish()).rows.empty());
+    EXPECT_TRUE(tablaCalidad(result, {}, {}).rows.empty());
     EXPECT_EQ(resumenInercia(result, core::NumberSeparators::spanish()), "Sin mapa: pulse «Obtener mapa».");
 }
 
-TEST(QualityTable, DemonstrationRowsAndInertiaLine) {
+TEST(QualityTable, DemonstrationRowsAndInertiaLineInAnyLocale) {
     const CasoPosicionamiento demo = casoDemostracion();
     const ResultadoAnalisis result = AnalizarTabla(demo.valoraciones, demo.marcas);
     const core::TextTable table = tablaCalidad(result, {"A IDEAL", "B HENO DE PRAVIA", "C SANEX", "D TACTO"},
                                                {"1. Hidratante", "2. Natural", "3. Dermoprotector", "4. No detergente",
-                                                "5. Piel sueave", "6. Recambio", "7. Olor agradable", "8. Económico"},
-                                               core::NumberSeparators::spanish());
-    // Headings, 4 brands, 8 attributes, an empty row, the axes' headings, 3 axes and the total.
-    ASSERT_EQ(table.rows.size(), 1u + 4 + 8 + 1 + 1 + 3 + 1);
-    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Punto", "Masa", "Eje 1", "Eje 2", "cos² eje 1", "cos² eje 2",
-                                                       "Calidad", "Ctr. eje 1 (%)", "Ctr. eje 2 (%)"}));
-    // Brand A: mass 66/157, its coordinates as the coordinates table shows them.
-    EXPECT_EQ(table.rows[1][0], "A IDEAL");
-    EXPECT_EQ(table.rows[1][1], "0,420");
-    EXPECT_EQ(table.rows[1][2], "0,1042");
-    EXPECT_EQ(table.rows[1][3], "-0,1252");
-    EXPECT_EQ(table.rows[12][0], "8. Económico");
-    EXPECT_EQ(table.rows[12][2], "0,3595");
-    EXPECT_TRUE(table.rows[13].empty());
-    EXPECT_EQ(table.rows[14], (std::vector<std::string>{"Eje", "Inercia", "% de la inercia"}));
-    EXPECT_EQ(table.rows[15], (std::vector<std::string>{"1", "0,035076", "63,43"}));
-    EXPECT_EQ(table.rows[18], (std::vector<std::string>{"Total", "0,055297", "100,00"}));
+                                                "5. Piel sueave", "6. Recambio", "7. Olor agradable", "8. Económico"});
+    test::inCAndSpanishLocales([&] {
+        const std::string csv = core::toCsv(table);
+        const std::vector<std::vector<std::string>> rows = test::readSpanishCsv(csv).rows;
+        // Headings, 4 brands, 8 attributes, an empty row, the axes' headings, 3 axes and the total.
+        ASSERT_EQ(rows.size(), 1u + 4 + 8 + 1 + 1 + 3 + 1);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"Punto", "Masa", "Eje 1", "Eje 2", "cos² eje 1", "cos² eje 2",
+                                                     "Calidad", "Ctr. eje 1 (%)", "Ctr. eje 2 (%)"}));
+        // Brand A: mass 66/157, its coordinates as the coordinates table shows them.
+        EXPECT_EQ(rows[1][0], "A IDEAL");
+        EXPECT_EQ(rows[1][1], "0,420");
+        EXPECT_EQ(rows[1][2], "0,1042");
+        EXPECT_EQ(rows[1][3], "-0,1252");
+        EXPECT_EQ(rows[12][0], "8. Económico");
+        EXPECT_EQ(rows[12][2], "0,3595");
+        EXPECT_EQ(rows[13], std::vector<std::string>{""});
+        EXPECT_EQ(rows[14], (std::vector<std::string>{"Eje", "Inercia", "% de la inercia"}));
+        EXPECT_EQ(rows[15], (std::vector<std::string>{"1", "0,035076", "63,43"}));
+        EXPECT_EQ(rows[18], (std::vector<std::string>{"Total", "0,055297", "100,00"}));
+        // Every figure of every point and axis is the analysis's own.
+        std::vector<test::ExpectedFigure> figures;
+        const auto point = [&](std::size_t row, const Punto& at, const CalidadPunto& quality) {
+            figures.push_back(test::atDecimals(row, 1, quality.masa, 3));
+            figures.push_back(test::atDecimals(row, 2, at[0], 4));
+            figures.push_back(test::atDecimals(row, 3, at[1], 4));
+            figures.push_back(test::atDecimals(row, 4, quality.cos2[0], 3));
+            figures.push_back(test::atDecimals(row, 5, quality.cos2[1], 3));
+            figures.push_back(test::atDecimals(row, 6, quality.cos2[0] + quality.cos2[1], 3));
+            figures.push_back(test::atDecimals(row, 7, 100 * quality.contribucion[0], 1));
+            figures.push_back(test::atDecimals(row, 8, 100 * quality.contribucion[1], 1));
+        };
+        for (std::size_t i = 0; i < 4; ++i) point(1 + i, result.marcas[i], result.calidad.marcas[i]);
+        for (std::size_t j = 0; j < 8; ++j) point(5 + j, result.atributos[j], result.calidad.atributos[j]);
+        double inertia = 0;
+        for (std::size_t a = 0; a < 3; ++a) {
+            figures.push_back(test::atDecimals(15 + a, 1, result.autovalores[a], 6));
+            figures.push_back(test::atDecimals(15 + a, 2, 100 * result.calidad.proporcionInercia[a], 2));
+            inertia += result.autovalores[a];
+        }
+        figures.push_back(test::atDecimals(18, 1, inertia, 6));
+        test::expectFigures(csv, figures);
+    });
     EXPECT_EQ(resumenInercia(result, core::NumberSeparators::spanish()),
               "Ejes 1 y 2: 63,43 % + 28,46 % = 91,89 % de la inercia");
     EXPECT_EQ(resumenInercia(result, core::NumberSeparators::c()),

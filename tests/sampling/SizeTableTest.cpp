@@ -4,6 +4,8 @@
 // its other textbook form n = n₀ / (1 + (n₀ − 1) / N), with n₀ = k² p q / e².
 #include "sampling/SampleSize.h"
 
+#include "support/SpanishCsv.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -118,13 +120,32 @@ TEST(SizeTable, EveryProportionAgreesWithTheOtherFormOfTheCorrection) {
     }
 }
 
-TEST(SizeTable, TheTableOfResultsHasTheHeadingsAndEveryFigure) {
-    const core::TextTable text = sizeTableText(sizeTable(openingState()));
-    ASSERT_EQ(text.rows.size(), 11u);
-    EXPECT_EQ(text.rows[0], (std::vector<std::string>{"Error (%)", "Infinita 95,5%", "Finita 95,5%", "Infinita 99,7%",
-                                                      "Finita 99,7%"}));
-    EXPECT_EQ(text.rows[1], (std::vector<std::string>{"1", "10000", "909", "22500", "957"}));
-    EXPECT_EQ(text.rows[10], (std::vector<std::string>{"10", "100", "91", "225", "184"}));
+TEST(SizeTable, TheTableOfResultsSaysItsCaseAndReadsBackAsItsFiguresInAnyLocale) {
+    // p = 0.35 and N = 5,000 (the proportion bar holds q).
+    const SizeTable table = sizeTable(stateAt(65, 5000));
+    ASSERT_EQ(table.population, 5000);
+    test::inCAndSpanishLocales([&] {
+        const std::string csv = core::toCsv(sizeTableText(table));
+        const test::SpanishCsv read = test::readSpanishCsv(csv);
+        ASSERT_EQ(read.rows.size(), 3u + 1 + 1 + 10);
+        EXPECT_EQ(read.rows[0], (std::vector<std::string>{"p", "0,35"}));
+        EXPECT_EQ(read.rows[1], (std::vector<std::string>{"q", "0,65"}));
+        EXPECT_EQ(read.rows[2], (std::vector<std::string>{"Tamaño de la población", "5000"}));
+        EXPECT_EQ(read.rows[3], std::vector<std::string>{""});
+        EXPECT_EQ(read.rows[4], (std::vector<std::string>{"Error (%)", "Infinita 95,5%", "Finita 95,5%",
+                                                          "Infinita 99,7%", "Finita 99,7%"}));
+        // n = k² p q / e² and N k² p q / ((N − 1) e² + k² p q), to the nearest whole number.
+        std::vector<test::ExpectedFigure> figures;
+        for (std::size_t i = 0; i < 10; ++i) {
+            const double e = double(i + 1) / 100, pq = 0.35 * 0.65, N = 5000;
+            figures.push_back(test::atDecimals(5 + i, 0, double(i + 1), 0));
+            for (const auto& [col, k] : std::vector<std::pair<std::size_t, double>>{{1, 2}, {3, 3}}) {
+                figures.push_back(test::atDecimals(5 + i, col, k * k * pq / (e * e), 0));
+                figures.push_back(test::atDecimals(5 + i, col + 1, N * k * k * pq / ((N - 1) * e * e + k * k * pq), 0));
+            }
+        }
+        test::expectFigures(csv, figures);
+    });
 }
 
 }  // namespace

@@ -148,8 +148,10 @@ TEST_F(TmuestraWindow, TableOfSampleSizesForTheFiguresOnScreen) {
     EXPECT_EQ(grid->text(0, 2), "Finita 95,5%");
 
     table->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    EXPECT_TRUE(services.clipboardText.startsWith(
-        "Error (%)\tInfinita 95,5%\tFinita 95,5%\tInfinita 99,7%\tFinita 99,7%\n1\t8400\t3135\t18900\t3954"))
+    // The case first (p, q, N), then the table.
+    EXPECT_TRUE(services.clipboardText.startsWith("p\t0,"));
+    EXPECT_TRUE(services.clipboardText.contains(
+        "\nError (%)\tInfinita 95,5%\tFinita 95,5%\tInfinita 99,7%\tFinita 99,7%\n1\t8400\t3135\t18900\t3954"))
         << services.clipboardText.toStdString();
 
     services.fileAnswers.push_back(std::nullopt);  // the save dialog cancelled: nothing written, nothing said

@@ -1,6 +1,8 @@
 #include "segmentation/Segment.h"
 #include "segmentation/ProfileText.h"
 
+#include "support/SpanishCsv.h"
+
 #include <gtest/gtest.h>
 
 namespace vendora::segmentation {
@@ -115,6 +117,56 @@ TEST(PruebasSegmento, EachVariableTestsTheSegmentAgainstTheRest) {
               "Ji cuadrado = 16,67  g.l. = 1  p < 0,0001 *");
     EXPECT_EQ(segmentTestText(tests[0], core::NumberSeparators::spanish()),
               "Ji cuadrado = 100,00  g.l. = 1  p < 0,0001 *");
+}
+
+// The exported profile holds the figures, not the window's texts ("51.98" under the C locale is
+// text to a Spanish spreadsheet; "1.234" would be read as a thousand and more).
+TEST(PruebasSegmento, ExportedProfileReadsBackAsTheCountsAndTestsInAnyLocale) {
+    const Sample sample = regionBySex();
+    Selection north{};
+    north[0].set(0);
+    const Segment segment = Segmentar(sample, north);
+    const SegmentTests tests = pruebasSegmento(sample, segment);
+    // The 100 people by variable and category; the segment is the 40 of "Norte" (30 men, 10 women).
+    const auto sampleCount = [](int v, int code) {
+        if (v == 0) return code == 1 ? 40 : code == 2 ? 60 : 0;
+        if (v == 2) return code <= 2 ? 50 : 0;
+        return code == 1 ? 100 : 0;
+    };
+    const auto segmentCount = [](int v, int code) {
+        if (v == 2) return code == 1 ? 30 : code == 2 ? 10 : 0;
+        return code == 1 ? 40 : 0;
+    };
+    test::inCAndSpanishLocales([&] {
+        const std::string csv = core::toCsv(profileTable(sample.counts, &segment, &tests));
+        std::vector<test::ExpectedFigure> figures;
+        std::size_t row = 2;
+        for (int v = 0; v < kVariableCount; ++v)
+            for (int code = 1; code <= kVariables[std::size_t(v)].categoryCount; ++code, ++row) {
+                figures.push_back(test::atDecimals(row, 2, sampleCount(v, code), 0));
+                figures.push_back(test::atDecimals(row, 3, 100.0 * sampleCount(v, code) / 2000, 2));
+                figures.push_back(test::atDecimals(row, 4, segmentCount(v, code), 0));
+                figures.push_back(test::atDecimals(row, 5, 100.0 * segmentCount(v, code) / 40, 2));
+            }
+        figures.push_back(test::atDecimals(row, 2, 2000, 0));
+        figures.push_back(test::atDecimals(row, 4, 40, 0));
+        // SciPy's figures, as above: region and sex have a test, age none.
+        const std::size_t first = row + 4;
+        figures.push_back(test::atDecimals(first, 1, 100.0, 2));
+        figures.push_back(test::atDecimals(first, 2, 1, 0));
+        figures.push_back(test::atSignificant(first, 3, 1.5239706048320995e-23, 4));
+        figures.push_back(test::atDecimals(first + 2, 1, 16.666666666666668, 2));
+        figures.push_back(test::atSignificant(first + 2, 3, 4.455709060405612e-05, 4));
+        test::expectFigures(csv, figures);
+        const test::SpanishCsv read = test::readSpanishCsv(csv);
+        EXPECT_EQ(read.field(row, 0), "TOTAL");
+        EXPECT_EQ(read.rows[first + 1], (std::vector<std::string>{"Edad", "Sin prueba"}));
+        EXPECT_EQ(read.field(first, 4), "*");
+    });
+    // Before the segment is computed, only the sample's columns.
+    const core::TextTable sampleOnly = profileTable(sample.counts, nullptr, nullptr);
+    EXPECT_EQ(sampleOnly.rows[2].size(), 4u);
+    EXPECT_EQ(sampleOnly.rows.size(), 2u + 26 + 1);
 }
 
 TEST(PruebasSegmento, TheWholeSampleOrNobodyHasNoRestToCompare) {

@@ -355,9 +355,7 @@ TEST_F(SegmentationWindows, TestsOfTheSegmentAgainstTheRestAndTheFiguresOut) {
     EXPECT_EQ(copied, core::toTabSeparated(work->profile()));
     const int women = countPeople([](const std::string& line) { return line[2] == '2'; });
     EXPECT_NE(copied.find("Sexo\tMujer\t"), std::string::npos);
-    EXPECT_NE(copied.find("\t" + segmentSizeText(women, core::NumberSeparators::spanish()) + "\t100,00\n"),
-              std::string::npos)
-        << copied;
+    EXPECT_NE(copied.find("\t" + std::to_string(women) + "\t100,00\n"), std::string::npos) << copied;
 
     const fs::path csv = fs::temp_directory_path() / ("perfil-" + std::to_string(::getpid()) + ".csv");
     services.fileAnswers.push_back(QString::fromStdString(csv.string()));

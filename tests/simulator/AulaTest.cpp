@@ -1,6 +1,8 @@
 #include "simulator/Aula.h"
 #include "simulator/Trimestre.h"
 
+#include "support/SpanishCsv.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,21 +94,23 @@ TEST(AulaTest, ClassQuarterFlowAndTheTableOfEveryQuarter) {
     ASSERT_TRUE(stored.ok());
     const EstadoSimulacion& s = *stored;
     const core::TextTable table = tablaTrimestres(s);
-    ASSERT_EQ(table.rows.size(), 1u + 3u);
-    const std::vector<std::string>& headings = table.rows[0];
+    // As a Spanish spreadsheet reads the saved file.
+    const std::vector<std::vector<std::string>> rows = test::readSpanishCsv(core::toCsv(table)).rows;
+    ASSERT_EQ(rows.size(), 1u + 3u);
+    const std::vector<std::string>& headings = rows[0];
     ASSERT_GE(headings.size(), 10u);
     EXPECT_EQ(headings[0], "Período");
     EXPECT_EQ(headings[4], "Jugada por");
     EXPECT_EQ(headings[7], "Compras A (unidades)");
     EXPECT_EQ(headings[9], "Precio A (€)");
-    for (const auto& row : table.rows) EXPECT_EQ(row.size(), headings.size());
+    for (const auto& row : rows) EXPECT_EQ(row.size(), headings.size());
     const auto column = [&headings](const std::string& name) {
         return std::size_t(std::find(headings.begin(), headings.end(), name) - headings.begin());
     };
-    const std::vector<std::string>& alfa = table.rows[2];
+    const std::vector<std::string>& alfa = rows[2];
     EXPECT_EQ(alfa[3], "Alfa");
     EXPECT_EQ(alfa[4], "Equipo 2");
-    EXPECT_EQ(table.rows[3][4], "Sistema");
+    EXPECT_EQ(rows[3][4], "Sistema");
     EXPECT_EQ(alfa[5], "101,0000");
     EXPECT_EQ(alfa[column("Compras A (unidades)")], "400");
     // 1,150 euros are 191,667 internal units, 1,150.002 euros.
@@ -116,8 +120,9 @@ TEST(AulaTest, ClassQuarterFlowAndTheTableOfEveryQuarter) {
     ASSERT_LT(column("Coste medio anterior B (€)"), headings.size());
     EXPECT_EQ(alfa[column("Coste medio anterior B (€)")], "0,00");
     ASSERT_LT(column("Rentabilidad (%)"), headings.size());
-    EXPECT_EQ(alfa[column("Rentabilidad (%)")],
-              core::tableNumber(100 * rentabilidadTrimestre(s, kAlfa, 1), 2));
+    const std::optional<double> rentabilidad = test::spanishNumber(alfa[column("Rentabilidad (%)")]);
+    ASSERT_TRUE(rentabilidad);
+    EXPECT_NEAR(*rentabilidad, 100 * rentabilidadTrimestre(s, kAlfa, 1), 0.005);
     const std::string csv = core::toCsv(table);
     EXPECT_NE(csv.find("Período;Año;Trimestre;Empresa"), std::string::npos);
 }
