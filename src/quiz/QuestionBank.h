@@ -40,6 +40,7 @@ struct ChapterTest {
     std::array<std::string, kQuestions> questions;
     std::array<std::string, kQuestions * kAnswers> answers;  // answer a of question q at 10(a−1) + (q−1)
     std::array<std::int16_t, kQuestions> right{};
+    std::array<std::string, kQuestions> explanations{};
 
     const std::string& question(int q) const { return questions.at(static_cast<std::size_t>(q - 1)); }
     const std::string& answer(int q, int a) const {
