@@ -26,6 +26,7 @@ shell::MenuWindow* Application::showMenu() {
     if (!menu_) {
         menu_ = new shell::MenuWindow(
             context_, [this](int option) { return openExercise(option, context_); }, startup_.get());
+        menu_->setTeacherLauncher([this] { openTeacherKit(context_); });
         context_.windows.add(menu_);
     }
     ui::showInFront(menu_);

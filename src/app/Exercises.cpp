@@ -4,6 +4,7 @@
 #include "crosstab/Tabula.h"
 #include "demand/Analdem.h"
 #include "glossary/Glosario.h"
+#include "kit/TeacherWindow.h"
 #include "links/OpenBrowser.h"
 #include "mediaplan/Cadimax1.h"
 #include "positioning/Posicion.h"
@@ -58,6 +59,10 @@ bool openStartupPart(int option, ui::AppContext& context) {
     if (!open) return false;
     open(context);
     return true;
+}
+
+void openTeacherKit(ui::AppContext& context) {
+    kit::openTeacherWindow(context);
 }
 
 std::vector<ui::TourShot> partTourShots() {

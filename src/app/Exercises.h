@@ -16,6 +16,9 @@ bool openExercise(int option, ui::AppContext& context);
 // The review questions (0) and the glossary (2) of the startup window; false when not built.
 bool openStartupPart(int option, ui::AppContext& context);
 
+// The teacher's kit ("Para el profesor" in the exercise menu).
+void openTeacherKit(ui::AppContext& context);
+
 // Every part's tour shots.
 std::vector<ui::TourShot> partTourShots();
 

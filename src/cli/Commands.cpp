@@ -15,6 +15,9 @@ extern const Command transportCommand;
 extern const Command positioningCommand;
 extern const Command mediaplanCommand;
 extern const Command crosstabCommand;
+extern const Command casesCommand;
+extern const Command gradeCommand;
+extern const Command moodleCommand;
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -29,6 +32,9 @@ const std::vector<Command>& commands() {
         positioningCommand,
         mediaplanCommand,
         crosstabCommand,
+        casesCommand,
+        gradeCommand,
+        moodleCommand,
     };
     return table;
 }

@@ -151,9 +151,23 @@ void MenuWindow::restaurarMenu(bool fromBrowser) {
     applyState();
 }
 
+void MenuWindow::setTeacherLauncher(std::function<void()> open) {
+    if (!teacherButton_) {
+        teacherButton_ = new QPushButton(QStringLiteral("Para el profesor"), this);
+        ui::nameControl(teacherButton_, QStringLiteral("Command3"), -1, QStringLiteral("Para el profesor"));
+        setControlFont(teacherButton_, {QStringLiteral("Arial"), 9.75, true});
+        place(teacherButton_, 7800, 7920, 1920, 540);
+    }
+    teacherButton_->disconnect();
+    connect(teacherButton_, &QPushButton::clicked, this, std::move(open));
+    applyState();
+}
+
 void MenuWindow::applyState() {
     const MenuVisibility v = state_.visibility();
     exitButton_->setVisible(v.exitButton);
+    // The teacher's kit belongs to the choosing menu, as "Salir" does.
+    if (teacherButton_) teacherButton_->setVisible(v.exitButton);
     prompt_->setVisible(v.prompt);
     panel_->setVisible(v.optionPanel);
     banner_->setVisible(v.banner);

@@ -34,6 +34,9 @@ public:
 
     const MenuState& state() const { return state_; }
 
+    // Adds the button "Para el profesor" beside "Salir", which runs `open`.
+    void setTeacherLauncher(std::function<void()> open);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -45,6 +48,7 @@ private:
     ExerciseLauncher launch_;
     MenuState state_;
     QPushButton* exitButton_;
+    QPushButton* teacherButton_ = nullptr;
     QLabel* prompt_;
     QWidget* panel_;
     QLabel* banner_;
