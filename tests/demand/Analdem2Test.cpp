@@ -506,6 +506,12 @@ TEST_F(DemandWindow, ExportMenusCopyTheTableAndSaveTheGraph) {
         EXPECT_TRUE(head.startsWith("\x89PNG") || head.contains("<?xml") || head.contains("<svg")) << name;
         EXPECT_EQ(head.startsWith("\x89PNG"), QString::fromLatin1(name).endsWith(".png")) << name;
     }
+    // The picture writes the coefficient of determination as R².
+    QFile svg(dir.filePath(QStringLiteral("demanda.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(svgText.contains(QStringLiteral("R² = 0")) && svgText.contains(QStringLiteral("97043")));
+    EXPECT_FALSE(svgText.contains(QStringLiteral("R2 =")));
 }
 
 TEST_F(DemandWindow, HelpPrintAndExit) {
