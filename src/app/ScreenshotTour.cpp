@@ -98,9 +98,14 @@ int runScreenshotTour(const QString& directory) {
         } else {
             std::cout << path.toStdString() << '\n';
         }
-        // Each shot starts from the startup window alone, as after a fresh start.
+        // Each shot starts from the startup window alone, as after a fresh start: a window that
+        // asks before dropping its work is told to go.
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != &application.startupWindow() && top->isVisible() && top->isWindow()) top->close();
+            if (top != &application.startupWindow() && top->isVisible() && top->isWindow()) {
+                services.questionAnswers.assign(1, true);
+                top->close();
+            }
+        services.questionAnswers.clear();
         settle();
     }
     return failures;

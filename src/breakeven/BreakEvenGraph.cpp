@@ -93,4 +93,9 @@ core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResu
     return scene;
 }
 
+core::GraphScene withAxisTitles(core::GraphScene scene) {
+    for (const AxisTitle& title : kAxisTitles) scene.text({title.left, title.top}, title.text, {"Arial", 8.25, true});
+    return scene;
+}
+
 }  // namespace vendora::breakeven

@@ -32,4 +32,16 @@ std::string graphLabel(double value, const core::NumberSeparators& separators);
 core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
                                 const core::NumberSeparators& separators);
 
+// The axis titles, by the top left corner of their box in twips of the area (8.25-point bold
+// Arial). The window lays them over its graph as labels; a saved picture draws them itself.
+struct AxisTitle {
+    double left, top, width, height;
+    const char* text;
+};
+inline constexpr AxisTitle kAxisTitles[] = {{30, 0, 1695, 225, "INGRESOS/ COSTES"},
+                                            {3030, 4470, 1095, 225, "CANTIDAD"}};
+
+// The scene with its axis titles drawn in, for a picture of the graph.
+core::GraphScene withAxisTitles(core::GraphScene scene);
+
 }  // namespace vendora::breakeven

@@ -14,6 +14,8 @@
 #include "ui/ScenePainter.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Spinner.h"
+#include "ui/Twips.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/WindowRoutines.h"
 
 #include <QAction>
@@ -112,7 +114,10 @@ void PuntoMuerto::buildEntry() {
                                           QRectF(870, 2070, 1245, 360)};
     for (std::size_t i = 0; i < 3; ++i) {
         add<QLabel>(entry, QStringLiteral("Label1"), int(i), captions[i], {120, labelTops[i], 2055, 255}, kPlainFont);
-        auto* box = add<QLineEdit>(entry, QStringLiteral("Text1"), int(i), captions[i], boxPlaces[i], kBoldFont);
+        // The label keeps the classic caption; a screen reader says the box's name in good Spanish.
+        auto* box =
+            add<QLineEdit>(entry, QStringLiteral("Text1"), int(i),
+                           i == 2 ? QStringLiteral("Costes fijos totales") : captions[i], boxPlaces[i], kBoldFont);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The key rule keeps typing to digits; this keeps a paste to them too, so a box never
         // holds a sign or a fraction.
@@ -166,11 +171,12 @@ void PuntoMuerto::buildGraph() {
     graph_ = new ui::SceneView(kGraphTwips.size(), this);
     ui::nameControl(graph_, QStringLiteral("Picture1"), -1, QStringLiteral("Gráfica del punto muerto"));
     place(graph_, kGraphTwips);
-    auto* axisY = add<QLabel>(graph_, QStringLiteral("Label5"), -1, QStringLiteral("INGRESOS/ COSTES"),
-                              {30, 0, 1695, 225}, kArialBoldFont);
-    auto* axisX = add<QLabel>(graph_, QStringLiteral("Label6"), -1, QStringLiteral("CANTIDAD"), {3030, 4470, 1095, 225},
-                              kArialBoldFont);
-    for (QLabel* label : {axisY, axisX}) ui::setColours(label, Qt::black);
+    for (std::size_t i = 0; i < std::size(kAxisTitles); ++i) {
+        const AxisTitle& title = kAxisTitles[i];
+        auto* label = add<QLabel>(graph_, QStringLiteral("Label%1").arg(5 + i), -1, QString::fromUtf8(title.text),
+                                  {title.left, title.top, title.width, title.height}, kArialBoldFont);
+        ui::setColours(label, Qt::black);
+    }
 }
 
 void PuntoMuerto::buildTable() {
@@ -365,6 +371,28 @@ void PuntoMuerto::showOperating() {
     else
         lines[2] = values[1] ? texts.target : "Unidades para un beneficio: escriba el beneficio deseado";
     for (std::size_t i = 0; i < 3; ++i) operatingLines_[i]->setText(QString::fromStdString(lines[i]));
+    layoutOperatingLines();
+}
+
+void PuntoMuerto::layoutOperatingLines() {
+    // A message longer than its box (a refusal that gives the largest value accepted, the reason
+    // there is no leverage) wraps, and its box grows to hold every line of it; the panel grows
+    // upwards over the graph to hold the boxes, so that nothing is cut.
+    constexpr double kLeft = 2940, kWidth = 3795, kFirstTop = 255, kHeight = 390, kGap = 30, kBottomMargin = 60;
+    double top = kFirstTop;
+    for (QLabel* line : operatingLines_) {
+        place(line, kLeft, top, kWidth, kHeight);
+        const QRect room =
+            line->contentsRect().adjusted(line->margin(), line->margin(), -line->margin(), -line->margin());
+        const int needed = line->fontMetrics()
+                               .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, line->text())
+                               .height();
+        const double height = std::max(kHeight, ui::Twips::fromPixels(needed + line->height() - room.height() + 2));
+        place(line, kLeft, top, kWidth, height);
+        top += height + kGap;
+    }
+    const double panelHeight = std::max(kTableTwips.height(), top - kGap + kBottomMargin);
+    place(operatingPanel_, kTableTwips.left(), kTableTwips.bottom() - panelHeight, kTableTwips.width(), panelHeight);
 }
 
 void PuntoMuerto::copyTable() {
@@ -379,7 +407,8 @@ void PuntoMuerto::saveTableCsv() {
 
 void PuntoMuerto::saveGraphImage() {
     if (session_.shown())
-        ui::saveSceneImage(this, context_.services, graph_->scene(), QStringLiteral("punto-muerto.png"));
+        ui::saveSceneImage(this, context_.services, withAxisTitles(graph_->scene()),
+                           QStringLiteral("punto-muerto.png"));
 }
 
 void PuntoMuerto::drawGraph(const BreakEvenResult* result) {
@@ -510,7 +539,13 @@ void PuntoMuerto::cambioPorcentaje(Field input, int percent) {
         showMessage(outcome.message, outcome.field);
 }
 
+bool PuntoMuerto::unsavedChanges() const {
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [](const QLineEdit* box) { return !box->text().trimmed().isEmpty(); });
+}
+
 void PuntoMuerto::salir() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges())) return;
     context_.restaurarMenu(false);
     closeFromCode();
 }

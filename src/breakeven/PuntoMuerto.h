@@ -33,6 +33,8 @@ class PuntoMuerto : public ui::Form {
     Q_OBJECT
 public:
     PuntoMuerto(ui::AppContext& context, QWidget* parent);
+    // Figures typed in: the exercise keeps no file, so leaving loses them.
+    bool unsavedChanges() const;
 
     const BreakEvenSession& session() const { return session_; }
 
@@ -55,6 +57,7 @@ private:
     void cerrarMargen();
     // The panel's figures, from the inputs of the result on screen and the panel's two boxes.
     void showOperating();
+    void layoutOperatingLines();
     void calcular();
     void abrirSensibilidad();
     void cerrarSensibilidad();

@@ -98,6 +98,10 @@ struct SceneText {
     VAlign valign = VAlign::Top;
     double angle = 0;
     std::optional<SampleLine> sample;
+    // A label that must be read whole (a map's letters and numbers): the painter, which knows the
+    // font, keeps it inside the area and clear of the earlier such labels, moving it the least
+    // that takes (unturned texts only).
+    bool keepClear = false;
 };
 
 using SceneItem = std::variant<SceneLine, ScenePolyline, SceneDot, SceneRect, SceneText>;

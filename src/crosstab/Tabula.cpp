@@ -113,6 +113,7 @@ void Tabula::selectTab(int index) {
 }
 
 void Tabula::nueva() {
+    if (!ui::mayLeave(context_.services, this, base_.modificada(), ui::Leaving::New)) return;
     resultGrid_->clearAll();
     dataGrid_->clearAll();
     variablesBar_->setValue(0);
@@ -127,6 +128,7 @@ void Tabula::nueva() {
 }
 
 void Tabula::abrir() {
+    if (!ui::mayLeave(context_.services, this, base_.modificada(), ui::Leaving::Open)) return;
     const std::optional<BaseDatos> read = ui::openCaseFile<BaseDatos>(
         this, context_.services, kTabFile, [](std::istream& in) { return readTabFile(in); });
     if (read) showDatabase(*read);

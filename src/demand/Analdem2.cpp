@@ -20,6 +20,7 @@
 #include "ui/ResultExport.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/WindowRoutines.h"
 
 #include <QButtonGroup>
@@ -37,6 +38,7 @@
 #include <QSignalBlocker>
 
 #include <fstream>
+#include <sstream>
 
 namespace vendora::demand {
 namespace {
@@ -109,11 +111,14 @@ Analdem2::Analdem2(ui::AppContext& context, QWidget* parent)
     build();
     fixAtDesignSize();
     setCancelButton(salirButton_);
+    // The frame closes the window without restoring the menu, but never drops the case.
+    setFrameCloseGuard([this] { return ui::mayLeave(context_.services, this, unsavedChanges()); });
 
     variableOptions_[0]->setChecked(true);
     applyVariableKind(false);
     // The empty frame and its three grid lines.
     demandGraph_->drawLayout([](double w, double h) { return buildDemandGraph({}, w, h); });
+    savedCase_ = caseText();
 }
 
 void Analdem2::build() {
@@ -649,6 +654,7 @@ void Analdem2::keyPressEvent(QKeyEvent* event) {
 }
 
 void Analdem2::abrir() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges(), ui::Leaving::Open)) return;
     const std::optional<DemandCase> read = ui::openCaseFile<DemandCase>(
         this, context_.services, kDemandFileType,
         [](std::istream& in) -> core::ReadResult<DemandCase> { return readDemandFile(in); });
@@ -679,12 +685,25 @@ void Analdem2::abrir() {
     }
     applyAnalysisOption();
     actualizarGrafica();
+    savedCase_ = caseText();
 }
 
 void Analdem2::guardar() {
     const std::optional<QString> path = ui::saveCaseFile(this, context_.services, kDemandFileType,
                                                          [this](std::ostream& out) { writeDemandFile(out, case_); });
-    if (path) context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+    if (!path) return;
+    savedCase_ = caseText();
+    context_.services.message(this, QStringLiteral("Fichero guardado como: ") + *path);
+}
+
+std::string Analdem2::caseText() const {
+    std::ostringstream text;
+    writeDemandFile(text, case_);
+    return text.str();
+}
+
+bool Analdem2::unsavedChanges() const {
+    return table_->isEditing() || caseText() != savedCase_;
 }
 
 void Analdem2::compararModelos() {
@@ -706,7 +725,7 @@ core::TextTable Analdem2::exportedTable() const {
 
 void Analdem2::saveGraphImage(GraphView* graph) {
     const DemandGraphLayout layout = graph->layout();
-    ui::saveSceneImage(this, context_.services, demandGraphScene(layout),
+    ui::saveSceneImage(this, context_.services, savedDemandGraphScene(layout),
                        graph == demandGraph_ ? QStringLiteral("demanda.png") : QStringLiteral("ingresos.png"));
 }
 
@@ -729,6 +748,7 @@ void Analdem2::showExportMenu(QWidget* control, const QPoint& at) {
 }
 
 void Analdem2::salir() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges())) return;
     context_.restaurarMenu(false);
     closeFromCode();
 }

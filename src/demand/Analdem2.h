@@ -35,6 +35,8 @@ class Analdem2 : public ui::Form {
     Q_OBJECT
 public:
     Analdem2(ui::AppContext& context, QWidget* parent);
+    // Observations changed since the case was opened, saved or begun, or a cell being edited.
+    bool unsavedChanges() const;
 
     int observations() const { return int(case_.rows.size()); }
     // The case the window shows: the variable, the observations and the boxes beside them.
@@ -87,6 +89,9 @@ private:
     void abrir();
     void guardar();
     void salir();
+    // The case as its file would hold it, to tell whether it changed since it was last opened or
+    // saved.
+    std::string caseText() const;
 
     ui::AppContext& context_;
 
@@ -110,6 +115,7 @@ private:
     QPushButton* salirButton_ = nullptr;
 
     DemandCase case_;
+    std::string savedCase_;
     std::optional<ResultadoEstimacion> estimate_;
 
     bool enlarged_ = false;

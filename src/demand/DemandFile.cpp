@@ -106,8 +106,14 @@ core::FileProblem failure(std::string error, std::size_t line) {
     return {static_cast<int>(line) + 1, std::move(error)};
 }
 
+// A value quoted in a refusal: its first few printable characters, enough to find it in the
+// file. A binary file's bytes would only fill the message with noise.
 std::string quoted(const std::string& token) {
-    return "«" + core::quoteExcerpt(token) + "»";
+    constexpr std::size_t kShown = 12;
+    const std::string printable = core::trimmed(core::withoutControlCharacters(token), core::kSpacesAndTabs);
+    const std::string shown = printable.substr(0, printable.find(' '));
+    if (shown.empty()) return "un valor que no es texto";
+    return "«" + core::quoteExcerpt(shown, kShown) + (shown.size() < printable.size() ? "…»" : "»");
 }
 
 }  // namespace
@@ -173,13 +179,17 @@ core::ReadResult<DemandCase> readDemandFile(std::istream& in) {
             if (auto error = cell(rest[2 * i + 1], result.rows[i].q)) return *error;
         }
     } else {
+        // A value that is no number is the fault, whether or not values are missing too.
+        std::string unused;
+        for (const Token& token : rest)
+            if (auto error = cell(token, unused)) return *error;
         // Saved with empty cells: one line per row, each value placed by its column.
         const std::size_t first = count->line + 1;
-        // The values end with the file: the line after its last is where more were due.
+        // The values end with the file, at its last line.
         if (first + n > lines.size())
             return failure("faltan valores de las observaciones: se esperaban " + std::to_string(2 * n) + " y hay " +
                                std::to_string(rest.size()),
-                           lines.size());
+                           lines.empty() ? 0 : lines.size() - 1);
         for (std::size_t i = 0; i < n; ++i) {
             const std::vector<std::string> one{lines[first + i]};
             Values lineValues(one);

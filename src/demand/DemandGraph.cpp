@@ -305,4 +305,13 @@ core::GraphScene demandGraphScene(const DemandGraphLayout& layout) {
     return scene;
 }
 
+core::GraphScene savedDemandGraphScene(DemandGraphLayout layout) {
+    if (layout.coefficients) {
+        std::string& text = layout.coefficients->text;
+        const std::size_t at = text.find(" R2 = ");
+        if (at != std::string::npos) text.replace(at, 6, " R\u00b2 = ");
+    }
+    return demandGraphScene(layout);
+}
+
 }  // namespace vendora::demand

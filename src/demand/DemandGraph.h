@@ -113,6 +113,10 @@ DemandGraphLayout buildRevenueGraph(const RevenueGraphInput& input, double width
 // legends with their sample lines; the coefficients.
 core::GraphScene demandGraphScene(const DemandGraphLayout& layout);
 
+// The drawing saved as a picture: as on screen, but the coefficient of determination written
+// "R²", which the window's classic line writes "R2".
+core::GraphScene savedDemandGraphScene(DemandGraphLayout layout);
+
 // "PRECIO", or the instrument's trimmed name in capitals.
 std::string axisTitle(bool instrument, const std::string& name);
 

@@ -232,7 +232,8 @@ void Cadimax2::buildButtons() {
     connect(detener_, &QPushButton::clicked, this, [this] { detener(); });
     connect(verProceso_, &QPushButton::clicked, this, [this] { verProceso(); });
     connect(buttons[0], &QPushButton::clicked, this, [this] { procesar(); });
-    connect(buttons[1], &QPushButton::clicked, this, [this] { salir(); });  // a new plan starts at the count
+    // A new plan starts at the count.
+    connect(buttons[1], &QPushButton::clicked, this, [this] { salir(ui::Leaving::New); });
     connect(buttons[2], &QPushButton::clicked, this, [this] { abrir(); });
     connect(buttons[3], &QPushButton::clicked, this, [this] { guardar(); });
     connect(buttons[4], &QPushButton::clicked, this, [this] { printScreen(); });
@@ -388,6 +389,7 @@ void Cadimax2::applyPlan(const PlanCase& plan) {
 }
 
 void Cadimax2::abrir() {
+    if (!ui::mayLeave(context_.services, this, unsaved_, ui::Leaving::Open)) return;
     // The whole file is read first: a file that cannot be used leaves the plan as it was.
     const std::optional<PlanCase> plan = ui::openCaseFile<PlanCase>(this, context_.services, kPlanFile, &readPlanFile);
     if (plan) applyPlan(*plan);
@@ -417,13 +419,13 @@ void Cadimax2::printScreen() {
         });
 }
 
-void Cadimax2::salir() {
+void Cadimax2::salir(ui::Leaving leaving) {
     // Leaving while a plan is computed first stops it; the window stays until it has ended.
     if (solving_) {
         detener();
         return;
     }
-    if (!ui::mayLeave(context_.services, this, unsaved_)) return;
+    if (!ui::mayLeave(context_.services, this, unsaved_, leaving)) return;
     openCadimax1(context_);
     closeFromCode();
 }

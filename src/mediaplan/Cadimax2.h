@@ -6,6 +6,7 @@
 #include "mediaplan/PlanFile.h"
 #include "ui/AppContext.h"
 #include "ui/Form.h"
+#include "ui/UnsavedChanges.h"
 
 #include <QPointer>
 
@@ -35,7 +36,8 @@ public:
     void procesar();
     void abrir();
     void guardar();
-    void salir();
+    // "Salir" (and Esc, the frame); "Nuevo" leaves the same way, to the count of media.
+    void salir(ui::Leaving leaving = ui::Leaving::Close);
     // "Ver el proceso": how the last plan was reached, in the results output window.
     void verProceso();
     // "Detener" (also Esc while a plan is being computed).

@@ -22,7 +22,12 @@ core::GraphScene escenaMapa(double widthTwips, double heightTwips, const std::ve
     scene.line({0, 100}, {kUserSize, 100}, axes);
     scene.line({100, 0}, {100, kUserSize}, axes);
     const core::SceneFont font{"MS Sans Serif", fontPoints, true};
-    for (const EtiquetaMapa& label : labels) scene.text({label.x, label.y}, label.texto, font, kWhiteLabels);
+    for (const EtiquetaMapa& label : labels) {
+        core::SceneText text{{label.x, label.y}, label.texto, font, kWhiteLabels};
+        // Points close together or near the edge would hide or cut their labels.
+        text.keepClear = true;
+        scene.text(std::move(text));
+    }
     return scene;
 }
 

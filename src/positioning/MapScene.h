@@ -3,7 +3,8 @@
 // picture, its enlarged form, a saved PNG or SVG and the tests all draw this. A red ground, the
 // two axes in yellow two pixels wide at any size from (0, 100) to (201, 100) and from (100, 0) to (100, 201)
 // on user coordinates 0 to 201 across and up whatever the picture's size, and each label in white
-// MS Sans Serif bold with its top-left corner at its place (etiquetasMapa).
+// MS Sans Serif bold with its top-left corner at its place (etiquetasMapa), or as near it as keeps
+// the label whole inside the picture and clear of the labels before it.
 
 #include "core/GraphScene.h"
 #include "positioning/PerceptualMap.h"

@@ -511,12 +511,14 @@ void Posici2::coordenadas() {
 }
 
 void Posici2::nuevo() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges(), ui::Leaving::New)) return;
     model_.clear();
     emptyTables();
     showCase();
 }
 
 void Posici2::abrir() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges(), ui::Leaving::Open)) return;
     const std::optional<CasoPosicionamiento> read =
         ui::openCaseFile<CasoPosicionamiento>(this, context_.services, kPosFile, readPositioningFile);
     // A cancelled dialog or a refused file changes nothing on screen.

@@ -154,6 +154,7 @@ StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators, 
     // moves units or no cell improves. The solution does not change meanwhile.
     for (bool zeroMoveMade = false;;) {
         result.indices = improvementIndices(c, basis);
+        result.basis = basis;
         const std::optional<Cell> entering =
             zeroMoveMade ? firstImproving(c, result.indices, tol) : mostImproving(c, result.indices, tol);
         if (!entering) {

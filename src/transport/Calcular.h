@@ -28,6 +28,9 @@ struct StepResult {
     double cost = 0;      // of the solution shown
     Table allocation{};   // the solution shown (the case then holds the moved one)
     Table indices{};      // improvement index of every empty cell, 0 for basic cells
+    // The basis the indices were priced on: the allocated cells and, in a degenerate solution,
+    // the cells of zero units that complete it.
+    CellFlags basis{};
     bool optimal = false;
     std::string message;  // kOptimalMessage or "Mejora posible: pasar … unidades por la casilla p:q"
     std::optional<Cell> entering;

@@ -20,20 +20,44 @@ std::string cellName(Cell cell) {
     return std::to_string(cell.origin) + ":" + std::to_string(cell.destination);
 }
 
+bool basicZero(const StepResult& step, int i, int j) {
+    return step.basis[i][j] && !(step.allocation[i][j] > 0);
+}
+
+// The costs of the routes with each origin's units on the right and each destination's demand
+// below: the problem the steps solve, so that the printed steps can be checked by hand.
+void writeData(std::ostream& out, const TransportCase& c, const core::NumberSeparators& separators) {
+    constexpr std::size_t width = 9;
+    out << "  Coste por unidad de cada ruta, unidades disponibles y demandadas:\n" << std::string(8, ' ');
+    for (int j = 0; j < c.destinations; ++j) out << padLeft("D" + std::to_string(j + 1), width);
+    out << padLeft("Disponible", 12) << '\n';
+    for (int i = 0; i < c.origins; ++i) {
+        out << "      O" << i + 1;
+        for (int j = 0; j < c.destinations; ++j) out << padLeft(core::plainNumber(c.cost[i][j], separators), width);
+        out << padLeft(core::plainNumber(c.available[i], separators), 12) << '\n';
+    }
+    out << " Demanda";
+    for (int j = 0; j < c.destinations; ++j) out << padLeft(core::plainNumber(c.demanded[j], separators), width);
+    out << padLeft(core::plainNumber(c.totalDemanded(), separators), 12) << '\n';
+}
+
 void writeAllocation(std::ostream& out, const TransportCase& c, const StepResult& step,
                      const core::NumberSeparators& separators) {
     constexpr std::size_t width = 9;
     out << "  Unidades enviadas por cada ruta:\n" << std::string(8, ' ');
     for (int j = 0; j < c.destinations; ++j) out << padLeft("D" + std::to_string(j + 1), width);
     out << '\n';
+    bool degenerate = false;
     for (int i = 0; i < c.origins; ++i) {
         out << "      O" << i + 1;
         for (int j = 0; j < c.destinations; ++j) {
             const std::string units = allocationCaption(step.allocation[i][j], separators);
-            out << padLeft(units.empty() ? "-" : units, width);
+            degenerate = degenerate || basicZero(step, i, j);
+            out << padLeft(basicZero(step, i, j) ? "0*" : units.empty() ? "-" : units, width);
         }
         out << '\n';
     }
+    if (degenerate) out << "  0*: casilla básica con 0 unidades (solución degenerada)\n";
 }
 
 void writeIndices(std::ostream& out, const TransportCase& c, const StepResult& step,
@@ -41,7 +65,7 @@ void writeIndices(std::ostream& out, const TransportCase& c, const StepResult& s
     std::vector<std::string> entries;
     for (int i = 0; i < c.origins; ++i)
         for (int j = 0; j < c.destinations; ++j)
-            if (!(step.allocation[i][j] > 0))
+            if (!(step.allocation[i][j] > 0) && !step.basis[i][j])
                 entries.push_back(cellName({i + 1, j + 1}) + padLeft(core::plainNumber(step.indices[i][j], separators), 6));
     if (entries.empty()) return;
     out << "  Índices de mejora de las casillas vacías:\n";
@@ -85,6 +109,7 @@ std::string stepsReport(const TransportCase& c, const std::vector<StepResult>& s
     std::ostringstream out;
     out << "DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA\n"
         << "Problema del transporte: " << c.origins << " orígenes y " << c.destinations << " destinos\n";
+    writeData(out, c, separators);
     for (const StepResult& step : steps) {
         out << '\n' << step.heading << ' ' << core::plainNumber(step.cost, separators) << '\n';
         if (step.startedFrom) out << "  Primera solución por el método: " << startMethodName(*step.startedFrom) << '\n';

@@ -35,8 +35,10 @@ private:
     std::size_t shown_ = 0;
 };
 
-// The printed report of the steps: for each, the heading and cost, the allocation of the m × n
-// grid, the improvement index of every empty cell, the loop with the sign of each cell, and the
+// The printed report of the steps: first the problem (the cost of every route, the units of each
+// origin and the demand of each destination), then for each step the heading and cost, the
+// allocation of the m × n grid with a degenerate solution's basic cells of zero units marked
+// "0*", the improvement index of every empty cell, the loop with the sign of each cell, and the
 // message, as the window showed them.
 std::string stepsReport(const TransportCase& transportCase, const std::vector<StepResult>& steps,
                         const core::NumberSeparators& separators);

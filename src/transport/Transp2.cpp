@@ -84,6 +84,8 @@ Transp2::Transp2(ui::AppContext& context, bool demonstration, QWidget* parent)
     build();
     fixAtDesignSize();
     setCancelButton(salir_);
+    // The frame closes the window without going back to the options, but never drops the case.
+    setFrameCloseGuard([this] { return ui::mayLeave(context_.services, this, unsavedChanges()); });
 
     layoutGrid();
     if (demonstration) {
@@ -281,7 +283,9 @@ void Transp2::buildSideControls() {
     for (std::size_t b = 0; b < 3; ++b)
         fileButtons[b] = add<QPushButton>(files, QStringLiteral("Command%1").arg(b + 1), -1, fileCaptions[b],
                                           QRectF(150, 300 + 435.0 * double(b), 1500, 375), ui::kPlainFont);
-    connect(fileButtons[0], &QPushButton::clicked, this, [this] { nuevo(); });
+    connect(fileButtons[0], &QPushButton::clicked, this, [this] {
+        if (ui::mayLeave(context_.services, this, unsavedChanges(), ui::Leaving::New)) nuevo();
+    });
     connect(fileButtons[1], &QPushButton::clicked, this, [this] { abrir(); });
     connect(fileButtons[2], &QPushButton::clicked, this, [this] { guardar(); });
 
@@ -489,6 +493,7 @@ void Transp2::nuevo() {
 }
 
 void Transp2::abrir() {
+    if (!ui::mayLeave(context_.services, this, unsavedChanges(), ui::Leaving::Open)) return;
     const std::optional<TransportFile> read = ui::openCaseFile<TransportFile>(
         this, context_.services, kFileType, [](std::istream& in) { return readTransportFile(in); });
     if (!read) return;
@@ -589,9 +594,9 @@ void Transp2::showReport() {
 }
 
 void Transp2::salir() {
-    if (!ui::mayLeave(context_.services, this, unsaved_ && !demonstration_)) return;
+    if (!ui::mayLeave(context_.services, this, unsavedChanges())) return;
     openTransp1(context_);
-    close();
+    closeFromCode();
 }
 
 void openTransp2(ui::AppContext& context, bool demonstration) {

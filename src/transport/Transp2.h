@@ -33,7 +33,7 @@ public:
     bool demonstration() const { return demonstration_; }
     const StepHistory& history() const { return history_; }
     // A new case with entries changed since it was opened, saved or begun.
-    bool unsavedChanges() const { return unsaved_; }
+    bool unsavedChanges() const { return unsaved_ && !demonstration_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

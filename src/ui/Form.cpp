@@ -179,6 +179,10 @@ void Form::closeFromCode() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    if (!forwardClose_ && frameCloseGuard_ && !closingFromCode_ && !frameCloseGuard_()) {
+        event->ignore();
+        return;
+    }
     if (forwardClose_ && !closingFromCode_ && !forwarding_) {
         // The exit button's handler decides whether the window closes.
         forwarding_ = true;

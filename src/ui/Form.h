@@ -95,6 +95,9 @@ public:
     // A close by the window's frame runs this instead (the exit button's handler), which then
     // closes the window itself through closeFromCode().
     void setCloseForwarding(std::function<void()> handler) { forwardClose_ = std::move(handler); }
+    // A window whose frame close is not forwarded may still hold work: the frame asks `mayClose`
+    // first and the window stays open when it answers false. Closes from code are not asked.
+    void setFrameCloseGuard(std::function<bool()> mayClose) { frameCloseGuard_ = std::move(mayClose); }
     void closeFromCode();
 
     // The window at its design size, fixed there, and centred on the screen.
@@ -134,6 +137,7 @@ private:
     bool gradient_ = false;
     int gradientRed_ = 0, gradientGreen_ = 0, gradientBlue_ = 0;
     std::function<void()> forwardClose_;
+    std::function<bool()> frameCloseGuard_;
     bool closingFromCode_ = false;
     bool forwarding_ = false;
     bool closeRequested_ = false;

@@ -1,12 +1,14 @@
 #include "ui/Grid.h"
 
 #include "core/Cp1252.h"
+#include "ui/GridAccessible.h"
 #include "ui/GridDelegate.h"
 #include "ui/GridFrozenView.h"
 #include "ui/GridLook.h"
 #include "ui/KeyRuleFilter.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -27,6 +29,8 @@
 namespace vendora::ui {
 
 Grid::Grid(Mode mode, QWidget* parent) : QTableWidget(parent), mode_(mode) {
+    static const bool accessible = (QAccessible::installFactory(gridAccessibleFactory), true);
+    Q_UNUSED(accessible);
     QFont classic(QStringLiteral("MS Sans Serif"));
     classic.setPointSizeF(Twips::fontPoints(designFontPoints_));
     setFont(classic);

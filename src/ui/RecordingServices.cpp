@@ -49,6 +49,7 @@ QImage RecordingServices::captureScreen() {
 
 bool RecordingServices::print(QWidget*, const PrintJob& job) {
     if (!printerWorks || !job.paint) return false;
+    jobs.push_back(job);
     // A4 in twips, turned for landscape.
     QSizeF page(11906 - 2 * 360, 16838 - 2 * 360);
     if (job.orientation == QPageLayout::Landscape) page.transpose();

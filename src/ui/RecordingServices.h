@@ -40,6 +40,8 @@ public:
     QImage clipboard;
     QImage screen{800, 600, QImage::Format_RGB32};
     std::vector<PrintedPage> printed;
+    // The jobs printed, so that a test can paint them again on a device of its own.
+    std::vector<PrintJob> jobs;
     std::vector<Sound> sounds;
     int stops = 0;
     int beeps = 0;

@@ -2,11 +2,17 @@
 // Prints a core::StyledReport: each line in its runs' fonts, each run at its print column (in
 // character widths of the run's own font), lines as high as their largest font, pages filled from
 // the top of the printable area and continued on the next when full.
+//
+// Nothing is ever cut at the right edge. A table (lines whose columns are aligned) must stay a
+// table, so a report too wide for the page is set smaller, down to a legible size, and turned to
+// landscape when portrait would take it below that; prose that is still too wide wraps at its
+// blanks, continuing under its own indentation.
 
 #include "core/StyledReport.h"
 #include "ui/Services.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace vendora::ui {
 
@@ -21,11 +27,32 @@ struct ReportLayout {
     bool closeUpShortOverflow = false;
 };
 
-// The print job of a report (portrait).
+// No table is printed smaller than this; portrait is kept down to kTurnBelowPoints.
+inline constexpr double kSmallestReportPoints = 7;
+inline constexpr double kTurnBelowPoints = 8;
+
+// A report made to fit a width: every font scaled by `scale` (at most 1), the lines that were
+// still too wide split in several.
+struct FittedReport {
+    double scale = 1;
+    std::vector<core::ReportLine> lines;
+};
+
+// Fits the lines between the layout's left margin and `widthTwips`, measured on `device` (null:
+// the screen's metrics). Trailing blanks are dropped: they print nothing.
+FittedReport fitReport(const std::vector<core::ReportLine>& lines, double widthTwips, const ReportLayout& layout,
+                       const QPaintDevice* device = nullptr);
+
+// Portrait, unless the report's tables would print below kTurnBelowPoints on an A4 page that
+// way and larger turned.
+QPageLayout::Orientation reportOrientation(const std::vector<core::ReportLine>& lines, const ReportLayout& layout);
+
+// The print job of a report, in the orientation above, fitted to the page it is printed on.
 PrintJob styledReportJob(core::StyledReport report, const QString& title, const ReportLayout& layout = {});
 
 // Paints the lines from `firstLine` on one page of `pageTwips` (a painter in twips, as a print
-// job's); returns the index of the first line that did not fit (lines.size() when all did).
+// job's) as they are, unfitted; returns the index of the first line that did not fit
+// (lines.size() when all did).
 std::size_t paintReportPage(QPainter& painter, const std::vector<core::ReportLine>& lines, std::size_t firstLine,
                             const QSizeF& pageTwips, const ReportLayout& layout = {});
 

@@ -1,17 +1,33 @@
 #include "ui/ScreenPrint.h"
 
 #include "ui/Form.h"
-#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 namespace vendora::ui {
 
-QPointF screenPrintOffset(const QSizeF& pageTwips, const QSizeF& windowTwips) {
-    return {(pageTwips.width() - windowTwips.width()) / 2, (pageTwips.height() - windowTwips.height()) / 2};
+QRectF screenPrintPlace(const QSizeF& pageTwips, const QSizeF& pictureSize) {
+    if (pictureSize.isEmpty()) return {};
+    const QSizeF size = pictureSize.scaled(pageTwips, Qt::KeepAspectRatio);
+    return {QPointF((pageTwips.width() - size.width()) / 2, (pageTwips.height() - size.height()) / 2), size};
+}
+
+QRect windowPartOfScreen(const QImage& screen, const QWidget& window) {
+    const QScreen* on = window.screen();
+    if (!on || screen.isNull()) return screen.rect();
+    // The picture may have more pixels than the screen has logical ones (a scaled display).
+    const QRect screenArea = on->geometry();
+    const double sx = double(screen.width()) / screenArea.width();
+    const double sy = double(screen.height()) / screenArea.height();
+    const QRect frame = window.frameGeometry().translated(-screenArea.topLeft());
+    const QRect part = QRectF(frame.x() * sx, frame.y() * sy, frame.width() * sx, frame.height() * sy)
+                           .toAlignedRect()
+                           .intersected(screen.rect());
+    return part.width() > 1 && part.height() > 1 ? part : screen.rect();
 }
 
 bool ImprimirPantalla(Form* window, QLabel* pictureHolder, Services& services, const std::function<void()>& prepare,
@@ -24,26 +40,19 @@ bool ImprimirPantalla(Form* window, QLabel* pictureHolder, Services& services, c
     QImage picture = services.clipboardImage();
     if (picture.isNull()) picture = screen;
     if (pictureHolder) pictureHolder->setPixmap(QPixmap::fromImage(picture));
+    const QImage printed = picture.copy(windowPartOfScreen(picture, *window));
 
-    const QSizeF windowTwips = window->sizeTwips();
     PrintJob job;
     job.title = window->windowTitle();
     job.orientation = QPageLayout::Landscape;
-    job.paint = [picture, windowTwips](QPainter& painter, const QSizeF& page, int) {
-        // The picture keeps its natural size, placed by the window's size. A screen larger than
-        // the page (today's screens are) is shrunk to fit and centred, so nothing is cut off.
-        QSizeF size(Twips::fromPixels(picture.width()), Twips::fromPixels(picture.height()));
-        QPointF at = screenPrintOffset(page, windowTwips);
-        if (size.width() > page.width() || size.height() > page.height()) {
-            size.scale(page, Qt::KeepAspectRatio);
-            at = QPointF((page.width() - size.width()) / 2, (page.height() - size.height()) / 2);
-        }
-        painter.drawImage(QRectF(at, size), picture);
+    job.paint = [printed](QPainter& painter, const QSizeF& page, int) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(screenPrintPlace(page, printed.size()), printed);
         return false;
     };
-    const bool printed = services.print(window, job);
+    const bool done = services.print(window, job);
     if (finish) finish();
-    return printed;
+    return done;
 }
 
 }  // namespace vendora::ui

@@ -309,6 +309,26 @@ TEST_F(BreakEvenWindow, MarginPanelGivesTheFiguresOfTheResultOnScreen) {
     EXPECT_EQ(line(0),
               "El valor de «Ventas previstas» es demasiado grande. El mayor valor que se admite es 2147483647.");
     EXPECT_EQ(line(1), "");
+    // Every message is whole inside its box, and every box inside the panel and the window: below
+    // the break-even point the reason, and a refusal the largest value accepted.
+    type(1, QStringLiteral("99999999999"));
+    for (const char* sales : {"99999999999", "100"}) {
+        SCOPED_TRACE(sales);
+        type(0, QString::fromLatin1(sales));
+        auto* panel = find<QGroupBox>(QStringLiteral("Frame5"));
+        EXPECT_TRUE(window->rect().contains(panel->geometry()));
+        for (int i = 0; i < 3; ++i) {
+            auto* box = find<QLabel>(QStringLiteral("Label13(%1)").arg(i));
+            const QRect room = box->contentsRect();
+            const QRect needed =
+                box->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, box->text());
+            EXPECT_LE(needed.height(), room.height()) << box->text().toStdString();
+            EXPECT_TRUE(panel->rect().contains(box->geometry())) << i;
+        }
+    }
+    EXPECT_NE(line(1).indexOf(QStringLiteral("(hay pérdidas)")), -1) << line(1).toStdString();
+    EXPECT_NE(line(2).indexOf(QStringLiteral("2147483647")), -1);
+    type(1, QStringLiteral("2000"));
     auto* expected = find<QLineEdit>(QStringLiteral("Text2(0)"));
     expected->clear();
     QTest::keyClicks(expected, QStringLiteral("-4.5"));
@@ -361,7 +381,11 @@ TEST_F(BreakEvenWindow, ExportsTheTableAndTheGraph) {
     actions[2]->trigger();
     QFile svg(folder + QStringLiteral("/grafica.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    const QByteArray svgText = svg.readAll();
+    EXPECT_TRUE(svgText.contains("<svg"));
+    // The axis titles the window lays over its graph are in the picture too.
+    EXPECT_TRUE(svgText.contains("INGRESOS/ COSTES"));
+    EXPECT_TRUE(svgText.contains("CANTIDAD"));
     services.fileAnswers.push_back(folder + QStringLiteral("/grafica"));
     actions[2]->trigger();
     QImage png(folder + QStringLiteral("/grafica.png"));

@@ -306,7 +306,8 @@ TEST_F(DemandWindow, EscWhileEnlargedReturnsTheGraphAndKeepsTheTable) {
     }
     EXPECT_TRUE(restored.empty());
     EXPECT_EQ(column(1, 3), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-    // Back at the normal size, Esc leaves the exercise as before.
+    // Back at the normal size, Esc leaves the exercise as before (once the unsaved table may go).
+    services.questionAnswers.push_back(true);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(restored, std::vector<bool>{false});
 }
@@ -382,25 +383,30 @@ TEST_F(DemandWindow, AFileThatCannotBeReadLeavesTheCaseAsItWas) {
     }
     fill({"1", "2"}, {"10", "8"});
     box(QStringLiteral("Text6"))->setText(QStringLiteral("3"));
+    // The unsaved table may go (asked first), but the file is refused.
+    services.questionAnswers.push_back(true);
     services.fileAnswers.push_back(path);
     click(QStringLiteral("Command1"));
-    ASSERT_EQ(services.messages.size(), 1u);
+    ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_TRUE(services.lastMessage().contains(path)) << services.lastMessage().toStdString();
     EXPECT_EQ(window->observations(), 2);
     EXPECT_EQ(column(1, 2), (QStringList{"1", "2"}));
     EXPECT_EQ(box(QStringLiteral("Text6"))->text(), QStringLiteral("3"));
 
     services.messages.clear();
+    services.questionAnswers.push_back(true);
     services.fileAnswers.push_back(dir.filePath(QStringLiteral("no-existe.dda")));
     click(QStringLiteral("Command1"));
-    ASSERT_EQ(services.messages.size(), 1u);
+    ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_TRUE(services.lastMessage().contains(QStringLiteral("no-existe.dda")));
     EXPECT_EQ(window->observations(), 2);
 
-    // A cancelled dialog changes nothing and says nothing.
+    // A cancelled dialog changes nothing and says nothing more than the question.
     services.messages.clear();
+    services.questionAnswers.push_back(true);
     click(QStringLiteral("Command1"));
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(window->observations(), 2);
 }
 
 TEST_F(DemandWindow, ReopeningUnderTheRevenueOptionAsksForTheCost) {
@@ -509,6 +515,12 @@ TEST_F(DemandWindow, ExportMenusCopyTheTableAndSaveTheGraph) {
         EXPECT_TRUE(head.startsWith("\x89PNG") || head.contains("<?xml") || head.contains("<svg")) << name;
         EXPECT_EQ(head.startsWith("\x89PNG"), QString::fromLatin1(name).endsWith(".png")) << name;
     }
+    // The picture writes the coefficient of determination as R².
+    QFile svg(dir.filePath(QStringLiteral("demanda.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(svgText.contains(QStringLiteral("R² = 0")) && svgText.contains(QStringLiteral("97043")));
+    EXPECT_FALSE(svgText.contains(QStringLiteral("R2 =")));
 }
 
 TEST_F(DemandWindow, HelpPrintAndExit) {

@@ -98,6 +98,7 @@ struct Malformed {
     const char* name;
     const char* text;
     int line;
+    const char* says = "";  // a part of the message
 };
 
 TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
@@ -109,9 +110,10 @@ TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
         {"count above 100", " 0 \r\n 101 \r\n", 2},
         {"count below 0", " 0 \r\n-1 \r\n", 2},
         {"count not whole", " 0 \r\n 2.5 \r\n", 2},
-        {"too few values: the line after the last, where the next row was due", " 0 \r\n 3 \r\n1 10\r\n2 20\r\n", 5},
+        {"too few values: the file's last line", " 0 \r\n 3 \r\n1 10\r\n2 20\r\n", 4, "se esperaban 6 y hay 4"},
+        {"a word where a row's value was due, in a short file", " 0 \r\n 2 \r\n12 abc\r\n", 3, "«abc» no es un número"},
         {"an exponent is no number in a case file", " 0 \r\n 1 \r\n1e2 10\r\n", 3},
-        {"a value that is not a number", " 0 \r\n 2 \r\n1 10\r\n2 abc\r\n", 4},
+        {"a value that is not a number", " 0 \r\n 2 \r\n1 10\r\n2 abc\r\n", 4, "«abc» no es un número"},
         {"more than two values on a row of a short file", " 0 \r\n 2 \r\n1 2 3\r\n\r\n", 3},
     };
     for (const Malformed& c : cases) {
@@ -119,7 +121,22 @@ TEST(DemandFile, RefusesMalformedFilesNamingTheLine) {
         EXPECT_FALSE(r) << c.name;
         EXPECT_FALSE(r.problem().message.empty()) << c.name;
         EXPECT_EQ(r.problem().line, c.line) << c.name << ": " << r.problem().message;
+        EXPECT_NE(r.problem().message.find(c.says), std::string::npos) << c.name << ": " << r.problem().message;
     }
+}
+
+// Binary garbage in place of a value: a few of its printable characters at most, never its bytes.
+TEST(DemandFile, BinaryGarbageIsNotEchoed) {
+    const std::string garbage =
+        std::string(" 0 \r\n 1 \r\n\x89PNG\x1a\x01\x02\xff\xfe", 15) + std::string(300, '\xd8') + "\r\n";
+    const core::ReadResult<DemandCase> r = read(garbage);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.problem().line, 3);
+    const std::string& message = r.problem().message;
+    EXPECT_EQ(message.find_first_of("\x1a\x01\x02"), std::string::npos) << message;
+    EXPECT_EQ(message.find("\\x"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 60u) << message;
+    EXPECT_NE(message.find("no es un número"), std::string::npos) << message;
 }
 
 TEST(DemandFile, AMessageQuotesAShortPrintableExcerptOfTheFile) {

@@ -27,6 +27,7 @@ protected:
     void TearDown() override {
         if (opened) {
             opened->setCloseForwarding({});
+            opened->setFrameCloseGuard({});
             opened->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -124,6 +124,13 @@ TEST(StepHistory, ReportOfTheDemonstrationFirstStep) {
     EXPECT_EQ(stepsReport(c, {step}, core::NumberSeparators::spanish()),
               "DISTRIBUCIÓN FÍSICA: ABASTECIMIENTO A PUNTOS DE VENTA\n"
               "Problema del transporte: 4 orígenes y 5 destinos\n"
+              "  Coste por unidad de cada ruta, unidades disponibles y demandadas:\n"
+              "               D1       D2       D3       D4       D5  Disponible\n"
+              "      O1        3        4        5        2        3        1000\n"
+              "      O2        1        6        4        3        4        2000\n"
+              "      O3        2        4        2        5        6        1500\n"
+              "      O4        3        2        5        1        4        2000\n"
+              " Demanda     1600      800     1300     1800     1000        6500\n"
               "\n"
               "Solución nº 1 COSTE TOTAL: 21200\n"
               "  Primera solución por el método: Esquina noroeste\n"
@@ -139,6 +146,30 @@ TEST(StepHistory, ReportOfTheDemonstrationFirstStep) {
               "      4:2     2   4:3     7\n"
               "  Circuito de la casilla 1:5: 1:5 (+), 4:5 (-), 4:4 (+), 3:4 (-), 3:3 (+), 2:3 (-), 2:1 (+), 1:1 (-)\n"
               "  Mejora posible: pasar 600 unidades por la casilla 1:5\n");
+}
+
+// 10 + 20 units to 10 + 20: the north-west corner fills 1:1 and 2:2 and meets both quantities of
+// 1:1 at once, so the solution has 2 cells where the basis needs 3. The third, of zero units, is
+// marked, and is no empty cell to price.
+TEST(StepHistory, ReportMarksTheBasicCellOfZeroUnitsOfADegenerateSolution) {
+    TransportCase c = newCase(2, 2);
+    c.available = {10, 20};
+    c.demanded = {10, 20};
+    c.cost = {{{1, 2}, {3, 1}}};
+    c.availableSet.fill(true);
+    c.demandedSet.fill(true);
+    for (auto& row : c.costSet) row.fill(true);
+    const StepResult step = Calcular(c, core::NumberSeparators::spanish());
+    const std::string report = stepsReport(c, {step}, core::NumberSeparators::spanish());
+    const std::size_t marked = report.find("0*");
+    ASSERT_NE(marked, std::string::npos) << report;
+    EXPECT_EQ(report.find("0*", marked + 1), report.find("0*: casilla básica con 0 unidades (solución degenerada)"))
+        << report;
+    // One of 1:2 and 2:1 is the zero basic cell; only the other is priced.
+    const bool first = report.find("      O1       10       0*\n") != std::string::npos;
+    EXPECT_TRUE(first || report.find("      O2       0*       20\n") != std::string::npos) << report;
+    EXPECT_EQ(report.find(first ? "1:2 " : "2:1 "), std::string::npos) << report;
+    EXPECT_NE(report.find(first ? "2:1 " : "1:2 "), std::string::npos) << report;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window base: placement in twips, proportional rescaling, Esc and frame-close forwarding,
 // and where the screen print puts the picture.
 #include "ui/Form.h"
+#include "ui/RecordingServices.h"
 #include "ui/ScreenPrint.h"
 #include "ui/Twips.h"
 #include "ui/WindowRoutines.h"
@@ -8,9 +9,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,9 +132,42 @@ TEST(Form, AForwardedFrameCloseRunsTheExitHandlerWhichClosesTheWindow) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(ScreenPrint, PictureIsCentredByTheWindowsSize) {
-    // A landscape page of 15840 × 12240 twips and a window of 9600 × 7200.
-    EXPECT_EQ(screenPrintOffset({15840, 12240}, {9600, 7200}), QPointF(3120, 2520));
+// The painted page: the window's part of the screen picture fills the page one way and is
+// centred the other, whatever the page's and the picture's shapes.
+TEST(ScreenPrint, TheWindowIsScaledToFitThePageAndCentred) {
+    RecordingServices services;
+    services.screen = QImage(800, 600, QImage::Format_RGB32);
+    services.screen.fill(Qt::white);
+    Form form(nullptr, QStringLiteral("Prueba"), QStringLiteral("Prueba"), {9600, 7200});
+    form.show();
+    form.setGeometry(QRect(QPoint(100, 50), QSize(400, 200)));
+    // The window's part of the screen in black; the rest of the screen white, so it shows on
+    // the page only where it was wrongly printed.
+    const QRect part = windowPartOfScreen(services.screen, form);
+    ASSERT_TRUE(services.screen.rect().contains(part));
+    QPainter(&services.screen).fillRect(part, Qt::black);
+
+    ASSERT_TRUE(ImprimirPantalla(&form, nullptr, services));
+    ASSERT_EQ(services.printed.size(), 1u);
+    const RecordingServices::PrintedPage& page = services.printed.front();
+    EXPECT_EQ(page.orientation, QPageLayout::Landscape);
+    QRect ink;
+    for (int y = 0; y < page.image.height(); ++y)
+        for (int x = 0; x < page.image.width(); ++x)
+            if (qGray(page.image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    const QSize paper = page.image.size();
+    ASSERT_FALSE(ink.isEmpty());
+    // A wide window fills the page's width (within a pixel) and is centred in its height.
+    EXPECT_LE(ink.left(), 1);
+    EXPECT_GE(ink.right(), paper.width() - 2);
+    EXPECT_NEAR(ink.top(), paper.height() - 1 - ink.bottom(), 2);
+    EXPECT_NEAR(double(ink.width()) / ink.height(), double(part.width()) / part.height(), 0.05);
+    // The clipboard keeps the whole screen.
+    EXPECT_EQ(services.clipboard.size(), QSize(800, 600));
+
+    // A picture taller than the page's shape fills its height and is centred across.
+    EXPECT_EQ(screenPrintPlace({16000, 11000}, {100, 200}), QRectF(QPointF(5250, 0), QSizeF(5500, 11000)));
+    EXPECT_TRUE(screenPrintPlace({16000, 11000}, {}).isEmpty());
 }
 
 }  // namespace

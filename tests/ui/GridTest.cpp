@@ -4,8 +4,10 @@
 #include "ui/GridLook.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -539,6 +541,39 @@ TEST(GridLookTest, AHeadingIsWrappedAndNeverShrunkPastLegibility) {
     // One narrow line: smaller, but never below the legible size, where it wraps instead.
     const QFont tight = fontToFit(font, QStringLiteral("MARCAS / ATRIBUTOS"), 20, metrics.lineSpacing());
     EXPECT_EQ(tight.pointSizeF(), kSmallestLegiblePoints);
+}
+
+// A screen reader that has read every cell of the largest survey (2,000 cases of 20 variables)
+// must not make closing the window take the cells' accessible interfaces one at a time, which
+// took half a minute.
+TEST(GridAccessibility, ClosingAfterEveryCellWasReadIsQuick) {
+    QAccessible::setActive(true);
+    constexpr int kRows = 2000;
+    QWidget window;
+    auto* grid = new Grid(Grid::Mode::Editable, &window);
+    grid->setRows(kRows + 1);
+    grid->setCols(21);
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= 20; ++col) grid->setText(row, col, QString::number((row + col) % 9 + 1));
+    window.show();
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    int read = 0;
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= 20; ++col)
+            if (QAccessibleInterface* cell = table->tableInterface()->cellAt(row, col))
+                read += cell->text(QAccessible::Name) == QString::number((row + col) % 9 + 1);
+    EXPECT_EQ(read, kRows * 20);
+
+    QElapsedTimer timer;
+    timer.start();
+    window.close();
+    delete grid;
+    const qint64 took = timer.elapsed();
+    QAccessible::setActive(false);
+    EXPECT_LT(took, 500) << "milliseconds";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace vendora::ui {
@@ -98,6 +100,70 @@ TEST(ScenePainter, AClippedCurveStopsAtItsArea) {
     }
     EXPECT_EQ(QColor(image.pixel(20, 50)), QColor(0, 0, 0));
     EXPECT_EQ(QColor(image.pixel(80, 50)), QColor(255, 255, 255));
+}
+
+// The curve itself is cut, not merely hidden by the painter's clip, which an SVG file loses: a
+// curve that leaves the frame and comes back is drawn as its two parts inside, ending on the frame.
+TEST(ScenePainter, AClippedCurveIsCutAtItsFrameWhateverTheDevice) {
+    core::GraphScene scene(1500, 1500);
+    scene.polyline({{0, 1400}, {750, 0}, {1500, 1400}}, {{0, 0, 0}, 1, false, false, true},
+                   core::SceneClip{{0, 700}, {1500, 1500}});
+    RecordingDevice device(150, 150);
+    {
+        QPainter painter(&device);
+        paintScene(painter, QRectF(0, 0, 150, 150), scene);
+    }
+    const Recording& drawn = device.recording();
+    ASSERT_EQ(drawn.polylines.size(), 2u);
+    // In pixels, the frame's top is at 70 (the pen's half-width beyond it is kept).
+    for (const Recording::Stroke& part : drawn.polylines) {
+        ASSERT_EQ(part.points.size(), 2);
+        for (const QPointF& p : part.points) EXPECT_GE(p.y(), 70 - 0.5 - 1e-9) << p.x() << "," << p.y();
+    }
+    // Each part runs from its end of the area up to the frame, where the line y = 140 − 140·x/75
+    // (and its mirror) meets y = 69.5.
+    EXPECT_NEAR(drawn.polylines[0].points[1].x(), 75 * (140 - 69.5) / 140, 1e-6);
+    EXPECT_NEAR(drawn.polylines[1].points[0].x(), 150 - 75 * (140 - 69.5) / 140, 1e-6);
+}
+
+// Labels that must be read whole: one on the frame's edge is moved inside, one over an earlier
+// label is moved beside it, the least that clears it; the first keeps its place.
+TEST(ScenePainter, KeptClearLabelsStayWholeAndApart) {
+    core::GraphScene scene(3000, 3000);
+    scene.setUserCoordinates(0, 201, 201, 0);
+    const auto label = [&](double x, double y, const char* text) {
+        core::SceneText item{{x, y}, text, {"MS Sans Serif", 9.75, true}, {255, 255, 255}};
+        item.keepClear = true;
+        scene.text(item);
+    };
+    label(100, 100, "A");
+    label(100, 100, "B");
+    label(199, 205, "12");
+    RecordingDevice device(400, 400);
+    const QRectF target(0, 0, 200, 200);
+    {
+        QPainter painter(&device);
+        paintScene(painter, target, scene);
+    }
+    const Recording& drawn = device.recording();
+    ASSERT_EQ(drawn.texts.size(), 3u);
+    std::vector<QRectF> boxes;
+    for (const Recording::Text& text : drawn.texts) {
+        const QFontMetricsF metrics(text.font);
+        boxes.emplace_back(text.baseline.x(), text.top(), metrics.horizontalAdvance(text.text), metrics.height());
+        EXPECT_TRUE(target.contains(boxes.back())) << text.text.toStdString();
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+    // "A" where the scene put it (the map's centre); "B" beside it by the smaller of A's width and
+    // height.
+    EXPECT_NEAR(boxes[0].left(), 100 * 200 / 201.0, 1e-6);
+    EXPECT_NEAR(boxes[0].top(), 101 * 200 / 201.0, 1e-6);
+    const QPointF moved = boxes[1].topLeft() - boxes[0].topLeft();
+    EXPECT_NEAR(std::hypot(moved.x(), moved.y()), std::min(boxes[0].width(), boxes[0].height()), 1e-6);
+    // "12" at the top right corner, pushed in just enough.
+    EXPECT_NEAR(boxes[2].right(), 200, 1e-6);
+    EXPECT_NEAR(boxes[2].top(), 0, 1e-6);
 }
 
 }  // namespace
