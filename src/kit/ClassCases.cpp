@@ -50,13 +50,13 @@ std::string solutionFileText(const KitExercise& exercise, const core::Student& s
 core::TextTable keyTable(const KitExercise& exercise, const std::vector<core::Student>& students,
                          const std::vector<std::vector<double>>& keys) {
     core::TextTable table;
-    std::vector<std::string> header{"id", "nombre"};
+    core::TableRow header{"id", "nombre"};
     for (const KeyColumn& column : exercise.columns) header.push_back(column.name);
     table.rows.push_back(header);
     for (std::size_t s = 0; s < students.size(); ++s) {
-        std::vector<std::string> row{students[s].id, students[s].name};
+        core::TableRow row{students[s].id, students[s].name};
         for (std::size_t c = 0; c < exercise.columns.size(); ++c)
-            row.push_back(core::tableNumber(keys[s][c], exercise.columns[c].decimals));
+            row.push_back(core::TableCell::number(keys[s][c], exercise.columns[c].decimals));
         table.rows.push_back(row);
     }
     return table;

@@ -148,12 +148,12 @@ Grades gradeAnswers(const KitExercise& exercise, const std::vector<KeyRow>& key,
 
 core::TextTable gradesTable(const Grades& grades) {
     core::TextTable table;
-    std::vector<std::string> header{"id", "nombre", "nota"};
+    core::TableRow header{"id", "nombre", "nota"};
     header.insert(header.end(), grades.gradedColumns.begin(), grades.gradedColumns.end());
     table.rows.push_back(header);
     for (const StudentGrade& grade : grades.students) {
-        std::vector<std::string> row{grade.id, grade.name,
-                                     grade.presented ? core::tableNumber(grade.mark, 1) : std::string(kNotPresented)};
+        core::TableRow row{grade.id, grade.name,
+                           grade.presented ? core::TableCell::number(grade.mark, 1) : core::TableCell(kNotPresented)};
         for (const Verdict verdict : grade.columns) row.push_back(kVerdictTexts[static_cast<std::size_t>(verdict)]);
         table.rows.push_back(row);
     }

@@ -267,8 +267,8 @@ std::string casesCloze(const KitExercise& exercise, int versions, std::uint64_t 
         std::string html = "<p>" + htmlEscaped(c.task) + "</p>\n<table border=\"1\">\n";
         for (std::size_t r = 0; r < c.data.rows.size(); ++r) {
             html += "<tr>";
-            for (const std::string& cell : c.data.rows[r])
-                html += (r == 0 ? "<th>" : "<td>") + htmlEscaped(cell) + (r == 0 ? "</th>" : "</td>");
+            for (const core::TableCell& tableCell : c.data.rows[r])
+                html += (r == 0 ? "<th>" : "<td>") + htmlEscaped(tableCell.text()) + (r == 0 ? "</th>" : "</td>");
             html += "</tr>\n";
         }
         html += "</table>\n";
