@@ -2,6 +2,7 @@
 // sensitivity panel's percentage changes, through the window's own engine.
 #include "breakeven/BreakEvenSession.h"
 #include "breakeven/OperatingFigures.h"
+#include "breakeven/Explanation.h"
 #include "cli/Command.h"
 #include "core/NumberText.h"
 
@@ -111,6 +112,7 @@ int run(Invocation& call) {
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto option = call.takeOption(kPercentOptions[i]))
             percents[i] = percentChange(*option, kPercentOptions[i]);
+    const bool explain = call.takeFlag("--explain");
     const std::optional<std::int32_t> expected = figureOption(call, "--expected", breakeven::kExpectedVolumeName);
     const std::optional<std::int32_t> target = figureOption(call, "--target-profit", breakeven::kTargetProfitName);
     const std::vector<std::string> args = call.positionals(3);
@@ -142,9 +144,14 @@ int run(Invocation& call) {
     std::optional<breakeven::OperatingFigures> operating;
     if (expected || target) operating = breakeven::operatingFigures(session.inForce(), expected, target).figures;
 
+    core::Explanation explanation;
+    if (explain)
+        explanation =
+            breakeven::explicarSesion(session, operating ? &*operating : nullptr, core::NumberSeparators::spanish());
     if (call.json) {
         nlohmann::json json = resultJson(session, messages);
         if (operating) addOperatingJson(json, *operating);
+        if (explain) json["explanation"] = explanation;
         call.printJson(json);
     } else {
         printText(call.out, session, messages);
@@ -154,6 +161,7 @@ int run(Invocation& call) {
             for (const std::string& line : {texts.safety, texts.leverage, texts.target})
                 if (!line.empty()) call.out << line << '\n';
         }
+        if (explain) call.printExplanation(explanation);
     }
     return kComputed;
 }
@@ -174,6 +182,10 @@ extern const Command breakevenCommand = {
     "  --expected Q        ventas previstas en unidades: margen de seguridad y grado de\n"
     "                      apalancamiento operativo\n"
     "  --target-profit B   beneficio deseado: unidades que hay que vender para obtenerlo\n"
+    "  --explain           explica el resultado en palabras: el punto muerto en unidades y en\n"
+    "                      euros, el margen de seguridad y el apalancamiento con --expected, y\n"
+    "                      qué hizo al punto muerto la última variación (tras «Explicación:»;\n"
+    "                      con --json, la lista explanation)\n"
     "  --json   un objeto JSON: be, rows, ranges, inputs, messages; con --expected además\n"
     "           expected, position (below, at, above), margin_of_safety_units,\n"
     "           margin_of_safety_pct y operating_leverage; con --target-profit, target_profit y\n"

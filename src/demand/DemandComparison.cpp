@@ -60,15 +60,17 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
     return comparison;
 }
 
+std::string cifraComparacion(double value, const core::NumberSeparators& separators) {
+    // Six significant digits: enough to tell the models apart, few enough to read across a row.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    return core::plainNumber(std::strtod(buffer, nullptr), separators);
+}
+
 core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const core::NumberSeparators& separators) {
     core::TextTable table;
     table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"});
-    // Six significant digits: enough to tell the models apart, few enough to read across a row.
-    const auto number = [&separators](double value) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.6g", value);
-        return core::plainNumber(std::strtod(buffer, nullptr), separators);
-    };
+    const auto number = [&separators](double value) { return cifraComparacion(value, separators); };
     for (int model = 0; model < kModelCount; ++model) {
         const ModeloComparado& entry = comparacion.modelos[std::size_t(model)];
         const ResultadoEstimacion& fit = entry.resultado;

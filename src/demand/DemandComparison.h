@@ -45,4 +45,7 @@ core::TextTable tablaComparacion(const ComparacionModelos& comparacion, const co
 
 inline constexpr const char* kMejorAjuste = "Mejor ajuste";
 
+// A figure of the comparison (coefficient, R², SSE) as its table writes it: six significant digits.
+std::string cifraComparacion(double value, const core::NumberSeparators& separators);
+
 }  // namespace vendora::demand

@@ -1,5 +1,6 @@
 #include "sampling/Tmuestra.h"
 
+#include "sampling/Explanation.h"
 #include "sampling/TablaMuestra.h"
 #include "ui/KeyboardScrollBar.h"
 #include "ui/Look.h"
@@ -126,6 +127,10 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     auto* table = addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Tabla de n"), {3360, 5520, 1080, 600},
                             kBoldFont, [this] { openTablaMuestra(context_, this, sizeTable(state_)); });
     table->setToolTip(QStringLiteral("Tamaños de muestra para errores del 1 al 10 % con los dos niveles de confianza"));
+    // Left of "Salir", under the confidence frame, where the window had nothing either.
+    ui::addExplanationButton(*this, this, {240, 5520, 1080, 600}, kBoldFont, explanation_,
+                             QStringLiteral("Explicación del tamaño de la muestra"),
+                             [this] { return explicarTamano(state_, context_.separators); });
     setCloseForwarding([this] { salir(); });
 
     fixAtDesignSize();
@@ -162,6 +167,7 @@ void Tmuestra::showState(const SamplingState& state) {
         &texts.p,          &texts.q,           &texts.infiniteError, &texts.infiniteSize,
         &texts.population, &texts.finiteError, &texts.finiteSize};
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(*values[i]));
+    explanation_.refresh(explicarTamano(state, context_.separators));
 }
 
 void Tmuestra::salir() {
