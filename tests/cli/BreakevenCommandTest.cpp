@@ -228,7 +228,7 @@ TEST(BreakEvenCommand, ExplainGivesThePointTheLeverageAndTheLastChange) {
     EXPECT_NE(lines[1].find("si las ventas bajan un 10 %, el beneficio baja un 20,0 %"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("y el punto muerto, de 250 a 200 unidades"), std::string::npos) << lines[2];
 
-    const CommandRun json = breakeven({"10", "6", "1000", "--dp", "10", "--expected", "400", "--explain"});
+    const CommandRun json = breakeven({"10", "6", "1000", "--dp", "10", "--expected", "400", "--explain"}, true);
     ASSERT_EQ(json.status, kComputed) << json.err;
     EXPECT_EQ(nlohmann::json::parse(json.out)["explanation"], nlohmann::json(lines));
 }

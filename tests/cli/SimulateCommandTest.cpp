@@ -214,16 +214,6 @@ TEST(SimulateCommand, ClassScriptGivesAlfaAndOmegaToTheirTeams) {
 }
 
 
-// The text after "Explicación:", one paragraph a line.
-std::vector<std::string> explanationLines(const std::string& out) {
-    const auto at = out.find("Explicación:\n");
-    std::vector<std::string> lines;
-    if (at == std::string::npos) return lines;
-    std::istringstream in(out.substr(at + std::string("Explicación:\n").size()));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(SimulateCommand, ExplainDebriefsEachQuarter) {
     const std::string script = writeScript("explain.txt", std::string("k0 1\n") + kQuarter + kNextQuarter);
     const CommandRun json = simulate({script, "--seed", "1", "--explain"});
