@@ -126,12 +126,19 @@ core::Explanation explicarTrimestre(const EstadoSimulacion& s, int f, int p, con
             if (now == before) return;
             ((now < before) == lowerIsBetter ? up : down).push_back(what);
         };
+        const auto othersMean = [&](int decision, int period) {
+            double sum = 0;
+            for (int g = 1; g <= kFirms; ++g)
+                if (g != f) sum += s.DEC(g, decision, period);
+            return w.units(euros(sum / (kFirms - 1))) + " €";
+        };
         const auto priceChange = [&](int decision, const char* model) {
             const double now = relativePrice(s, f, p, decision), before = relativePrice(s, f, p - 1, decision);
             compare(now, before, true,
-                    std::string("su precio de ") + model + " frente al de las otras " +
-                        (now < before ? "bajó" : "subió") + " (" + price(f, decision) + ", antes " +
-                        w.units(euros(s.DEC(f, decision, p - 1))) + " €)");
+                    std::string("su precio de ") + model + ", " + price(f, decision) + " (antes " +
+                        w.units(euros(s.DEC(f, decision, p - 1))) + " €), " + (now < before ? "bajó" : "subió") +
+                        " frente a la media de las otras dos, que pasó de " + othersMean(decision, p - 1) + " a " +
+                        othersMean(decision, p));
         };
         priceChange(kPrecioA, "A");
         priceChange(kPrecioB, "B");

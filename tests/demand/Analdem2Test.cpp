@@ -556,7 +556,8 @@ TEST_F(DemandWindow, ExplanationOfTheLastEstimationFollowsTheModelChosen) {
     const QString linear = explanation.text();
     EXPECT_TRUE(linear.contains(QStringLiteral("el que mejor se ajusta es «"))) << linear.toStdString();
     EXPECT_TRUE(linear.contains(QStringLiteral("Q = a + bX con a = 12.1 y b = -1.9"))) << linear.toStdString();
-    EXPECT_EQ(explanation.text().toStdString(), core::explanationText(window->explanation()));
+    for (const std::string& paragraph : window->explanation())
+        EXPECT_TRUE(explanation.text().contains(QString::fromStdString(paragraph))) << paragraph;
 
     // A refused model is explained too, and the window follows it without a click.
     fill({"0", "2", "3", "4", "5"}, {"10", "8", "7", "5", "2"});

@@ -81,7 +81,7 @@ TEST(QuarterExplanation, ShareStockOutsLargestCostAndProfitFromTheResults) {
             EXPECT_EQ(capture(text, "frente al ([0-9.,]+%) del trimestre anterior"), percent(shareBefore));
             EXPECT_EQ(capture(text, "del trimestre anterior: ([a-z ]+)\\."), share > shareBefore ? "sube" : "baja");
             // Its price of A fell against the others' and its advertising share rose.
-            EXPECT_NE(text.find("a su favor: su precio de A frente al de las otras bajó (1.020 €, antes 1.200 €)"),
+            EXPECT_NE(text.find("a su favor: su precio de A, 1.020 € (antes 1.200 €), bajó frente a la media de las otras dos"),
                       std::string::npos)
                 << text;
         }

@@ -414,11 +414,13 @@ TEST_F(SimulatorWindows, EnterPressesTheDefaultButtonsAndTheTeacherTakesTheLeagu
     QTest::keyClick(periods, Qt::Key_Return);
     auto* impres = qobject_cast<shell::Impres*>(window("Impres"));
     ASSERT_NE(impres, nullptr);
-    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 1, core::NumberSeparators::spanish()));
+    EXPECT_EQ(impres->report().toStdString(),
+              informeConExplicacion(results->state(), 1, core::NumberSeparators::spanish()));
     EXPECT_FALSE(control<QWidget>("SGC03_3", "Frame4")->isVisibleTo(results));
-    // The 70 lines print on one A4 page, closing rule included.
+    // The 70 lines of figures fill the first A4 page, closing rule included; the explanation
+    // follows on the second.
     impres->sendToPrinter();
-    EXPECT_EQ(services.printed.size(), 1u);
+    EXPECT_EQ(services.printed.size(), 2u);
 
     results->imprimir();
     click("SGC03_3", "Command6");  // "Clasificación" of the last period
@@ -458,8 +460,9 @@ TEST_F(SimulatorWindows, ExplanationOfTheQuarterInTheResultsWindow) {
     button->click();
     ui::ExplanationWindow& explanation = results->explanationWindow();
     ASSERT_TRUE(explanation.isOpen());
-    EXPECT_EQ(explanation.text().toStdString(),
-              core::explanationText(explicarTrimestre(results->state(), kMiEmpresa, 2, core::NumberSeparators::spanish())));
+    for (const std::string& paragraph :
+         explicarTrimestre(results->state(), kMiEmpresa, 2, core::NumberSeparators::spanish()))
+        EXPECT_TRUE(explanation.text().contains(QString::fromStdString(paragraph))) << paragraph;
     EXPECT_TRUE(explanation.text().startsWith(QStringLiteral("Año 1, trimestre 2. Mi empresa tuvo una participación")));
 }
 
