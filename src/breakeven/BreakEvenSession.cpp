@@ -13,7 +13,10 @@ Outcome BreakEvenSession::compute(const BreakEvenInput& input) {
 }
 
 Outcome BreakEvenSession::calculate(const BreakEvenInput& boxes) {
-    if (!simulating_) return compute(boxes);
+    if (!simulating_) {
+        lastMove_.reset();
+        return compute(boxes);
+    }
     for (Field input : {Field::Price, Field::VariableCost, Field::FixedCosts})
         if (!fitsInput(simulated(input))) return {tooLargeMessage(input), input};
     return compute({static_cast<std::int32_t>(simulated_[0]), static_cast<std::int32_t>(simulated_[1]),
@@ -25,6 +28,7 @@ std::array<Outcome, 3> BreakEvenSession::openSensitivity() {
     base_ = {inForce_.price, inForce_.variableCost, inForce_.fixedCosts};
     simulated_ = {base_[0], base_[1], base_[2]};
     percent_ = {0, 0, 0};
+    lastMove_.reset();
     return {evaluate(Field::Price), evaluate(Field::VariableCost), evaluate(Field::FixedCosts)};
 }
 
@@ -32,7 +36,11 @@ Outcome BreakEvenSession::changePercent(Field input, int percent) {
     percent = std::clamp(percent, -100, 100);
     percent_[index(input)] = percent;
     simulated_[index(input)] = simulatedValue(base(input), percent);
-    return evaluate(input);
+    MovimientoSensibilidad move{input, percent, simulated_[index(input)], base(input), inForce_,
+                                shown_ ? shown_->breakEven : 0.0, {}};
+    move.outcome = evaluate(input);
+    lastMove_ = move;
+    return move.outcome;
 }
 
 Outcome BreakEvenSession::evaluate(Field changed) {

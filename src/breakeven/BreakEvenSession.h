@@ -20,6 +20,19 @@ struct Outcome {
     bool computed() const { return message.empty(); }
 };
 
+// The sensitivity panel's last spinner move, for its explanation: the input moved, to which
+// percentage and simulated value, the inputs and break-even point on screen before it, and what
+// it led to (`outcome`: a new result, or the message that left the previous one).
+struct MovimientoSensibilidad {
+    Field input = Field::Price;
+    int percent = 0;
+    std::int64_t value = 0;
+    std::int32_t base = 0;
+    BreakEvenInput before;
+    double breakEvenBefore = 0;
+    Outcome outcome;
+};
+
 class BreakEvenSession {
 public:
     // "CALCULAR": outside the simulation on the boxes' values, inside it on the simulated ones.
@@ -43,6 +56,9 @@ public:
     std::int32_t base(Field input) const { return base_[index(input)]; }
     int percent(Field input) const { return percent_[index(input)]; }
     std::int64_t simulated(Field input) const { return simulated_[index(input)]; }
+    // The last spinner move since the panel was opened (none before the first move, or after a
+    // "CALCULAR" on the boxes).
+    const std::optional<MovimientoSensibilidad>& lastMove() const { return lastMove_; }
 
 private:
     static std::size_t index(Field input) { return static_cast<std::size_t>(input); }
@@ -55,6 +71,7 @@ private:
     std::array<std::int32_t, 3> base_{};
     std::array<int, 3> percent_{};
     std::array<std::int64_t, 3> simulated_{};
+    std::optional<MovimientoSensibilidad> lastMove_;
 };
 
 }  // namespace vendora::breakeven

@@ -1,6 +1,7 @@
 #include "breakeven/PuntoMuerto.h"
 
 #include "breakeven/BreakEvenGraph.h"
+#include "breakeven/Explanation.h"
 #include "breakeven/OperatingFigures.h"
 #include "breakeven/PercentBar.h"
 #include "core/NumberText.h"
@@ -269,6 +270,10 @@ void PuntoMuerto::buildExtras() {
                                      {8265, 105, 1110, 285}, kPlainFont);
     exportButton_->setToolTip(QStringLiteral("Copiar la tabla, guardarla como CSV o guardar la gráfica como imagen"));
     for (QPushButton* button : {operatingButton_, exportButton_}) button->setEnabled(false);
+    // In the graph's top right corner, right of its legend and above its frame, which are drawn
+    // for this area and stay clear of it.
+    ui::addExplanationButton(*this, this, {8520, 435, 855, 270}, kPlainFont, explanation_,
+                             QStringLiteral("Explicación del punto muerto"), [this] { return explanation(); });
 
     const std::array<QString, 3> exportCaptions{QStringLiteral("Copiar tabla"), QStringLiteral("Guardar CSV"),
                                                 QStringLiteral("Guardar imagen")};
@@ -355,6 +360,9 @@ void PuntoMuerto::showOperating() {
     }
     // The inputs of the result on screen: while the sensitivity panel is open, the simulated ones.
     const OperatingResult result = operatingFigures(session_.inForce(), values[0], values[1]);
+    operating_.reset();
+    if (result.accepted() && (values[0] || values[1])) operating_ = result.figures;
+    explanation_.refresh(explanation());
     const OperatingTexts texts = operatingTexts(result.figures, context_.separators);
     std::array<std::string, 3> lines;
     if (tooLarge[0]) {
@@ -537,6 +545,11 @@ void PuntoMuerto::cambioPorcentaje(Field input, int percent) {
         showResult();
     else
         showMessage(outcome.message, outcome.field);
+    explanation_.refresh(explanation());
+}
+
+core::Explanation PuntoMuerto::explanation() const {
+    return explicarSesion(session_, operating_ ? &*operating_ : nullptr, context_.separators);
 }
 
 bool PuntoMuerto::unsavedChanges() const {

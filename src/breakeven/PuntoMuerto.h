@@ -4,7 +4,9 @@
 // input by a percentage.
 
 #include "breakeven/BreakEvenSession.h"
+#include "breakeven/OperatingFigures.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 #include "ui/Tour.h"
 
@@ -37,6 +39,10 @@ public:
     bool unsavedChanges() const;
 
     const BreakEvenSession& session() const { return session_; }
+    // The result on screen in words (with the "Margen y GAO" figures typed); empty before the
+    // first computation.
+    core::Explanation explanation() const;
+    ui::ExplanationWindow& explanationWindow() { return explanation_; }
 
     // The exports of the result on screen (the "Exportar" button's menu and the graph's and
     // table's context menus): the table to the clipboard or a CSV file, the graph as PNG or SVG.
@@ -75,6 +81,9 @@ private:
 
     ui::AppContext& context_;
     BreakEvenSession session_;
+    // The figures of the "Margen y GAO" boxes for the result on screen, when some are typed.
+    std::optional<OperatingFigures> operating_;
+    ui::ExplanationWindow explanation_{this};
 
     std::array<QLineEdit*, 3> boxes_{};
     QLabel* breakEvenLabel_ = nullptr;

@@ -2,6 +2,7 @@
 // sensitivity panel's percentage changes, through the window's own engine.
 #include "breakeven/BreakEvenSession.h"
 #include "breakeven/OperatingFigures.h"
+#include "breakeven/Explanation.h"
 #include "cli/Command.h"
 #include "core/NumberText.h"
 
@@ -118,6 +119,8 @@ int run(Invocation& call) {
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto option = call.takeOption(kPercentOptions[i]))
             percents[i] = percentChange(*option, kPercentOptions[i]);
+    const bool explain = call.takeFlag("--explain");
+    if (csv && explain) throw UsageError("--explain no va con --csv: la tabla se guarda sin la explicación");
     const FigureOption expectedOption = figureOption(call, "--expected", breakeven::kExpectedVolumeName);
     const FigureOption targetOption = figureOption(call, "--target-profit", breakeven::kTargetProfitName);
     const std::vector<std::string> args = call.positionals(3);
@@ -153,6 +156,10 @@ int run(Invocation& call) {
     std::optional<breakeven::OperatingFigures> operating;
     if (expected || target) operating = breakeven::operatingFigures(session.inForce(), expected, target).figures;
 
+    core::Explanation explanation;
+    if (explain)
+        explanation =
+            breakeven::explicarSesion(session, operating ? &*operating : nullptr, core::NumberSeparators::spanish());
     if (csv) {
         // The table alone, as the window saves it; what the window would have said goes aside.
         for (const std::string& message : messages) call.err << message << '\n';
@@ -160,6 +167,7 @@ int run(Invocation& call) {
     } else if (call.json) {
         nlohmann::json json = resultJson(session, messages);
         if (operating) addOperatingJson(json, *operating);
+        if (explain) json["explanation"] = explanation;
         call.printJson(json);
     } else {
         printText(call.out, session, messages);
@@ -169,6 +177,7 @@ int run(Invocation& call) {
             for (const std::string& line : {texts.safety, texts.leverage, texts.target})
                 if (!line.empty()) call.out << line << '\n';
         }
+        if (explain) call.printExplanation(explanation);
     }
     return kComputed;
 }
@@ -189,6 +198,10 @@ extern const Command breakevenCommand = {
     "  --expected Q        ventas previstas en unidades: margen de seguridad y grado de\n"
     "                      apalancamiento operativo\n"
     "  --target-profit B   beneficio deseado: unidades que hay que vender para obtenerlo\n"
+    "  --explain           explica el resultado en palabras: el punto muerto en unidades y en\n"
+    "                      euros, el margen de seguridad y el apalancamiento con --expected, y\n"
+    "                      qué hizo al punto muerto la última variación (tras «Explicación:»;\n"
+    "                      con --json, la lista explanation)\n"
     "  --json   un objeto JSON: be, rows, ranges, inputs, messages; con --expected además\n"
     "           expected, position (below, at, above), margin_of_safety_units,\n"
     "           margin_of_safety_pct y operating_leverage; con --target-profit, target_profit y\n"

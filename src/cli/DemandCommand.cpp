@@ -6,6 +6,7 @@
 #include "core/Trim.h"
 #include "demand/DemandComparison.h"
 #include "demand/DemandFile.h"
+#include "demand/Explanation.h"
 #include "demand/DemandModel.h"
 #include "demand/DemandTables.h"
 
@@ -16,19 +17,35 @@ namespace {
 
 using namespace vendora::demand;
 
-// `model` is -1 for the comparison, which is of no one model.
-int refuse(Invocation& call, int model, const std::string& text) {
-    if (call.json && model < 0)
-        call.printJson({{"refusal", text}});
-    else if (call.json)
-        call.printJson({{"model", model}, {"refusal", text}});
-    else
+// `model` is -1 for the comparison, which is of no one model. `explanation`, with --explain only,
+// says why the data cannot be fitted.
+int refuse(Invocation& call, int model, const std::string& text,
+           const std::optional<core::Explanation>& explanation = std::nullopt) {
+    if (call.json) {
+        nlohmann::json object = {{"refusal", text}};
+        if (model >= 0) object = {{"model", model}, {"refusal", text}};
+        if (explanation) object["explanation"] = *explanation;
+        call.printJson(object);
+    } else {
         call.out << text << '\n';
+        if (explanation) call.printExplanation(*explanation);
+    }
     return kRefused;
 }
 
+// The explanation of the result written (or refused), with --explain.
+std::optional<core::Explanation> explanationOf(bool explain, const DemandCase& demandCase,
+                                               const std::vector<Observacion>& pairs, double potential,
+                                               const ResultadoEstimacion* chosen) {
+    if (!explain) return std::nullopt;
+    const ComparacionModelos comparison = compararModelos(pairs, {potential, potential, potential});
+    return explicarDemanda(comparison, chosen, demandCase.instrument, demandCase.name,
+                           core::NumberSeparators::spanish());
+}
+
 // Every model fitted to the file's pairs, models 5 to 7 with the one potential given.
-int compare(Invocation& call, const std::vector<Observacion>& pairs, double potential, bool csv) {
+int compare(Invocation& call, const std::vector<Observacion>& pairs, double potential, bool csv,
+            const std::optional<core::Explanation>& explanation) {
     const ComparacionModelos comparison = compararModelos(pairs, {potential, potential, potential});
     if (csv) {
         call.printCsv(tablaComparacion(comparison));
@@ -51,10 +68,14 @@ int compare(Invocation& call, const std::vector<Observacion>& pairs, double pote
             }
             models.push_back(std::move(object));
         }
-        call.printJson({{"models", std::move(models)},
-                        {"best", comparison.mejor < 0 ? nlohmann::json(nullptr) : nlohmann::json(comparison.mejor)}});
+        nlohmann::json object = {
+            {"models", std::move(models)},
+            {"best", comparison.mejor < 0 ? nlohmann::json(nullptr) : nlohmann::json(comparison.mejor)}};
+        if (explanation) object["explanation"] = *explanation;
+        call.printJson(object);
     } else {
         call.out << core::toTabSeparated(tablaComparacion(comparison));
+        if (explanation) call.printExplanation(*explanation);
     }
     // Data that no model fits is the window's refusal too.
     return comparison.mejor < 0 ? kRefused : kComputed;
@@ -63,6 +84,8 @@ int compare(Invocation& call, const std::vector<Observacion>& pairs, double pote
 int run(Invocation& call) {
     const bool comparing = call.takeFlag("--compare");
     const bool csv = call.takeCsv();
+    const bool explain = call.takeFlag("--explain");
+    if (csv && explain) throw UsageError("--explain no va con --csv: la tabla se guarda sin la explicación");
     const std::optional<std::string> modelText = call.takeOption("--model");
     const std::optional<std::string> potentialText = call.takeOption("--potential");
     const std::vector<std::string> args = call.positionals(1);
@@ -87,10 +110,13 @@ int run(Invocation& call) {
     if (demandCase.rows.empty()) return refuse(call, model, "El fichero no tiene observaciones");
     const std::optional<std::vector<Observacion>> pairs = observacionesDeTabla(demandCase.rows);
     if (!pairs) return refuse(call, model, kMensajeFaltanDatos);
-    if (comparing) return compare(call, *pairs, potential, csv);
+    if (comparing)
+        return compare(call, *pairs, potential, csv, explanationOf(explain, demandCase, *pairs, potential, nullptr));
 
     const ResultadoEstimacion result = EstimarDemanda({model, *pairs, potential});
-    if (!result.ok()) return refuse(call, model, result.rechazo);
+    const std::optional<core::Explanation> explanation =
+        explanationOf(explain, demandCase, *pairs, potential, &result);
+    if (!result.ok()) return refuse(call, model, result.rechazo, explanation);
     if (csv) {
         // The observation table as the window saves it under the estimation option.
         call.printCsv(tablaDemanda(demandCase, false, result));
@@ -104,6 +130,7 @@ int run(Invocation& call) {
         object["x"] = result.x;
         object["estimates"] = result.e;
         object["summary"] = TextoCoeficientes(result, core::NumberSeparators::c());
+        if (explanation) object["explanation"] = *explanation;
         call.printJson(object);
         return kComputed;
     }
@@ -115,6 +142,7 @@ int run(Invocation& call) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         call.out << core::trimmed(rows[i].x) << '\t' << core::trimmed(rows[i].q) << '\t'
                  << textoEstimacion(result, (*pairs)[i].x, separators) << '\n';
+    if (explanation) call.printExplanation(*explanation);
     return kComputed;
 }
 
@@ -143,6 +171,11 @@ extern const Command demandCommand = {
     "                  la tabla de datos con la demanda estimada («Guardar tabla como CSV...»);\n"
     "                  con --compare, la comparación («Guardar CSV»). Separador «;», coma\n"
     "                  decimal, sin separador de miles, UTF-8 con marca de orden de bytes\n"
+    "  --explain       explica el resultado en palabras: el modelo que mejor se ajusta según la\n"
+    "                  suma de cuadrados de los errores y por qué no lo decide R2, la función\n"
+    "                  leída para estos datos, la elasticidad en el precio medio (o el cambio de Q\n"
+    "                  por unidad de X) y la cautela fuera de los datos (tras «Explicación:»; con\n"
+    "                  --json, la lista explanation)\n"
     "  --json          un objeto JSON: model, title, a, b, c (solo la cuadrática), r2, x y\n"
     "                  estimates (en orden creciente de X) y summary (la línea de coeficientes)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"

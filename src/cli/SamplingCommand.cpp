@@ -1,6 +1,7 @@
 // vendora-cli sampling: the sample-size window's figures once its coupled bars have settled,
 // for a sample size from an error or an error from a sample size.
 #include "cli/Command.h"
+#include "sampling/Explanation.h"
 #include "sampling/SampleSize.h"
 
 #include <cmath>
@@ -62,6 +63,7 @@ int runTable(Invocation& call, const sampling::SamplingState& state, bool csv) {
 int run(Invocation& call) {
     const bool wantsTable = call.takeFlag("--table");
     const bool csv = call.takeCsv();
+    const bool explain = call.takeFlag("--explain");
     const auto confidence = call.takeOption("--confidence");
     const auto proportion = call.takeOption("--p");
     const auto error = call.takeOption("--error");
@@ -100,6 +102,7 @@ int run(Invocation& call) {
     // p is the proportion that has the attribute; the window's bar holds q = 1 − p in hundredths.
     state = sampling::moveBar(state, Bar::Proportion, 100 - static_cast<int>(hundredths)).state;
     if (finite) state = sampling::moveBar(state, Bar::Population, populationBar).state;
+    if (wantsTable && explain) throw UsageError("--explain explica un resultado: no va con --table");
     if (wantsTable) return runTable(call, state, csv);
 
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
@@ -131,8 +134,14 @@ int run(Invocation& call) {
     const sampling::Figures& shown = result.state.shown;
     const double percent = finite ? shown.finiteError : shown.infiniteError;
     const int n = finite ? shown.finiteSize : shown.infiniteSize;
+    core::Explanation explanation;
+    if (explain)
+        explanation = sampling::explicarTamano(result.state, separators,
+                                               finite ? sampling::Marco::Finita : sampling::Marco::Infinita);
     if (call.json) {
-        call.printJson({{"n", n}, {"error", core::roundHalfAwayFromZero(percent, 2)}});
+        nlohmann::json object = {{"n", n}, {"error", core::roundHalfAwayFromZero(percent, 2)}};
+        if (explain) object["explanation"] = explanation;
+        call.printJson(object);
         return kComputed;
     }
     const sampling::FigureTexts texts = sampling::figureTexts(shown, separators);
@@ -149,6 +158,7 @@ int run(Invocation& call) {
                  << "Error de muestreo (%): " << texts.infiniteError << '\n'
                  << "Tamaño de la muestra: " << texts.infiniteSize << '\n';
     }
+    if (explain) call.printExplanation(explanation);
     return kComputed;
 }
 
@@ -166,7 +176,11 @@ extern const Command samplingCommand = {
     "  --p P          proporción que posee el atributo, en centésimas: de 0.01 a 0.99\n"
     "  --error PCT    error en porcentaje, a centésimas (5, 0.57): de 0.01 a 87 (finita: de 0 a 87)\n"
     "  --size N       tamaño de la muestra: de 3 a 30000, y no mayor que la población\n"
-    "  --population N tamaño de la población: múltiplo de 10, de 100 a 300000\n\n"
+    "  --population N tamaño de la población: múltiplo de 10, de 100 a 300000\n"
+    "  --explain      explica el resultado en palabras: la fórmula con estas cifras, qué pide\n"
+    "                 reducir el error a la mitad, qué cambia la población finita y por qué\n"
+    "                 p = 0.5 es la elección prudente (tras «Explicación:»; con --json, la\n"
+    "                 lista explanation)\n\n"
     "Un error que exige una muestra de menos de 3 o más de 30.000 se rechaza (estado 1).\n"
     "Con --json: n y error (en porcentaje, a centésimas).\n\n"
     "Con --table, la tabla de tamaños de muestra para errores del 1 al 10 % con los dos niveles de\n"

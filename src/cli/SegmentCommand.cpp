@@ -2,6 +2,7 @@
 // categories, through the window's own engine.
 #include "cli/Command.h"
 #include "core/Trim.h"
+#include "segmentation/Explanation.h"
 #include "segmentation/ProfileText.h"
 #include "segmentation/Segment.h"
 
@@ -78,6 +79,7 @@ void printText(std::ostream& out, const Sample& sample, const Segment& segment, 
 int run(Invocation& call) {
     const bool csv = call.takeCsv();
     const std::optional<std::string> samplePath = call.takeOption("--sample");
+    const bool explain = call.takeFlag("--explain");
     Selection selection{};
     while (const auto option = call.takeOption("--tick")) tick(selection, *option);
     for (const std::string& more : call.positionals(call.args.size())) tick(selection, more);
@@ -85,15 +87,22 @@ int run(Invocation& call) {
     const Sample sample = sampleFrom(call, samplePath);
     const Segment segment = Segmentar(sample, selection);
     const SegmentTests tests = pruebasSegmento(sample, segment);
-    if (csv)
+    if (csv && explain) throw UsageError("--explain no va con --csv: la tabla se guarda sin la explicación");
+    core::Explanation explanation;
+    if (explain) explanation = explicarSegmento(sample, selection, segment, tests, core::NumberSeparators::spanish());
+    if (csv) {
         call.printCsv(profileTable(sample.counts, &segment, &tests));
-    else if (call.json)
-        call.printJson({{"size", segment.size},
-                        {"sample", countsJson(sample.counts)},
-                        {"segment", countsJson(segment.counts)},
-                        {"tests", testsJson(tests)}});
-    else
+    } else if (call.json) {
+        nlohmann::json object = {{"size", segment.size},
+                                 {"sample", countsJson(sample.counts)},
+                                 {"segment", countsJson(segment.counts)},
+                                 {"tests", testsJson(tests)}};
+        if (explain) object["explanation"] = explanation;
+        call.printJson(object);
+    } else {
         printText(call.out, sample, segment, tests);
+        if (explain) call.printExplanation(explanation);
+    }
     return kComputed;
 }
 
@@ -112,6 +121,9 @@ extern const Command segmentCommand = {
     "para cada variable, la prueba ji cuadrado del segmento frente al resto de la muestra.\n\n"
     "Opciones:\n"
     "  --sample FILE      la muestra (por omisión, el SEG.DAT instalado)\n"
+    "  --explain          explica el resultado en palabras: el tamaño del segmento y, para cada\n"
+    "                     variable, si difiere del resto y en qué categorías (tras «Explicación:»;\n"
+    "                     con --json, la lista explanation)\n"
     "  --json             un objeto JSON: size (personas del segmento), sample y segment (para\n"
     "                     cada variable, los recuentos de sus categorías en orden) y tests (para\n"
     "                     cada variable, chi2, df y p de la prueba del segmento frente al resto\n"

@@ -7,6 +7,7 @@
 #include "core/TextFile.h"
 #include "core/ValueReader.h"
 #include "simulator/Decisiones.h"
+#include "simulator/Explanation.h"
 #include "simulator/FicheroEstado.h"
 #include "simulator/FilasResultado.h"
 #include "simulator/Informe.h"
@@ -32,6 +33,7 @@ struct ScriptQuarter {
 struct Script {
     std::optional<double> k0;
     int equipos = 0;  // fixed by the first quarter
+    bool explicaciones = true;  // a class's teacher may switch them off for the whole game
     std::vector<ScriptQuarter> quarters;
 };
 
@@ -113,6 +115,13 @@ Script readScript(const std::string& file) {
             script.k0 = k0;
             continue;
         }
+        if (!fields.empty() && fields[0] == "explicaciones") {
+            if (record.size() > 1 || fields.size() != 2 || fields[1] != "no")
+                fail("«explicaciones» va solo en su registro: «explicaciones no»");
+            if (!script.quarters.empty()) fail("«explicaciones no» va antes del primer trimestre");
+            script.explicaciones = false;
+            continue;
+        }
         if (fields.size() != 10)
             fail(
                 "se esperaban 10 campos (IA IE COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD "
@@ -184,6 +193,8 @@ Game play(const Script& script, const Uniforme& random) {
         if (opening.ilegible)
             throw std::runtime_error("el estado de la simulación no se puede releer: " + opening.ilegible->message);
         EstadoSimulacion& state = opening.state;
+        // Only a class's game can be played without explanations; the stored game keeps the choice.
+        if (!started && script.equipos > 1) state.explicaciones = script.explicaciones;
         for (int f = 1; f <= int(quarter.boxes.size()) && game.refusal.empty(); ++f) {
             const ComprobacionDecision check = decidirEmpresa(state, f, quarter.boxes[std::size_t(f - 1)]);
             if (!check.accepted()) game.refusal = (f == kMiEmpresa ? "" : nombreEmpresa(f) + ": ") + check.message;
@@ -212,10 +223,13 @@ nlohmann::json quarterJson(const EstadoSimulacion& s, int p) {
     return {{"period", p}, {"ia", s.IA[std::size_t(p)]}, {"ie", s.IE[std::size_t(p)]}, {"dec", dec}, {"res", res}};
 }
 
-nlohmann::json gameJson(const Game& game, int report) {
+nlohmann::json gameJson(const Game& game, int report, bool explain) {
     const EstadoSimulacion& s = game.state;
     nlohmann::json quarters = nlohmann::json::array();
-    for (int p = 1; p <= s.t; ++p) quarters.push_back(quarterJson(s, p));
+    for (int p = 1; p <= s.t; ++p) {
+        quarters.push_back(quarterJson(s, p));
+        if (explain) quarters.back()["explanation"] = explicarEquipos(s, p, core::NumberSeparators::spanish());
+    }
     nlohmann::json object = {{"quarters", quarters}};
     if (s.t >= 1) {
         object["winner"] = EmpresaGanadora(s);
@@ -227,13 +241,19 @@ nlohmann::json gameJson(const Game& game, int report) {
     return object;
 }
 
-// The results window's header of each quarter, then its efficiency panel.
-void printText(std::ostream& out, const Game& game) {
+// The results window's header of each quarter (with --explain, its debrief after it), then its
+// efficiency panel.
+void printText(const Invocation& call, const Game& game, bool explain) {
+    std::ostream& out = call.out;
     const EstadoSimulacion& s = game.state;
     const core::NumberSeparators separators = core::NumberSeparators::spanish();
-    for (int p = 1; p <= s.t; ++p)
+    for (int p = 1; p <= s.t; ++p) {
         out << " AÑO: " << anyo(p) << " - TRIMESTRE: " << trimestre(p) << "    INDICE DE ACTIVIDAD DEL MERCADO "
             << lineaIndices(s, p, separators) << '\n';
+        if (!explain) continue;
+        const core::Explanation explanation = explicarEquipos(s, p, core::NumberSeparators::spanish());
+        if (!explanation.empty()) call.printExplanation(explanation);
+    }
     if (s.t < 1) return;
     out << "ÍNDICE DE EFICACIA\n"
         << "VENTAS x BENEFICIOS (en miles)\n";
@@ -246,6 +266,7 @@ void printText(std::ostream& out, const Game& game) {
 
 int run(Invocation& call) {
     const std::optional<std::string> stateFile = call.takeOption("--state");
+    const bool explain = call.takeFlag("--explain");
     int report = 0;  // the period whose report is printed; 0: none
     if (const auto option = call.takeOption("--report")) {
         const long long period = parseWholeNumber(*option, "--report");
@@ -276,13 +297,18 @@ int run(Invocation& call) {
     if (report > game.state.t) report = 0;
 
     if (call.json) {
-        call.printJson(gameJson(game, report));
+        call.printJson(gameJson(game, report, explain));
     } else if (report > 0) {
         for (const std::string& line : informeLineas(game.state, report, core::NumberSeparators::spanish()))
             call.out << line << '\n';
+        if (explain) {
+            const core::Explanation explanation =
+                explicarEquipos(game.state, report, core::NumberSeparators::spanish());
+            if (!explanation.empty()) call.printExplanation(explanation);
+        }
         if (refused) call.out << game.refusal << '\n';
     } else {
-        printText(call.out, game);
+        printText(call, game, explain);
         if (refused) call.out << game.refusal << '\n';
     }
     return refused ? kRefused : kComputed;
@@ -305,11 +331,18 @@ extern const Command simulateCommand = {
     "  ... | COMPRAS_A COMPRAS_B PRECIO_A PRECIO_B ABRIR CERRAR PUBLICIDAD INVESTIGACION\n"
     "             modo aula: tras una «|», las decisiones de Alfa, y tras otra, las de Omega,\n"
     "             que juegan entonces equipos de alumnos en lugar del sistema; todos los\n"
-    "             trimestres dan las decisiones de las mismas empresas que el primero.\n\n"
+    "             trimestres dan las decisiones de las mismas empresas que el primero.\n"
+    "  explicaciones no\n"
+    "             opcional, antes del primer trimestre de un juego en modo aula: el profesor\n"
+    "             quita las explicaciones de todo el juego (--explain no da ninguna).\n\n"
     "Opciones:\n"
     "  --state FICHERO   escribe el estado de los trimestres aceptados (formato SGC-03.DAT)\n"
     "  --report PERIODO  escribe el informe de ese período (de 1 al último trimestre jugado)\n"
     "  --seed N          hace reproducibles los sorteos\n"
+    "  --explain         tras cada trimestre, explica en palabras por qué se movió la\n"
+    "                    participación de Mi empresa (o de la empresa de cada equipo en modo\n"
+    "                    aula), qué le costó más y cómo se formó su beneficio, tras\n"
+    "                    «Explicación:»; con --json, la lista explanation de cada trimestre\n"
     "  --json            un objeto JSON: quarters (period, ia, ie, dec, res), winner, efficiency\n"
     "                    y, con --report, report\n\n"
     "Cada trimestre pasa las comprobaciones de la ventana de decisiones; el primero que no las\n"

@@ -6,6 +6,7 @@
 #include "demand/DemandComparison.h"
 #include "demand/DemandGraph.h"
 #include "demand/DemandTables.h"
+#include "demand/Explanation.h"
 #include "demand/GraphView.h"
 #include "demand/RevenueTable.h"
 #include "shell/ModuleHelp.h"
@@ -368,6 +369,14 @@ void Analdem2::buildEstimationFrame() {
     auto* compare = add<QPushButton>(estimationFrame_, QStringLiteral("Command8"), -1,
                                      QStringLiteral("C&omparar modelos"), {3060, 300, 2115, 345}, kPlainFont);
     connect(compare, &QPushButton::clicked, this, [this] { compararModelos(); });
+    // Under it, right of the options' captions, where the frame is empty too.
+    ui::addExplanationButton(*this, estimationFrame_, {3060, 735, 2115, 345}, kPlainFont, explanation_,
+                             QStringLiteral("Explicación de la demanda"), [this] { return explanation(); });
+}
+
+core::Explanation Analdem2::explanation() const {
+    if (!lastFit_) return {};
+    return explicarDemanda(lastComparison_, &*lastFit_, case_.instrument, case_.name, context_.separators);
 }
 
 void Analdem2::buildRevenueFrame() {
@@ -552,6 +561,9 @@ void Analdem2::modelClicked(int model) {
     drawDemandGraph();
 
     const ResultadoEstimacion result = EstimarDemanda(*input);
+    lastFit_ = result;
+    lastComparison_ = demand::compararModelos(input->observaciones, potenciales(case_));
+    explanation_.refresh(explanation());
     if (!result.ok()) {
         context_.services.message(this, qs(result.rechazo));
         if (result.limpiarOpcion) clearModel(model);

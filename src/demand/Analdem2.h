@@ -4,9 +4,11 @@
 // functions, the two graphs, and the demand data file.
 
 #include "core/TextTable.h"
+#include "demand/DemandComparison.h"
 #include "demand/DemandFile.h"
 #include "demand/DemandModel.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 
 #include <QRectF>
@@ -43,6 +45,10 @@ public:
     const DemandCase& demandCase() const { return case_; }
     // The last successful estimation, while the estimated-result flag is set.
     const std::optional<ResultadoEstimacion>& estimate() const { return estimate_; }
+    // The last estimation in words (its refusal too), with the comparison of the eight models on
+    // the same data; empty before a model is chosen.
+    core::Explanation explanation() const;
+    ui::ExplanationWindow& explanationWindow() { return explanation_; }
     bool enlarged() const { return enlarged_; }
 
     // The analysis option's actions, also used by the screenshot tour.
@@ -117,6 +123,10 @@ private:
     DemandCase case_;
     std::string savedCase_;
     std::optional<ResultadoEstimacion> estimate_;
+    // The last estimation asked for, accepted or refused, and the models compared on its data.
+    std::optional<ResultadoEstimacion> lastFit_;
+    ComparacionModelos lastComparison_;
+    ui::ExplanationWindow explanation_{this};
 
     bool enlarged_ = false;
     QRectF savedTitle_;

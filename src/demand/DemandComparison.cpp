@@ -63,6 +63,10 @@ ComparacionModelos compararModelos(const std::vector<Observacion>& observaciones
     return comparison;
 }
 
+std::string cifraComparacion(double value, const core::NumberSeparators& separators) {
+    return core::TableCell::significant(value, 6).shown(separators);
+}
+
 core::TextTable tablaComparacion(const ComparacionModelos& comparacion) {
     core::TextTable table;
     table.rows.push_back({"Nº", "Modelo", "Función", "a", "b", "c", "R²", "Σ(Q - E)²", "Resultado"});

@@ -46,4 +46,7 @@ inline constexpr const char* kMejorAjuste = "Mejor ajuste";
 // The reason of models 5 to 7 when their potential is 0 (an empty box, no --potential).
 inline constexpr const char* kFaltaPotencial = "Falta el potencial del mercado";
 
+// A figure of the comparison (coefficient, R², SSE) as its table writes it: six significant digits.
+std::string cifraComparacion(double value, const core::NumberSeparators& separators);
+
 }  // namespace vendora::demand

@@ -1,5 +1,6 @@
 #include "sampling/Tmuestra.h"
 
+#include "sampling/Explanation.h"
 #include "sampling/TablaMuestra.h"
 #include "shell/ModuleHelp.h"
 #include "ui/KeyboardScrollBar.h"
@@ -119,7 +120,7 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     boxes_[6] = figureRow(finite, 2460, Bar::FiniteSize, 1, QStringLiteral("Label7"),
                           QStringLiteral("Tamaño de la muestra:"), QStringLiteral("Text5"), QStringLiteral("HScroll2"));
 
-    salir_ = addButton(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {1440, 5520, 1800, 600},
+    salir_ = addButton(this, QStringLiteral("Command1"), -1, QStringLiteral("&Salir"), {2340, 5520, 900, 600},
                        kFigureFont, [this] { salir(); });
     setCancelButton(salir_);
     // Beyond the course text, right of "Salir" where the window had nothing: the table of sample
@@ -127,9 +128,13 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
     auto* table = addButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Tabla de n"), {3360, 5520, 1080, 600},
                             kBoldFont, [this] { openTablaMuestra(context_, this, sizeTable(state_)); });
     table->setToolTip(QStringLiteral("Tamaños de muestra para errores del 1 al 10 % con los dos niveles de confianza"));
-    // Left of "Salir", as the other exercises offer theirs: the formulas and the opening example.
-    addButton(this, QStringLiteral("Command3"), -1, QStringLiteral("A&yuda"), {240, 5520, 1080, 600}, kBoldFont,
+    // The help and the explanation share the row left of "Salir", which gives up the width it had
+    // spare: the help with the formulas and the opening example, as the other exercises offer it.
+    addButton(this, QStringLiteral("Command3"), -1, QStringLiteral("A&yuda"), {240, 5520, 780, 600}, kBoldFont,
               [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_TAM"), this); });
+    ui::addExplanationButton(*this, this, {1140, 5520, 1080, 600}, kBoldFont, explanation_,
+                             QStringLiteral("Explicación del tamaño de la muestra"),
+                             [this] { return explicarTamano(state_, context_.separators); });
     setCloseForwarding([this] { salir(); });
 
     fixAtDesignSize();
@@ -166,6 +171,7 @@ void Tmuestra::showState(const SamplingState& state) {
         &texts.p,          &texts.q,           &texts.infiniteError, &texts.infiniteSize,
         &texts.population, &texts.finiteError, &texts.finiteSize};
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(*values[i]));
+    explanation_.refresh(explicarTamano(state, context_.separators));
 }
 
 void Tmuestra::salir() {

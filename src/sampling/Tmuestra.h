@@ -4,6 +4,7 @@
 
 #include "sampling/SampleSize.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 #include "ui/Tour.h"
 
@@ -23,6 +24,7 @@ public:
     Tmuestra(ui::AppContext& context, QWidget* parent);
 
     const SamplingState& state() const { return state_; }
+    ui::ExplanationWindow& explanationWindow() { return explanation_; }
 
 private:
     void moved(Bar bar, int value);
@@ -37,6 +39,7 @@ private:
     std::array<QLineEdit*, 7> boxes_{};  // p, q, infinite error and size, N, finite error and size
     std::array<QRadioButton*, 2> options_{};
     QPushButton* salir_ = nullptr;
+    ui::ExplanationWindow explanation_{this};
 };
 
 // The exercise menu's button "4": shows the window modal (the menu and the startup window take

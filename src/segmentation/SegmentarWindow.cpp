@@ -1,6 +1,7 @@
 #include "segmentation/SegmentarWindow.h"
 
 #include "segmentation/CategoryList.h"
+#include "segmentation/Explanation.h"
 #include "segmentation/MarketPicture.h"
 #include "segmentation/ProfileText.h"
 #include "shell/ModuleHelp.h"
@@ -246,6 +247,7 @@ void SegmentarWindow::segmentar() {
     Selection selection{};
     for (int v = 0; v < kVariableCount; ++v) selection[v] = lists_[std::size_t(v)]->tickedMask();
     segment_ = Segmentar(sample_, selection);
+    selection_ = selection;
     ++computations_;
 
     int row = kHeaderRows;
@@ -257,6 +259,7 @@ void SegmentarWindow::segmentar() {
     segmentTotal_->setText(QString::fromStdString(segmentSizeText(segment_.size, context_.separators)));
     tests_ = pruebasSegmento(sample_, segment_);
     showTests();
+    explanation_.refresh(explanation());
 
     busy_->hide();
     QApplication::restoreOverrideCursor();
@@ -273,7 +276,11 @@ void SegmentarWindow::buildTestsPanel() {
                                   QRectF(720, 6255, 840, 240), kSmallFont);
     auto* csv = add<QPushButton>(this, QStringLiteral("Command6"), -1, QStringLiteral("Guardar CSV"),
                                  QRectF(1590, 6255, 870, 240), kSmallFont);
-    for (QPushButton* button : {testsButton_, copy, csv}) ui::ordinaryColours(button);
+    // Under the three, left of where the busy notice shows.
+    auto* explain = ui::addExplanationButton(*this, this, QRectF(90, 6510, 780, 240), kSmallFont, explanation_,
+                                             QStringLiteral("Explicación del segmento"),
+                                             [this] { return explanation(); });
+    for (QPushButton* button : {testsButton_, copy, csv, explain}) ui::ordinaryColours(button);
     testsPanel_ = add<QLabel>(this, QStringLiteral("Label10"), -1, QString(), QRectF(90, 45, 2340, 4515), kSmallFont);
     ui::nameControl(testsPanel_, QStringLiteral("Label10"), -1, QStringLiteral("Segmento frente al resto"));
     testsPanel_->setWordWrap(true);
@@ -324,6 +331,11 @@ void SegmentarWindow::showTests() {
 
 core::TextTable SegmentarWindow::profile() const {
     return profileTable(sample_.counts, computations_ > 0 ? &segment_ : nullptr, computations_ > 0 ? &tests_ : nullptr);
+}
+
+core::Explanation SegmentarWindow::explanation() const {
+    if (computations_ == 0) return {};
+    return explicarSegmento(sample_, selection_, segment_, tests_, context_.separators);
 }
 
 void SegmentarWindow::salir() {

@@ -6,6 +6,7 @@
 #include "core/TextTable.h"
 #include "segmentation/Segment.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 
 #include <array>
@@ -36,6 +37,9 @@ public:
     void showTestsPanel(bool shown);
     // The figures as the table shows them, with the tests, for the clipboard and CSV.
     core::TextTable profile() const;
+    // The segment on screen in words; empty before the first computation.
+    core::Explanation explanation() const;
+    ui::ExplanationWindow& explanationWindow() { return explanation_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +67,8 @@ private:
     Segment segment_;
     int computations_ = 0;
     SegmentTests tests_{};
+    Selection selection_{};
+    ui::ExplanationWindow explanation_{this};
 
     ui::Grid* table_ = nullptr;
     std::array<CategoryList*, kVariableCount> lists_{};

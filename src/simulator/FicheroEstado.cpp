@@ -48,6 +48,8 @@ void writeState(std::ostream& out, const EstadoSimulacion& s) {
     // A class's game adds its number of teams after the tables, where a reader that does not know
     // it stops reading; an ordinary game's file is exactly as it always was.
     if (s.equipos > 1) writer.line(number(s.equipos));
+    // A class's game without explanations says so on one more line, 0.
+    if (s.equipos > 1 && !s.explicaciones) writer.line(number(0));
 }
 
 core::ReadResult<EstadoSimulacion> readState(std::istream& in) {
@@ -70,6 +72,7 @@ core::ReadResult<EstadoSimulacion> readState(std::istream& in) {
                 s.RES(f, v, p) = readDouble(
                     reader, "el resultado " + std::to_string(v) + " de " + nombreEmpresa(f) + " " + periodName(p));
     if (!reader.atEnd()) s.equipos = static_cast<int>(readWhole(reader, "el número de equipos", 1, kMaxEquipos));
+    if (!reader.atEnd() && s.equipos > 1) s.explicaciones = readWhole(reader, "las explicaciones", 0, 1) == 1;
     return s;
 }
 

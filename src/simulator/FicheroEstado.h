@@ -7,7 +7,8 @@
 //   RES(f, v, p), p = 0..t, v = 1..26, f = 1..3                   doubles
 // so 1 + 104·(t + 1) lines. Money in internal units (0.006 euro): 1,200 euros is 200000.
 // A class's game ("Modo aula", 2 or 3 teams) adds one line, its number of teams; a file without
-// it is a game of one student. Readers that stop after the tables read a class's file too.
+// it is a game of one student. A class whose teacher switched the explanations off adds a line 0
+// after it. Readers that stop after the tables read a class's file too.
 
 #include "core/CaseFile.h"
 #include "simulator/Simulacion.h"

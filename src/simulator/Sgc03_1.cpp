@@ -8,6 +8,7 @@
 #include "ui/Look.h"
 #include "ui/Spinner.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,18 +88,27 @@ Sgc03_1::Sgc03_1(ui::AppContext& context, SetupPtr setup, QWidget* parent)
     for (QLabel* mark : {marks.minus, marks.plus}) ui::setColours(mark, Qt::white);
     teamHint_ = addTitleLabel(QStringLiteral("Label12"), {}, ui::kPlainFont, ui::kSimulatorLilac,
                               QRectF(6720, 6240, 2820, 300), Qt::AlignLeft | Qt::AlignVCenter);
+    explanations_ = add<QCheckBox>(this, QStringLiteral("Check1"), -1, QStringLiteral("Con e&xplicaciones"),
+                                   QRectF(6720, 6540, 2820, 300), ui::kPlainFont);
+    explanations_->setAccessibleName(QStringLiteral("Explicaciones de cada trimestre"));
+    explanations_->setToolTip(QStringLiteral("Sin marcar, el juego del aula no explica los trimestres"));
+    explanations_->setChecked(true);
+    ui::setColours(explanations_, ui::kSimulatorLilac);
     connect(teams_, &ui::Spinner::valueChanged, this, [this] { showTeams(); });
     // The teams are chosen for a new simulation; a stored one keeps its own.
     const auto enableTeams = [this, teamsCaption] {
         for (QWidget* control : std::initializer_list<QWidget*>{teamsCaption, teamCount_, teams_, teamHint_})
             control->setEnabled(nueva_->isChecked());
+        explanations_->setEnabled(nueva_->isChecked() && teams_->value() > 1);
     };
     connect(nueva_, &QRadioButton::toggled, this, enableTeams);
+    connect(teams_, &ui::Spinner::valueChanged, this, enableTeams);
     enableTeams();
     showTeams();
 
     setTabOrder(nueva_, continuar);
     setTabOrder(continuar, teams_);
+    setTabOrder(teams_, explanations_);
 
     fillScreen();
     centre();
@@ -114,7 +124,8 @@ void Sgc03_1::showTeams() {
 
 void Sgc03_1::continuar() {
     const bool nueva = nueva_->isChecked();
-    QWidget* next = nueva ? openSgc03_2(context_, setup_, true, teams_->value()) : openSgc03_3(context_, setup_);
+    QWidget* next = nueva ? openSgc03_2(context_, setup_, true, teams_->value(), explanations_->isChecked())
+                          : openSgc03_3(context_, setup_);
     // A simulation that cannot be continued has said why; the title window stays.
     if (next) closeFromCode();
 }

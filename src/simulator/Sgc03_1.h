@@ -12,6 +12,8 @@ namespace vendora::ui {
 class Spinner;
 }
 
+class QCheckBox;
+
 namespace vendora::simulator {
 
 class Sgc03_1 : public ui::TitleWindow {
@@ -29,6 +31,8 @@ private:
     ui::Spinner* teams_ = nullptr;
     QLabel* teamCount_ = nullptr;
     QLabel* teamHint_ = nullptr;
+    // A class's game may be played without the quarters' explanations (the teacher's choice).
+    QCheckBox* explanations_ = nullptr;
 };
 
 }  // namespace vendora::simulator

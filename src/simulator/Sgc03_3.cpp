@@ -5,6 +5,7 @@
 #include "simulator/Aula.h"
 #include "simulator/Decisiones.h"
 #include "simulator/FilasResultado.h"
+#include "simulator/Explanation.h"
 #include "simulator/Informe.h"
 #include "ui/Colours.h"
 #include "ui/DesignSizes.h"
@@ -140,9 +141,21 @@ void Sgc03_3::build() {
     connect(teamButton_, &QPushButton::clicked, this,
             [this] { showTeam(viewingTeam_ % state_.equipos + 1); });
 
+    // Right of "Salir", where the row of buttons left room; a class whose teacher switched the
+    // explanations off has none.
+    QPushButton* explain =
+        ui::addExplanationButton(*this, this, QRectF(8520, 6180, 900, 420), ui::kPlainFont, explanation_,
+                                 QStringLiteral("Explicación del trimestre"), [this] { return explanation(); });
+    explain->setAutoDefault(true);
+    explain->setVisible(state_.explicaciones);
+
     buildPrintPanel();
     buildEfficiencyPanel();
     layoutArea();
+}
+
+core::Explanation Sgc03_3::explanation() const {
+    return explicarTrimestre(state_, viewingTeam_, state_.t, context_.separators);
 }
 
 QWidget* Sgc03_3::buildDecisions(double top) {
@@ -320,6 +333,7 @@ void Sgc03_3::showTeam(int team) {
     viewingTeam_ = team;
     teamButton_->setText(QStringLiteral("&Equipo %1").arg(team));
     fill();
+    explanation_.refresh(explanation());
 }
 
 void Sgc03_3::fill() {
@@ -380,7 +394,7 @@ void Sgc03_3::conformeInforme() {
     const int row = periods_->currentRow();
     if (row < 0) return;
     hidePrintPanel();
-    const std::string report = informeTexto(state_, row + 1, context_.separators);
+    const std::string report = informeConExplicacion(state_, row + 1, context_.separators);
     shell::showImpres(context_, QString::fromStdString(report), 10.0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "simulator/FilasResultado.h"
 #include "simulator/SimulatorScreen.h"
+#include "ui/ExplanationWindow.h"
 
 #include <array>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     void conformeEficacia();
     // In a class: the firm of `team` shown in the first column.
     void showTeam(int team);
+    // The quarter on screen in words, for the firm whose team is viewing (firm 1 in an ordinary
+    // game); empty when the teacher switched the explanations off.
+    core::Explanation explanation() const;
+    ui::ExplanationWindow& explanationWindow() { return explanation_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +98,7 @@ private:
     std::array<QLineEdit*, 3> efficiency_{};
     std::array<QLabel*, 3> winner_{};
     QPushButton* efficiencyOk_ = nullptr;
+    ui::ExplanationWindow explanation_{this};
 };
 
 }  // namespace vendora::simulator

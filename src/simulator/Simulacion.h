@@ -85,6 +85,9 @@ struct EstadoSimulacion {
     // the others by the system. 1 is the ordinary game of one student against Alfa and Omega.
     int equipos = 1;
     bool jugadaPorEquipo(int f) const { return f <= equipos; }
+    // In a class's game the teacher may switch off the explanation of each quarter for the whole
+    // game; an ordinary game always has it.
+    bool explicaciones = true;
     std::array<double, kLastPeriod + 1> IA{};  // real market activity index
     std::array<double, kLastPeriod + 1> IE{};  // estimated index
 

@@ -65,10 +65,11 @@ QWidget* openSgc03_1(ui::AppContext& context, SetupPtr setup) {
                       [&] { return new Sgc03_1(context, setup, context.owner); });
 }
 
-QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion, int equipos) {
+QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion, int equipos,
+                     bool explicaciones) {
     AlmacenFichero store(setup->stateFile);
-    const AperturaTrimestre opening =
-        abrirTrimestre(nuevaSimulacion ? nullptr : &store, setup->newUniform(), equipos);
+    AperturaTrimestre opening = abrirTrimestre(nuevaSimulacion ? nullptr : &store, setup->newUniform(), equipos);
+    if (nuevaSimulacion && equipos > 1) opening.state.explicaciones = explicaciones;
     if (opening.ilegible)
         return backToTitle(context, setup,
                            continuationProblem(setup->stateFile, core::describeProblem(setup->stateFile, *opening.ilegible)));

@@ -31,7 +31,9 @@ QWidget* openSgc03_1(ui::AppContext& context, SetupPtr setup);
 // The decision window for a new simulation or the next quarter of the stored one. When the stored
 // state cannot be read it says so and opens the title window instead (null then).
 // A new simulation is played by `equipos` teams ("Modo aula": firms 1 to `equipos`).
-QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion, int equipos = 1);
+// In a class the teacher may play the whole game without the quarters' explanations.
+QWidget* openSgc03_2(ui::AppContext& context, SetupPtr setup, bool nuevaSimulacion, int equipos = 1,
+                     bool explicaciones = true);
 // The results window: computes the last stored quarter and writes it back. When the stored state
 // cannot be read it says so and opens the title window instead (null then).
 QWidget* openSgc03_3(ui::AppContext& context, SetupPtr setup);

@@ -421,5 +421,25 @@ TEST_F(BreakEvenTour, ShowsTheWorkedCaseTheSensitivityPanelAndTheMarginPanel) {
     ui::Twips::setScale(scale);
 }
 
+TEST_F(BreakEvenWindow, ExplanationOfTheResultAndOfTheLastSensitivityMove) {
+    enter(QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("1000"));
+    click(QStringLiteral("Explicacion"));
+    ui::ExplanationWindow& explanation = window->explanationWindow();
+    ASSERT_TRUE(explanation.isOpen());
+    EXPECT_TRUE(explanation.text().startsWith(QStringLiteral("Punto muerto: 250 unidades, 2,500 € de ventas.")))
+        << explanation.text().toStdString();
+
+    // The expected sales of "Margen y GAO", then a spinner's move, show without another click.
+    click(QStringLiteral("Command7"));
+    find<QLineEdit>(QStringLiteral("Text2(0)"))->setText(QStringLiteral("400"));
+    EXPECT_TRUE(explanation.text().contains(QStringLiteral("si las ventas bajan un 10 %, el beneficio baja un 26.7 %")))
+        << explanation.text().toStdString();
+    click(QStringLiteral("Command9"));
+    click(QStringLiteral("Command2"));
+    spinner(0)->setValue(10);
+    EXPECT_TRUE(explanation.text().contains(QStringLiteral("y el punto muerto, de 250 a 200 unidades")))
+        << explanation.text().toStdString();
+}
+
 }  // namespace
 }  // namespace vendora::breakeven

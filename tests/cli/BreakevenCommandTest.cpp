@@ -213,5 +213,31 @@ TEST(BreakEvenCommand, ImpossibleFiguresAreUsageErrors) {
     EXPECT_EQ(refused.status, kRefused);
 }
 
+
+// The text after "Explicación:", one paragraph a line.
+std::vector<std::string> explanationLines(const std::string& out) {
+    const auto at = out.find("Explicación:\n");
+    std::vector<std::string> lines;
+    if (at == std::string::npos) return lines;
+    std::istringstream in(out.substr(at + std::string("Explicación:\n").size()));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(BreakEvenCommand, ExplainGivesThePointTheLeverageAndTheLastChange) {
+    const CommandRun text = breakeven({"10", "6", "1000", "--dp", "10", "--expected", "400", "--explain"}, false);
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    const std::vector<std::string> lines = explanationLines(text.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("Punto muerto: 200 unidades, 2.200 € de ventas.")) << lines[0];
+    // 400 units at a margin of 5: profit 1,000, leverage 2,000 / 1,000.
+    EXPECT_NE(lines[1].find("si las ventas bajan un 10 %, el beneficio baja un 20,0 %"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("y el punto muerto, de 250 a 200 unidades"), std::string::npos) << lines[2];
+
+    const CommandRun json = breakeven({"10", "6", "1000", "--dp", "10", "--expected", "400", "--explain"}, true);
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["explanation"], nlohmann::json(lines));
+}
+
 }  // namespace
 }  // namespace vendora::cli

@@ -122,5 +122,40 @@ TEST_F(DemandCommand, BadFilesAndCallsExitWithTwo) {
     EXPECT_EQ(demand({linear, "--model", "5", "--potential", "p"}).status, kUsage);
 }
 
+
+// The text after "Explicación:", one paragraph a line.
+std::vector<std::string> explanationLines(const std::string& out) {
+    const auto at = out.find("Explicación:\n");
+    std::vector<std::string> lines;
+    if (at == std::string::npos) return lines;
+    std::istringstream in(out.substr(at + std::string("Explicación:\n").size()));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(DemandCommand, ExplainTheFitAndTheRefusal) {
+    const std::string linear = file("lineal.dda", kLinear);
+    const CommandRun text = demand({linear, "--model", "0", "--explain"});
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    const std::vector<std::string> lines = explanationLines(text.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[2].find("Q = a + bX con a = 12,1 y b = -1,9"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("Elasticidad-precio en el precio medio observado (X = 3,0)"), std::string::npos) << lines[3];
+    EXPECT_EQ(nlohmann::json::parse(demand({linear, "--model", "0", "--explain"}, true).out)["explanation"],
+              nlohmann::json(lines));
+
+    // A refused model says why, after its message.
+    const std::string zero = file("cero.dda", " 0 \r\n 3 \r\n0             7\r\n1             10\r\n2             8\r\n");
+    const CommandRun refused = demand({zero, "--model", "2", "--explain"}, true);
+    EXPECT_EQ(refused.status, kRefused);
+    const nlohmann::json result = nlohmann::json::parse(refused.out);
+    EXPECT_EQ(result["model"], 2);
+    EXPECT_TRUE(result["explanation"][0].get<std::string>().starts_with("El modelo «Logarítmica» no se puede ajustar"));
+
+    const CommandRun compared = demand({linear, "--compare", "--explain"}, true);
+    ASSERT_EQ(compared.status, kComputed) << compared.err;
+    EXPECT_TRUE(nlohmann::json::parse(compared.out)["explanation"][0].get<std::string>().starts_with("De los "));
+}
+
 }  // namespace
 }  // namespace vendora::cli

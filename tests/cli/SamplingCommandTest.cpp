@@ -157,5 +157,36 @@ TEST(SamplingCommand, TableEchoesProportionsAsGiven) {
     }
 }
 
+// The text after "Explicación:", one paragraph a line.
+std::vector<std::string> explanationLines(const std::string& out) {
+    const auto at = out.find("Explicación:\n");
+    std::vector<std::string> lines;
+    if (at == std::string::npos) return lines;
+    std::istringstream in(out.substr(at + std::string("Explicación:\n").size()));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SamplingCommand, ExplainSpeaksOfTheFrameAsked) {
+    const CommandRun infinite =
+        sampling({"--confidence", "95.5", "--p", "0.5", "--error", "5", "--explain"}, false);
+    ASSERT_EQ(infinite.status, kComputed) << infinite.err;
+    const std::vector<std::string> lines = explanationLines(infinite.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("≈ 400 personas"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("unas 4 × 400 = 1.600 personas"), std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("¿Por qué p = 0,5 es la elección prudente?")) << lines[2];
+
+    const CommandRun finite = sampling(
+        {"--confidence", "95.5", "--p", "0.5", "--error", "5", "--population", "1000", "--explain"});
+    ASSERT_EQ(finite.status, kComputed) << finite.err;
+    const nlohmann::json result = nlohmann::json::parse(finite.out);
+    ASSERT_EQ(result["explanation"].size(), 3u);
+    EXPECT_TRUE(result["explanation"][0].get<std::string>().starts_with("Población finita de 1.000 personas"));
+    EXPECT_EQ(result["n"], 286);
+
+    EXPECT_EQ(sampling({"--table", "--explain"}).status, kUsage);
+}
+
 }  // namespace
 }  // namespace vendora::cli

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace vendora::cli {
 namespace {
@@ -126,6 +127,33 @@ TEST(SegmentCommand, RefusesBadTicksAndBadSamplesWithStatusTwo) {
         EXPECT_EQ(run.out, "") << c.error;
     }
     fs::remove_all(dir);
+}
+
+
+// The text after "Explicación:", one paragraph a line.
+std::vector<std::string> explanationLines(const std::string& out) {
+    const auto at = out.find("Explicación:\n");
+    std::vector<std::string> lines;
+    if (at == std::string::npos) return lines;
+    std::istringstream in(out.substr(at + std::string("Explicación:\n").size()));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SegmentCommand, ExplainAddsTheExplanationAfterTheResult) {
+    const CommandRun text = segment({"--tick", "3:2", "--explain"}, false);
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    const std::vector<std::string> lines = explanationLines(text.out);
+    ASSERT_EQ(lines.size(), 11u);  // size, the test's reading, eight variables, the summary
+    EXPECT_TRUE(lines[0].starts_with("El segmento de las categorías marcadas tiene ")) << lines[0];
+    EXPECT_TRUE(lines[4].starts_with("Sexo: el segmento se definió con esta variable")) << lines[4];
+    EXPECT_LT(text.out.find("Segmento frente al resto de la muestra"), text.out.find("Explicación:"));
+
+    const CommandRun json = segment({"--tick", "3:2", "--explain"});
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    const nlohmann::json result = nlohmann::json::parse(json.out);
+    EXPECT_EQ(result["explanation"], nlohmann::json(lines));
+    EXPECT_FALSE(nlohmann::json::parse(segment({"--tick", "3:2"}).out).contains("explanation"));
 }
 
 }  // namespace

@@ -221,5 +221,39 @@ TEST(SimulateCommand, ClassScriptGivesAlfaAndOmegaToTheirTeams) {
     EXPECT_EQ(nlohmann::json::parse(refused.out)["refusal"], "Alfa: ¡Precio del ordenador A excesivamente bajo!");
 }
 
+
+TEST(SimulateCommand, ExplainDebriefsEachQuarter) {
+    const std::string script = writeScript("explain.txt", std::string("k0 1\n") + kQuarter + kNextQuarter);
+    const CommandRun json = simulate({script, "--seed", "1", "--explain"});
+    ASSERT_EQ(json.status, kComputed) << json.err;
+    const nlohmann::json result = nlohmann::json::parse(json.out);
+    ASSERT_EQ(result["quarters"].size(), 2u);
+    for (const nlohmann::json& quarter : result["quarters"]) {
+        ASSERT_FALSE(quarter["explanation"].empty());
+        EXPECT_NE(quarter["explanation"][0].get<std::string>().find("Mi empresa tuvo una participación"),
+                  std::string::npos);
+    }
+    const CommandRun text = simulate({script, "--seed", "1", "--explain"}, false);
+    ASSERT_EQ(text.status, kComputed) << text.err;
+    // One "Explicación:" after each quarter's line.
+    const auto first = text.out.find("Explicación:\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.out.find("TRIMESTRE: 2", first), std::string::npos);
+    EXPECT_NE(text.out.find("Explicación:\n", text.out.find("TRIMESTRE: 2")), std::string::npos);
+
+    // A class: each team's firm; the teacher may switch them off for the whole game.
+    const std::string quarter =
+        "100 100 250 250 1200 900 1 0 30000 0 | 400 100 1250 950 2 0 54000 1\n";
+    const nlohmann::json teams =
+        nlohmann::json::parse(simulate({writeScript("teams.txt", quarter), "--seed", "1", "--explain"}).out);
+    std::string debrief;
+    for (const auto& paragraph : teams["quarters"][0]["explanation"]) debrief += paragraph.get<std::string>();
+    EXPECT_NE(debrief.find("Mi empresa tuvo"), std::string::npos);
+    EXPECT_NE(debrief.find("Alfa tuvo"), std::string::npos);
+    const nlohmann::json off = nlohmann::json::parse(
+        simulate({writeScript("off.txt", "explicaciones no\n" + quarter), "--seed", "1", "--explain"}).out);
+    EXPECT_TRUE(off["quarters"][0]["explanation"].empty());
+}
+
 }  // namespace
 }  // namespace vendora::cli

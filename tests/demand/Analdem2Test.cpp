@@ -560,5 +560,27 @@ TEST_F(AnaldemTitle, AKeyGoesOnToTheWorkWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(DemandWindow, ExplanationOfTheLastEstimationFollowsTheModelChosen) {
+    click(QStringLiteral("Explicacion"));
+    ui::ExplanationWindow& explanation = window->explanationWindow();
+    ASSERT_TRUE(explanation.isOpen());
+    EXPECT_EQ(explanation.text(), QStringLiteral("Todavía no hay ningún resultado que explicar."));
+
+    fill({"1", "2", "3", "4", "5"}, {"10", "8", "7", "5", "2"});
+    model(kLineal);
+    const QString linear = explanation.text();
+    EXPECT_TRUE(linear.contains(QStringLiteral("el que mejor se ajusta es «"))) << linear.toStdString();
+    EXPECT_TRUE(linear.contains(QStringLiteral("Q = a + bX con a = 12.1 y b = -1.9"))) << linear.toStdString();
+    for (const std::string& paragraph : window->explanation())
+        EXPECT_TRUE(explanation.text().contains(QString::fromStdString(paragraph))) << paragraph;
+
+    // A refused model is explained too, and the window follows it without a click.
+    fill({"0", "2", "3", "4", "5"}, {"10", "8", "7", "5", "2"});
+    services.messages.clear();
+    model(kLogaritmica);
+    EXPECT_TRUE(explanation.text().startsWith(QStringLiteral("El modelo «Logarítmica» no se puede ajustar")))
+        << explanation.text().toStdString();
+}
+
 }  // namespace
 }  // namespace vendora::demand

@@ -181,5 +181,21 @@ TEST_F(TmuestraWindow, HelpOpensAsOneOfTheModalWindowsWindows) {
     EXPECT_EQ(text("Text5(0)"), "9,49");
 }
 
+TEST_F(TmuestraWindow, ExplanationFollowsTheBars) {
+    auto* tmuestra = qobject_cast<Tmuestra*>(window_.data());
+    ASSERT_NE(tmuestra, nullptr);
+    auto* button = window_->findChild<QPushButton*>(QStringLiteral("Explicacion"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("E&xplicación"));
+    button->click();
+    ui::ExplanationWindow& explanation = tmuestra->explanationWindow();
+    ASSERT_TRUE(explanation.isOpen());
+    EXPECT_TRUE(explanation.text().contains(QStringLiteral("un error del 10,00 % (e = 0,1000) pide n = 2² · 0,5 · 0,5 / "
+                                                           "0,1000² ≈ 100 personas")))
+        << explanation.text().toStdString();
+    bar("HScroll1(1)")->setValue(400);
+    EXPECT_TRUE(explanation.text().contains(QStringLiteral("un error del 5,00 %"))) << explanation.text().toStdString();
+}
+
 }  // namespace
 }  // namespace vendora::sampling

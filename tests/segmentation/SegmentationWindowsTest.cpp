@@ -366,5 +366,22 @@ TEST_F(SegmentationWindows, TestsOfTheSegmentAgainstTheRestAndTheFiguresOut) {
     fs::remove(csv);
 }
 
+TEST_F(SegmentationWindows, ExplanationOfTheSegmentOnScreen) {
+    work = openWork();
+    ASSERT_NE(work, nullptr);
+    auto* button = work->findChild<QPushButton*>(QStringLiteral("Explicacion"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ui::ExplanationWindow& explanation = work->explanationWindow();
+    ASSERT_TRUE(explanation.isOpen());
+    EXPECT_EQ(explanation.text(), QStringLiteral("Todavía no hay ningún resultado que explicar."));
+    click(2, 2);  // Mujer
+    const int women = countPeople([](const std::string& line) { return line[2] == '2'; });
+    const QString size = QString::fromStdString(segmentSizeText(women, core::NumberSeparators::spanish()));
+    EXPECT_TRUE(explanation.text().contains(QStringLiteral("tiene %1 personas").arg(size)))
+        << explanation.text().toStdString();
+    EXPECT_TRUE(explanation.text().contains(QStringLiteral("Sexo: el segmento se definió con esta variable")));
+}
+
 }  // namespace
 }  // namespace vendora::segmentation

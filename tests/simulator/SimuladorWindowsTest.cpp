@@ -1,6 +1,7 @@
 #include "cli/CommandRun.h"
 #include "shell/Impres.h"
 #include "simulator/Aula.h"
+#include "simulator/Explanation.h"
 #include "simulator/FicheroEstado.h"
 #include "simulator/Informe.h"
 #include "simulator/Sgc03_2.h"
@@ -11,6 +12,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -265,7 +267,8 @@ TEST_F(SimulatorWindows, ReportsOfEarlierQuartersAndContinuing) {
     click("SGC03_3", "Command2");  // "&Conforme"
     auto* impres = qobject_cast<shell::Impres*>(window("Impres"));
     ASSERT_NE(impres, nullptr);
-    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 2, core::NumberSeparators::spanish()));
+    EXPECT_EQ(impres->report().toStdString(),
+              informeConExplicacion(results->state(), 2, core::NumberSeparators::spanish()));
     EXPECT_EQ(control<QLabel>("SGC03_3", "Label1")->text(), QStringLiteral(" AÑO: 2 - TRIMESTRE: 1"));
 
     // Leaving through the efficiency panel, then continuing: the stored quarter again, unchanged.
@@ -411,11 +414,13 @@ TEST_F(SimulatorWindows, EnterPressesTheDefaultButtonsAndTheTeacherTakesTheLeagu
     QTest::keyClick(periods, Qt::Key_Return);
     auto* impres = qobject_cast<shell::Impres*>(window("Impres"));
     ASSERT_NE(impres, nullptr);
-    EXPECT_EQ(impres->report().toStdString(), informeTexto(results->state(), 1, core::NumberSeparators::spanish()));
+    EXPECT_EQ(impres->report().toStdString(),
+              informeConExplicacion(results->state(), 1, core::NumberSeparators::spanish()));
     EXPECT_FALSE(control<QWidget>("SGC03_3", "Frame4")->isVisibleTo(results));
-    // The 70 lines print on one A4 page, closing rule included.
+    // The 70 lines of figures fill the first A4 page, closing rule included; the explanation
+    // follows on the second.
     impres->sendToPrinter();
-    EXPECT_EQ(services.printed.size(), 1u);
+    EXPECT_EQ(services.printed.size(), 2u);
 
     results->imprimir();
     click("SGC03_3", "Command6");  // "Clasificación" of the last period
@@ -445,6 +450,45 @@ TEST_F(SimulatorWindows, EveryTourShotOpensItsWindow) {
         settle();
     }
     ui::Twips::setScale(scale);
+}
+
+TEST_F(SimulatorWindows, ExplanationOfTheQuarterInTheResultsWindow) {
+    Sgc03_3* results = playQuarters(2);
+    ASSERT_NE(results, nullptr);
+    auto* button = control<QPushButton>("SGC03_3", "Explicacion");
+    ASSERT_TRUE(button->isVisibleTo(results));
+    button->click();
+    ui::ExplanationWindow& explanation = results->explanationWindow();
+    ASSERT_TRUE(explanation.isOpen());
+    for (const std::string& paragraph :
+         explicarTrimestre(results->state(), kMiEmpresa, 2, core::NumberSeparators::spanish()))
+        EXPECT_TRUE(explanation.text().contains(QString::fromStdString(paragraph))) << paragraph;
+    EXPECT_TRUE(explanation.text().startsWith(QStringLiteral("Año 1, trimestre 2. Mi empresa tuvo una participación")));
+}
+
+TEST_F(SimulatorWindows, TheTeacherPlaysAClassGameWithoutExplanations) {
+    openSgc03_1(context, setup);
+    auto* explanations = control<QCheckBox>("SGC03_1", "Check1");
+    EXPECT_FALSE(explanations->isEnabled());  // a stored game keeps its choice
+    control<QRadioButton>("SGC03_1", "Option1(0)")->click();
+    EXPECT_FALSE(explanations->isEnabled());  // one student: always explained
+    control<QSpinBox>("SGC03_1", "UpDown1")->setValue(2);
+    ASSERT_TRUE(explanations->isEnabled());
+    explanations->setChecked(false);
+    click("SGC03_1", "Command1(0)");
+    for (int team = 1; team <= 2; ++team) {
+        typeQuarter({"215", "250", "1120", "880", 1, 0, "33000", false});
+        click("SGC03_2", "Command1(0)");
+    }
+    auto* results = qobject_cast<Sgc03_3*>(window("SGC03_3"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->state().explicaciones);
+    EXPECT_FALSE(control<QPushButton>("SGC03_3", "Explicacion")->isVisibleTo(results));
+    EXPECT_TRUE(results->explanation().empty());
+    // The stored game keeps the choice.
+    const core::ReadResult<EstadoSimulacion> stored = loadState(setup->stateFile);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->explicaciones);
 }
 
 }  // namespace
