@@ -1,5 +1,7 @@
 #include "breakeven/CaseGenerator.h"
 
+#include "breakeven/Explanation.h"
+
 #include "core/NumberText.h"
 
 namespace vendora::breakeven {
@@ -58,9 +60,9 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const BreakEvenCase&, const OperatingFigures&) {
-    // The break-even explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const BreakEvenCase& c, const OperatingFigures& figures) {
+    return explicarPuntoMuerto(c.input, CalcularPuntoMuerto(c.input), &figures, std::nullopt,
+                               core::NumberSeparators::spanish());
 }
 
 }  // namespace vendora::breakeven

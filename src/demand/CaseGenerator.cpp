@@ -1,5 +1,7 @@
 #include "demand/CaseGenerator.h"
 
+#include "demand/Explanation.h"
+
 #include "core/NumberText.h"
 #include "demand/DemandFile.h"
 
@@ -128,9 +130,10 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const DemandCase&, const ComparacionModelos&) {
-    // The demand explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const DemandCase& c, const ComparacionModelos& comparison) {
+    const ResultadoEstimacion* best =
+        comparison.mejor < 0 ? nullptr : &comparison.modelos[std::size_t(comparison.mejor)].resultado;
+    return explicarDemanda(comparison, best, c.instrument, c.name, core::NumberSeparators::spanish());
 }
 
 }  // namespace vendora::demand

@@ -1,5 +1,7 @@
 #include "sampling/CaseGenerator.h"
 
+#include "sampling/Explanation.h"
+
 #include "core/NumberText.h"
 
 namespace vendora::sampling {
@@ -62,9 +64,9 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const SamplingCase&, const Figures&) {
-    // The sample-size explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const SamplingCase& c, const Figures&) {
+    return explicarTamano(settledFigures(c).state, core::NumberSeparators::spanish(),
+                          c.population ? Marco::Finita : Marco::Infinita);
 }
 
 }  // namespace vendora::sampling
