@@ -32,4 +32,8 @@ std::string graphLabel(double value, const core::NumberSeparators& separators);
 core::GraphScene breakEvenGraph(double width, double height, const BreakEvenResult* result,
                                 const core::NumberSeparators& separators);
 
+// The graph in words, for a reader that cannot see it: what it plots, its axes and ranges, and
+// the four lines as the figures at their ends (and the break-even point where profit crosses 0).
+std::string breakEvenGraphDescription(const BreakEvenResult* result, const core::NumberSeparators& separators);
+
 }  // namespace vendora::breakeven
