@@ -98,4 +98,24 @@ core::GraphScene withAxisTitles(core::GraphScene scene) {
     return scene;
 }
 
+std::string breakEvenGraphDescription(const BreakEvenResult* result, const core::NumberSeparators& separators) {
+    if (!result || !result->accepted()) return "Gráfica del punto muerto, vacía: pulse CALCULAR.";
+    const BreakEvenResult& r = *result;
+    const auto n = [&separators](double value) { return core::formatNumber(value, "#,###,##0", separators); };
+    const FilaPuntoMuerto& first = r.rows[0];
+    const FilaPuntoMuerto& last = r.rows[8];
+    std::string text = "Gráfica del punto muerto. Eje horizontal: cantidad, de " + n(r.qMin) + " a " + n(r.qMax) +
+                       " unidades. Eje vertical: ingresos y costes, de " + n(r.yMin) + " a " + n(r.yMax) + ". ";
+    const auto line = [&](const char* name, const char* colour, double from, double to) {
+        text += std::string(name) + " (línea " + colour + "): de " + n(from) + " a " + n(to) + ". ";
+    };
+    line("Ingresos", "azul", first.revenue, last.revenue);
+    line("Costes totales", "roja", first.totalCosts, last.totalCosts);
+    line("Costes fijos", "amarilla", first.totalCosts, first.totalCosts);
+    line("Beneficios", "verde", first.profit, last.profit);
+    text += "Los ingresos igualan a los costes totales y el beneficio es 0 en el punto muerto: " + n(r.breakEven) +
+            " unidades.";
+    return text;
+}
+
 }  // namespace vendora::breakeven

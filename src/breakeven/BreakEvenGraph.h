@@ -44,4 +44,8 @@ inline constexpr AxisTitle kAxisTitles[] = {{30, 0, 1695, 225, "INGRESOS/ COSTES
 // The scene with its axis titles drawn in, for a picture of the graph.
 core::GraphScene withAxisTitles(core::GraphScene scene);
 
+// The graph in words, for a reader that cannot see it: what it plots, its axes and ranges, and
+// the four lines as the figures at their ends (and the break-even point where profit crosses 0).
+std::string breakEvenGraphDescription(const BreakEvenResult* result, const core::NumberSeparators& separators);
+
 }  // namespace vendora::breakeven

@@ -6,6 +6,7 @@
 #include "breakeven/PercentBar.h"
 #include "core/NumberText.h"
 #include "shell/ModuleHelp.h"
+#include "ui/Accessible.h"
 #include "ui/Colours.h"
 #include "ui/DesignSizes.h"
 #include "ui/Grid.h"
@@ -134,7 +135,7 @@ void PuntoMuerto::buildResult() {
                                   {90, 2790, 2295, 1755}, kPlainFont);
     breakEvenLabel_ =
         add<QLabel>(result, QStringLiteral("Label2"), -1, {}, {330, 330, 1665, 405}, ui::kLargeFigureFont);
-    breakEvenLabel_->setAccessibleName(QStringLiteral("Punto muerto"));
+    ui::markResult(breakEvenLabel_, QStringLiteral("Punto muerto"), QStringLiteral("unidades"));
     breakEvenLabel_->setAlignment(Qt::AlignCenter);
     breakEvenLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(breakEvenLabel_, ui::kLightRed, ui::kYellow);
@@ -241,7 +242,7 @@ void PuntoMuerto::buildSensitivityPanel() {
         for (PercentBar* bar : {decreaseBars_[i], increaseBars_[i]}) setControlFont(bar, kPlainFont);
 
         auto* value = add<QLabel>(frame, QStringLiteral("Label11"), int(i), {}, {1230, 720, 885, 255}, kBoldFont);
-        value->setAccessibleName(QStringLiteral("Simulado"));
+        ui::markResult(value, QStringLiteral("Simulado, ") + frameCaptions[i].trimmed().toLower());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(value, Qt::black, ui::kLightYellow);
@@ -330,9 +331,9 @@ void PuntoMuerto::buildOperatingPanel() {
         ui::setColours(line, Qt::black, ui::kLightYellow);
         operatingLines_[i] = line;
     }
-    operatingLines_[0]->setAccessibleName(QStringLiteral("Margen de seguridad"));
-    operatingLines_[1]->setAccessibleName(QStringLiteral("Grado de apalancamiento operativo"));
-    operatingLines_[2]->setAccessibleName(QStringLiteral("Unidades para el beneficio deseado"));
+    ui::markResult(operatingLines_[0], QStringLiteral("Margen de seguridad"));
+    ui::markResult(operatingLines_[1], QStringLiteral("Grado de apalancamiento operativo"));
+    ui::markResult(operatingLines_[2], QStringLiteral("Unidades para el beneficio deseado"));
     operatingPanel_->hide();
 }
 
@@ -424,6 +425,8 @@ void PuntoMuerto::drawGraph(const BreakEvenResult* result) {
     graph_->draw([shown, separators = context_.separators](QSizeF area) {
         return breakEvenGraph(area.width(), area.height(), shown ? &*shown : nullptr, separators);
     });
+    ui::setTextAlternative(graph_, QStringLiteral("Gráfica del punto muerto"),
+                           QString::fromStdString(breakEvenGraphDescription(result, context_.separators)));
 }
 
 void PuntoMuerto::calcular() {

@@ -1,6 +1,7 @@
 // TABULA's tabulation page: the two lists of variables, the result table and its report.
 #include "crosstab/Tabula.h"
 #include "shell/Impres.h"
+#include "ui/Accessible.h"
 #include "ui/Colours.h"
 #include "ui/Grid.h"
 #include "ui/Look.h"
@@ -47,8 +48,8 @@ void Tabula::buildTablePage(QWidget* page) {
 
     rowHeader_ = add<QLabel>(page, QStringLiteral("Label13"), -1, QString(), QRectF(240, 120, 8880, 255), ui::kBoldFont);
     colHeader_ = add<QLabel>(page, QStringLiteral("Label14"), -1, QString(), QRectF(240, 390, 8880, 255), ui::kBoldFont);
-    ui::nameControl(rowHeader_, QStringLiteral("Label13"), -1, QStringLiteral("Variable fila"));
-    ui::nameControl(colHeader_, QStringLiteral("Label14"), -1, QStringLiteral("Variable columna"));
+    ui::markResult(rowHeader_, QStringLiteral("Variable fila"));
+    ui::markResult(colHeader_, QStringLiteral("Variable columna"));
 
     resultGrid_ = new ui::Grid(ui::Grid::Mode::Editable, page);
     ui::nameControl(resultGrid_, QStringLiteral("Grid2"), -1, QStringLiteral("Tabla de resultados"));
@@ -92,15 +93,17 @@ void Tabula::buildTablePage(QWidget* page) {
     testLine_ = add<QLabel>(page, QStringLiteral("Label15"), -1, QString(), QRectF(240, 5085, 8880, 195),
                             ui::kBoldFont);
     testLine_->setAlignment(Qt::AlignCenter);
+    ui::markResult(testLine_, QStringLiteral("Prueba de independencia"));
     // The notes on the test (cells left out, small expected counts) beside the database frame.
     testNotes_ = add<QLabel>(this, QStringLiteral("Label16"), -1, QString(), QRectF(4530, 5865, 1980, 855),
                              ui::FontSpec{QStringLiteral("MS Sans Serif"), 7, false});
     testNotes_->setWordWrap(true);
+    ui::markResult(testNotes_, QStringLiteral("Advertencia de la prueba"));
     testNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setColours(testNotes_, ui::kRed);
 
     resetTablePage();
-    tabular_->setText(QStringLiteral("&T A B U L A R"));
+    ui::setCaptionAndName(tabular_, QStringLiteral("&T A B U L A R"), QStringLiteral("Tabular"));
 }
 
 void Tabula::showChoosing() {
@@ -108,7 +111,7 @@ void Tabula::showChoosing() {
     for (QWidget* hidden : std::initializer_list<QWidget*>{resultGrid_, print_, swap_, rowHeader_, colHeader_,
                                                           percentages_, copyButton_, csvButton_, testLine_, testNotes_})
         hidden->hide();
-    tabular_->setText(kTabular);
+    ui::setCaptionAndName(tabular_, kTabular, QStringLiteral("Tabular"));
     tableShown_ = false;
 }
 
@@ -159,7 +162,7 @@ void Tabula::runTabulation() {
     for (QWidget* shown : std::initializer_list<QWidget*>{rowHeader_, colHeader_, resultGrid_, print_, swap_,
                                                          percentages_, copyButton_, csvButton_, testLine_})
         shown->show();
-    tabular_->setText(QStringLiteral("Nueva tabulación"));
+    ui::setCaptionAndName(tabular_, QStringLiteral("Nueva tabulación"));
     tableShown_ = true;
     QApplication::restoreOverrideCursor();
 }

@@ -321,6 +321,7 @@ void Analdem2::buildEstimationFrame() {
         // As wide as its caption, so that the exponents follow it.
         const double width = ui::Twips::fromPixels(option->sizeHint().width());
         place(option, 120, top, width, 255);
+        option->setAccessibleName(QString::fromUtf8(info.spoken));
         group->addButton(option);
         models_[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { modelClicked(i); });

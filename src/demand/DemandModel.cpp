@@ -39,14 +39,26 @@ constexpr const char* kDesbordamiento =
     "Los resultados de la estimación son demasiado grandes para representarlos.  Estimación cancelada";
 
 const ModelInfo kModels[kModelCount] = {
-    {"Lineal: Q = a + bX", {}, "FUNCIÓN LINEAL", false},
-    {"Cuadrática: Q = a + bX + cX^", {"2"}, "FUNCIÓN CUADRÁTICA", false},
-    {"Logarítmica: Q = a + bLnX", {}, "FUNCIÓN LOGARÍTMICA", false},
-    {"De potencia: Q = aX^", {"b"}, "FUNCIÓN GEOMÉTRICA (de potencia)", false},
-    {"Exponencial: Q = ae^", {"bX"}, "FUNCIÓN EXPONENCIAL", false},
-    {"Exponencial modificada: Q = a(1 - e^", {"-bX", ")"}, "FUNCIÓN EXPONENCIAL MODIFICADA", true},
-    {"Logística: Q = P/(1 + e^", {"-(a + bX)", ")"}, "FUNCIÓN LOGÍSTICA", true},
-    {"De Gompertz: Q = P^", {"a^", "b^", "X"}, "FUNCIÓN DE GOMPERTZ", true},
+    {"Lineal: Q = a + bX", {}, "FUNCIÓN LINEAL", false, "Lineal: Q = a + bX"},
+    {"Cuadrática: Q = a + bX + cX^", {"2"}, "FUNCIÓN CUADRÁTICA", false, "Cuadrática: Q = a + bX + cX²"},
+    {"Logarítmica: Q = a + bLnX", {}, "FUNCIÓN LOGARÍTMICA", false, "Logarítmica: Q = a + b por logaritmo de X"},
+    {"De potencia: Q = aX^", {"b"}, "FUNCIÓN GEOMÉTRICA (de potencia)", false, "De potencia: Q = a por X elevado a b"},
+    {"Exponencial: Q = ae^", {"bX"}, "FUNCIÓN EXPONENCIAL", false, "Exponencial: Q = a por e elevado a bX"},
+    {"Exponencial modificada: Q = a(1 - e^",
+     {"-bX", ")"},
+     "FUNCIÓN EXPONENCIAL MODIFICADA",
+     true,
+     "Exponencial modificada: Q = a por (1 menos e elevado a menos bX)"},
+    {"Logística: Q = P/(1 + e^",
+     {"-(a + bX)", ")"},
+     "FUNCIÓN LOGÍSTICA",
+     true,
+     "Logística: Q = P entre (1 más e elevado a menos (a + bX))"},
+    {"De Gompertz: Q = P^",
+     {"a^", "b^", "X"},
+     "FUNCIÓN DE GOMPERTZ",
+     true,
+     "De Gompertz: Q = P elevado a (a elevado a (b elevado a X))"},
 };
 
 bool allEqual(const std::vector<double>& values) {

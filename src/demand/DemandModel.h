@@ -23,12 +23,14 @@ enum ModeloDemanda {
 };
 constexpr int kModelCount = 8;
 
-// The option's caption and the small texts drawn after it as exponents, and the graph's title.
+// The option's caption and the small texts drawn after it as exponents, and the graph's title;
+// `spoken` is the whole formula as a screen reader says it, exponents included.
 struct ModelInfo {
     const char* caption;
     std::vector<const char*> exponents;
     const char* title;
     bool usesPotential;
+    const char* spoken;
 };
 const ModelInfo& modelInfo(int model);
 

@@ -144,32 +144,49 @@ void FrmBrowser::buildToolbar() {
         const char* text;
         QStyle::StandardPixmap icon;
         std::function<void()> action;
+        QKeySequence shortcut;  // the usual browser keys
     };
     const Button buttons[] = {
-        {"Back", "Atrás", QStyle::SP_ArrowBack, [this] { view_->back(); }},
-        {"Forward", "Adelante", QStyle::SP_ArrowForward, [this] { view_->forward(); }},
+        {"Back", "Atrás", QStyle::SP_ArrowBack, [this] { view_->back(); }, QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {"Forward", "Adelante", QStyle::SP_ArrowForward, [this] { view_->forward(); },
+         QKeySequence(Qt::ALT | Qt::Key_Right)},
         {"Stop", "Detener", QStyle::SP_BrowserStop,
          [this] {
              timTimer_.stop();
              view_->stop();
              loading_ = false;
              showPageTitle();
-         }},
+         },
+         QKeySequence(Qt::Key_Escape)},
         {"Refresh", "Actualizar", QStyle::SP_BrowserReload,
          [this] {
              // On the page of a site that could not be reached, try the site again.
-             if (unreachable_.isValid()) navigate(unreachable_.toString());
-             else view_->reload();
-         }},
-        {"Home", "Principal", QStyle::SP_DirHomeIcon, [this] { navigate(QString::fromLatin1(kHomeAddress)); }},
+             if (unreachable_.isValid())
+                 navigate(unreachable_.toString());
+             else
+                 view_->reload();
+         },
+         QKeySequence(Qt::Key_F5)},
+        {"Home", "Principal", QStyle::SP_DirHomeIcon, [this] { navigate(QString::fromLatin1(kHomeAddress)); },
+         QKeySequence(Qt::ALT | Qt::Key_Home)},
         {"Search", "Buscar", QStyle::SP_FileDialogContentsView,
-         [this] { navigate(QString::fromLatin1(kSearchAddress)); }},
-        {"Exit", "Salir", QStyle::SP_DialogCloseButton, [this] { close(); }},
+         [this] { navigate(QString::fromLatin1(kSearchAddress)); }, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"Exit", "Salir", QStyle::SP_DialogCloseButton, [this] { close(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const Button& button : buttons) {
         QAction* action = toolbar_->addAction(style()->standardIcon(button.icon), QString::fromUtf8(button.text));
         action->setObjectName(QString::fromLatin1(button.key));
-        action->setToolTip(QString::fromUtf8(button.text));
+        action->setShortcut(button.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(button.text),
+                                                         button.shortcut.toString(QKeySequence::NativeText)));
+        // Tab reaches the buttons too, and a screen reader reads their names.
+        if (QWidget* widget = toolbar_->widgetForAction(action)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            widget->setObjectName(QStringLiteral("Toolbar1.%1").arg(QString::fromLatin1(button.key)));
+            widget->setAccessibleName(QString::fromUtf8(button.text));
+            widget->setAccessibleDescription(action->toolTip());
+        }
         const bool stop = std::string_view(button.key) == "Stop";
         connect(action, &QAction::triggered, this, [this, stop, run = button.action] {
             if (!stop) timTimer_.start();  // every button but "Detener" makes the window busy

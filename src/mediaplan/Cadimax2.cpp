@@ -5,6 +5,7 @@
 #include "mediaplan/MediaPlan.h"
 #include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
+#include "ui/Accessible.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/DesignSizes.h"
@@ -110,9 +111,9 @@ void Cadimax2::build() {
                               QRectF(kMaximum.left, totalTop, kMaximum.width, kRowHeight), ui::kBoldFont);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalInvestment_ = add<QLabel>(this, QStringLiteral("Label11"), -1, QString(), cell(kInvestment, totalTop), ui::kBoldFont);
-    totalInvestment_->setAccessibleName(QStringLiteral("Inversión total"));
+    ui::markResult(totalInvestment_, QStringLiteral("Inversión total"));
     totalImpacts_ = add<QLabel>(this, QStringLiteral("Label12"), -1, QString(), cell(kImpacts, totalTop), ui::kBoldFont);
-    totalImpacts_->setAccessibleName(QStringLiteral("Impactos totales"));
+    ui::markResult(totalImpacts_, QStringLiteral("Impactos totales"));
     for (QLabel* label : {totalInvestment_, totalImpacts_}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -193,7 +194,7 @@ void Cadimax2::buildRow(int i) {
     const auto figure = [&](const QString& name, const QString& caption, const Column& column,
                             const QColor& background) {
         auto* label = add<QLabel>(this, name, i, QString(), cell(column, top), ui::kPlainFont);
-        label->setAccessibleName(caption + medium);
+        ui::markResult(label, caption + medium);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(label, Qt::black, background);

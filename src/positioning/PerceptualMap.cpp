@@ -77,4 +77,26 @@ std::vector<std::string> mapaDeCaracteres(const CoordenadasMapa& coordinates) {
     return lines;
 }
 
+std::string descripcionMapa(const CoordenadasMapa& coordinates) {
+    if (coordinates.p == 0) return "Mapa de posicionamiento vacío: pulse Obtener mapa.";
+    const auto number = [](double value) {
+        std::string text = std::to_string(std::round(value * 100) / 100);
+        text = text.substr(0, text.find('.') + 3);
+        if (text == "-0.00") text = "0.00";
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    const double bound = cotaMapa(extensionMaxima(coordinates));
+    std::string text =
+        "Mapa de posicionamiento. Eje horizontal y eje vertical de " + number(-bound) + " a " + number(bound) + ". ";
+    const auto point = [&](const std::string& name, const Punto& at) {
+        text += name + ": " + number(at[0]) + " horizontal, " + number(at[1]) + " vertical. ";
+    };
+    for (std::size_t i = 0; i < coordinates.marcas.size() && int(i) < coordinates.p; ++i)
+        point("Marca " + letraMarca(int(i) + 1), coordinates.marcas[i]);
+    for (std::size_t j = 0; j < coordinates.atributos.size() && int(j) < coordinates.q; ++j)
+        point("Atributo " + std::to_string(j + 1), coordinates.atributos[j]);
+    return text;
+}
+
 }  // namespace vendora::positioning

@@ -47,6 +47,11 @@ std::vector<EtiquetaMapa> etiquetasMapa(const CoordenadasMapa& coordinates, doub
 // The letter of brand i (1-based): A to H.
 std::string letraMarca(int brand);
 
+// The map in words, for a reader that cannot see it: its axes and range, then each brand (by its
+// letter) and each attribute (by its number) with its horizontal and vertical coordinates, with
+// two decimals and a decimal comma.
+std::string descripcionMapa(const CoordenadasMapa& coordinates);
+
 // The character map: 53 lines of 103 characters, a frame with the axes crossing at line 27,
 // column 52; each brand's letter then each attribute's number at (line ⟨27 − 25·y/B⟩, column
 // ⟨52 + 50·x/B⟩), a later point overwriting an earlier one. A two-character number that would

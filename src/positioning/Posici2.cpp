@@ -6,6 +6,7 @@
 #include "positioning/PositioningReport.h"
 #include "positioning/QualityTable.h"
 #include "shell/ModuleHelp.h"
+#include "ui/Accessible.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/EnlargeToggle.h"
@@ -405,6 +406,9 @@ void Posici2::drawScene(double offset) {
     map_->draw([labels = std::move(labels), points = mapPoints_](QSizeF area) {
         return escenaMapa(area.width(), area.height(), labels, points);
     });
+    ui::setTextAlternative(
+        map_, QStringLiteral("Mapa de posicionamiento"),
+        QString::fromStdString(descripcionMapa(drawn_.p > 0 ? coordenadasDe(drawn_) : CoordenadasMapa{})));
 }
 
 void Posici2::obtenerMapa() {
@@ -490,7 +494,8 @@ void Posici2::coordenadas() {
     if (!coordinatesShown_) {
         place(ratingsFrame_, frameAt.left(), frameAt.top(), kRatingsFrameNarrow, frameAt.height());
         place(ratings_, tableAt.left(), tableAt.top(), kRatingsFrameNarrow - 180, tableAt.height());
-        coordinatesButton_->setText(QStringLiteral("Tabla val."));
+        ui::setCaptionAndName(coordinatesButton_, QStringLiteral("Tabla val."),
+                              QStringLiteral("Tabla de valoraciones"));
         const int p = model_.p();
         const int q = model_.q();
         coordinates_->setText(0, 1, QStringLiteral("Ejes"));
@@ -505,7 +510,7 @@ void Posici2::coordenadas() {
     } else {
         place(ratingsFrame_, frameAt.left(), frameAt.top(), kRatingsFrameWide, frameAt.height());
         place(ratings_, tableAt.left(), tableAt.top(), kRatingsFrameWide - 150, tableAt.height());
-        coordinatesButton_->setText(QStringLiteral("Coordenadas"));
+        ui::setCaptionAndName(coordinatesButton_, QStringLiteral("Coordenadas"));
     }
     coordinatesShown_ = !coordinatesShown_;
 }

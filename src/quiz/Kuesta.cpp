@@ -4,6 +4,7 @@
 #include "quiz/PointsGauge.h"
 #include "quiz/Repaso.h"
 #include "quiz/WindowLook.h"
+#include "ui/Accessible.h"
 #include "ui/DesignSizes.h"
 #include "ui/WindowKeyPreview.h"
 #include "ui/WindowRoutines.h"
@@ -56,6 +57,7 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
                                            {240, 330, 12120, 1710}, ui::arialBold(12)),
                                ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
     questionText_->setWordWrap(true);
+    ui::markResult(questionText_, QStringLiteral("Pregunta"));
 
     auto* answersFrame = add<QGroupBox>(this, QStringLiteral("Frame3"), -1, QStringLiteral(" RESPUESTAS "),
                                         {240, 3660, 12600, 6060}, ui::arialBold(9.75));
@@ -69,6 +71,8 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
                                             {1140, 330.0 + i * 1140, 11220, 930}, ui::arialBold(11.25)),
                                 ui::kBlack, Qt::AlignLeft | Qt::AlignVCenter);
         text->setWordWrap(true);
+        ui::markResult(text, QStringLiteral("Respuesta %1").arg(i + 1));
+        button->setAccessibleDescription(QStringLiteral("Respuesta %1").arg(i + 1));
         answerTexts_[static_cast<std::size_t>(i)] = text;
     }
 
@@ -86,6 +90,7 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
         box->setText(QStringLiteral("0"));
         box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setBackground(box, ui::kWhite);
+        ui::markResult(box, captions[i].chopped(1).toLower());
         counterBoxes_[static_cast<std::size_t>(i)] = box;
     }
 
@@ -132,6 +137,8 @@ Kuesta::Kuesta(std::shared_ptr<QuizShared> shared, int chapter, const QString& c
 
     // The keys 1 to 4 answer wherever the focus is in the window.
     new ui::WindowKeyPreview(this, [this](QKeyEvent* key) {
+        // Any key stops the blinking (the right answer stays said in the result line's text).
+        if (blink_.isActive()) stopBlinking();
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         if (key->text().size() != 1 || key->text()[0] < QLatin1Char('1') || key->text()[0] > QLatin1Char('4'))
             return false;
@@ -183,6 +190,14 @@ void Kuesta::answer(int number) {
     blinkingAnswer_ = right;
     blinkWhite_ = false;
     blink_.start();
+    // Said as well as shown: the result, and on a miss the right answer in words.
+    if (result == AnswerResult::Right) {
+        ui::announce(bravo_, bravo_->text());
+    } else {
+        ui::announce(pity_, QStringLiteral("¡Lástima, se equivocó! La respuesta correcta es la %1: %2")
+                                .arg(right)
+                                .arg(answerTexts_[static_cast<std::size_t>(right - 1)]->text()));
+    }
     prompt_->hide();
     nextPrompt_->show();
     next_->show();
@@ -194,6 +209,13 @@ void Kuesta::blinkTick() {
     if (blinkingAnswer_ >= 1)
         setTextColour(answerTexts_[static_cast<std::size_t>(blinkingAnswer_ - 1)], blinkWhite_ ? ui::kWhite : ui::kBlack);
     setTextColour(bravo_, blinkWhite_ ? ui::kWhite : ui::kBlue);
+}
+
+void Kuesta::stopBlinking() {
+    blink_.stop();
+    blinkWhite_ = false;
+    if (blinkingAnswer_ >= 1) setTextColour(answerTexts_[static_cast<std::size_t>(blinkingAnswer_ - 1)], ui::kBlack);
+    setTextColour(bravo_, ui::kBlue);
 }
 
 void Kuesta::nextQuestion() {

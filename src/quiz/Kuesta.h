@@ -42,6 +42,7 @@ public:
 private:
     void showQuestion();
     void blinkTick();
+    void stopBlinking();
     void finish();
 
     std::shared_ptr<QuizShared> shared_;

@@ -3,6 +3,7 @@
 #include "sampling/Explanation.h"
 #include "sampling/TablaMuestra.h"
 #include "shell/ModuleHelp.h"
+#include "ui/Accessible.h"
 #include "ui/KeyboardScrollBar.h"
 #include "ui/Look.h"
 #include "ui/WindowRoutines.h"
@@ -136,6 +137,34 @@ Tmuestra::Tmuestra(ui::AppContext& context, QWidget* parent)
                              QStringLiteral("Explicación del tamaño de la muestra"),
                              [this] { return explicarTamano(state_, context_.separators); });
     setCloseForwarding([this] { salir(); });
+
+    // The bars are read by what they move and with the figure the window shows for them, not
+    // with their raw positions (1000 for 10,00 %).
+    struct BarReading {
+        Bar bar;
+        const char* name;
+        std::size_t box;
+        const char* before;
+        const char* after;
+    };
+    static const BarReading kReadings[] = {
+        {Bar::Proportion, "Proporción que posee el atributo", 0, "p = ", ""},
+        {Bar::InfiniteError, "Error de muestreo, población infinita", 2, "", " %"},
+        {Bar::InfiniteSize, "Tamaño de la muestra, población infinita", 3, "", ""},
+        {Bar::Population, "Tamaño de la población", 4, "", ""},
+        {Bar::FiniteError, "Error de muestreo, población finita", 5, "", " %"},
+        {Bar::FiniteSize, "Tamaño de la muestra, población finita", 6, "", ""},
+    };
+    for (const BarReading& reading : kReadings) {
+        QScrollBar* scroll = bars_[index(reading.bar)];
+        scroll->setAccessibleName(QString::fromUtf8(reading.name));
+        QLineEdit* shown = boxes_[reading.box];
+        ui::describeValue(scroll, [shown, reading](int) {
+            return QString::fromUtf8(reading.before) + shown->text().trimmed() + QString::fromUtf8(reading.after);
+        });
+        ui::markResult(shown, shown->accessibleName(), QString::fromUtf8(reading.after).trimmed());
+    }
+    ui::markResult(boxes_[1], QStringLiteral("q"));
 
     fixAtDesignSize();
 

@@ -7,6 +7,7 @@
 #include "simulator/FilasResultado.h"
 #include "simulator/Explanation.h"
 #include "simulator/Informe.h"
+#include "ui/Accessible.h"
 #include "ui/Colours.h"
 #include "ui/DesignSizes.h"
 #include "ui/Look.h"
@@ -63,11 +64,13 @@ QLabel* Sgc03_3::firmCaption(QWidget* parent, int column, const QRectF& r, Qt::A
     return label;
 }
 
-QLabel* Sgc03_3::figure(QWidget* parent, const QRectF& r, const Lectura& reading, int column, const char* pattern) {
+QLabel* Sgc03_3::figure(QWidget* parent, const QRectF& r, const Lectura& reading, int column, const char* pattern,
+                        const QString& what) {
     auto* label = add<QLabel>(parent, QStringLiteral("Figure"), int(figures_.size()), {}, r, ui::kBoldFont);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setColours(label, Qt::black, ui::kLightYellow);
-    figures_.push_back({label, &reading, column, pattern});
+    figures_.push_back({label, &reading, column, pattern, what});
+    ui::markResult(label, what + QStringLiteral(", ") + firmName(column + 1));
     return label;
 }
 
@@ -83,7 +86,11 @@ void Sgc03_3::figureRow(QWidget* panel, const FilaResultado& row, double y, cons
     for (int column = 0; column < kFirms; ++column)
         for (std::size_t k = 0; k < row.lecturas.size(); ++k) {
             const FigureColumn& place = columns[std::size_t(column) * row.lecturas.size() + k];
-            figure(panel, QRectF(place.left, y, place.width, 260), row.lecturas[k], column, row.patronesVentana[k]);
+            static const char* const kReadings[] = {"A", "B", "total"};
+            QString what = QString::fromUtf8(row.nombreTabla);
+            if (row.lecturas.size() > 1 && k < 3) what += QStringLiteral(", ") + QLatin1String(kReadings[k]);
+            figure(panel, QRectF(place.left, y, place.width, 260), row.lecturas[k], column, row.patronesVentana[k],
+                   what);
         }
 }
 
@@ -343,8 +350,11 @@ void Sgc03_3::fill() {
     teamButton_->setText(QStringLiteral("&Equipo %1").arg(viewingTeam_));
     const std::array<int, kFirms> order = columnOrder();
     for (const FirmCaption& shown : firmCaptions_) shown.label->setText(firmName(order[std::size_t(shown.column)]));
-    for (const Figure& shown : figures_)
-        shown.label->setText(text(shown.reading->valor(state_, order[std::size_t(shown.column)], t), shown.pattern));
+    for (const Figure& shown : figures_) {
+        const int firm = order[std::size_t(shown.column)];
+        shown.label->setText(text(shown.reading->valor(state_, firm, t), shown.pattern));
+        ui::markResult(shown.label, shown.what + QStringLiteral(", ") + firmName(firm));
+    }
 }
 
 void Sgc03_3::layoutArea() {

@@ -50,6 +50,7 @@ private:
         const Lectura* reading;
         int column;
         const char* pattern;
+        QString what;  // the row and reading it shows, for the reader: "Ventas, B"
     };
     struct FirmCaption {
         QLabel* label;
@@ -74,7 +75,8 @@ private:
     QLabel* caption(QWidget* parent, const QString& text, const QRectF& r, bool bold = false,
                     Qt::Alignment alignment = Qt::AlignLeft);
     QLabel* firmCaption(QWidget* parent, int column, const QRectF& r, Qt::Alignment alignment);
-    QLabel* figure(QWidget* parent, const QRectF& r, const Lectura& reading, int column, const char* pattern);
+    QLabel* figure(QWidget* parent, const QRectF& r, const Lectura& reading, int column, const char* pattern,
+                   const QString& what);
     void groupCaptions(QWidget* panel, const FilaResultado& row, double y);
     // A row's figures for the three firm columns; `columns` holds each firm's places in turn.
     void figureRow(QWidget* panel, const FilaResultado& row, double y, const std::vector<FigureColumn>& columns);

@@ -5,6 +5,7 @@
 #include "shell/ModuleHelp.h"
 #include "transport/Transp1.h"
 #include "transport/TransportFile.h"
+#include "ui/Accessible.h"
 #include "ui/CaseFileDialogs.h"
 #include "ui/Colours.h"
 #include "ui/DesignSizes.h"
@@ -106,18 +107,18 @@ void Transp2::build() {
 
     heading_ = add<QLabel>(this, QStringLiteral("Label7"), -1, qs(solutionHeading(1)), QRectF(90, 5595, 4170, 360),
                            ui::FontSpec{QStringLiteral("Arial"), 11, true});
-    heading_->setAccessibleName(QStringLiteral("Solución"));
+    ui::markResult(heading_, QStringLiteral("Solución"));
     heading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setColours(heading_, ui::kYellow);
     costBox_ = add<QLabel>(this, QStringLiteral("Label8"), -1, QString(), QRectF(4380, 5550, 2100, 450),
                            ui::FontSpec{QStringLiteral("MS Sans Serif"), 14, true});
-    costBox_->setAccessibleName(QStringLiteral("Coste total"));
+    ui::markResult(costBox_, QStringLiteral("Coste total"));
     costBox_->setAlignment(Qt::AlignCenter);
     costBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setColours(costBox_, ui::kLightRed, Qt::white);
 
     messageLine_ = add<QLabel>(this, QStringLiteral("Label9"), -1, QString(), QRectF(90, 6090, 9300, 615));
-    messageLine_->setAccessibleName(QStringLiteral("Mensaje"));
+    ui::markResult(messageLine_, QStringLiteral("Mensaje"));
     messageLine_->setAlignment(Qt::AlignCenter);
     messageLine_->setWordWrap(true);
     messageLine_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -143,7 +144,7 @@ void Transp2::buildStepControls() {
     startChoice_->setToolTip(QStringLiteral("Método de la solución inicial"));
     ui::ordinaryColours(startChoice_);
     connect(startChoice_, &QComboBox::currentIndexChanged, this, [this] { startMethodChanged(); });
-    report_ = add<QPushButton>(this, QStringLiteral("Command8"), -1, QStringLiteral("I&nforme"),
+    report_ = add<QPushButton>(this, QStringLiteral("Command8"), -1, QStringLiteral("Info&rme"),
                                QRectF(8520, 5415, 870, 300), kStepFont);
     report_->setToolTip(QStringLiteral("Informe de todos los pasos"));
     previousStep_ = add<QPushButton>(this, QStringLiteral("Command9"), -1, QStringLiteral("< Paso anterior"),
@@ -178,7 +179,7 @@ void Transp2::buildGrid(QFrame* panel) {
             cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto* units = add<QLabel>(cell, QStringLiteral("Label2"), k, QString(), QRectF(45, 495, 1140, 450),
                                       ui::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
-            units->setAccessibleName(QStringLiteral("Unidades ") + name);
+            ui::markResult(units, QStringLiteral("Unidades enviadas ") + name);
             units->setAlignment(Qt::AlignCenter);
             ui::setColours(units, ui::kLightRed);
             cells_[k] = cell;
@@ -213,7 +214,7 @@ void Transp2::buildGrid(QFrame* panel) {
                                  ui::kBoldFont);
     demandCaption_->setAlignment(Qt::AlignCenter);
     totalBox_ = add<QLabel>(panel, QStringLiteral("Label3"), -1, QString(), unplaced, ui::kBoldFont);
-    totalBox_->setAccessibleName(QStringLiteral("Total"));
+    ui::markResult(totalBox_, QStringLiteral("Total disponible"));
     totalBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::setColours(totalBox_, Qt::black, Qt::white);
@@ -227,7 +228,8 @@ void Transp2::buildGrid(QFrame* panel) {
         ui::applyKeyRule(core::KeyRule::K1, {box});
         // Installed last, so it sees each key first: the demonstration case is read-only.
         ui::installKeyHook(box, [this](QWidget*, int& key) {
-            if (demonstration_) key = 0;
+            // Tab and Esc are not typing: they still leave the box and the window.
+            if (demonstration_ && key != 9 && key != 27) key = 0;
         });
     }
     for (QLineEdit* box : supplyBoxes_) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -260,7 +262,7 @@ void Transp2::buildSideControls() {
         ui::ordinaryColours(spinner);
         spinner->setup(minimum, maximum, 1, maximum);
         count = add<QLabel>(frame, countName, -1, QString::number(maximum), QRectF(1110, 285, 540, 345), ui::kBoldFont);
-        count->setAccessibleName(title.trimmed());
+        ui::markResult(count, title.trimmed());
         count->setAlignment(Qt::AlignCenter);
         count->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         ui::setColours(count, Qt::black, Qt::white);
@@ -560,6 +562,20 @@ void Transp2::showStep(const StepResult& step) {
 }
 
 void Transp2::updateWalkButtons() {
+    // A walk button that disables itself hands the focus to its partner, not to the next box:
+    // what becomes enabled is enabled first, the focus moves, and only then is the rest disabled.
+    const bool walkFocused = previousStep_->hasFocus() || nextStep_->hasFocus();
+    if (history_.canGoBack()) previousStep_->setEnabled(true);
+    if (history_.canGoForward()) nextStep_->setEnabled(true);
+    if (!history_.empty()) report_->setEnabled(true);
+    if (walkFocused) {
+        if (previousStep_->hasFocus() && !history_.canGoBack() && history_.canGoForward())
+            nextStep_->setFocus(Qt::OtherFocusReason);
+        else if (nextStep_->hasFocus() && !history_.canGoForward() && history_.canGoBack())
+            previousStep_->setFocus(Qt::OtherFocusReason);
+        else if (!history_.canGoBack() && !history_.canGoForward() && !history_.empty())
+            report_->setFocus(Qt::OtherFocusReason);
+    }
     previousStep_->setEnabled(history_.canGoBack());
     nextStep_->setEnabled(history_.canGoForward());
     report_->setEnabled(!history_.empty());

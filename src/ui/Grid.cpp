@@ -355,7 +355,33 @@ void Grid::editorOpened(QLineEdit* editor, const QModelIndex& index) {
 // editor's delegate lets that focus change pass, and the grid hands the focus straight back.
 void Grid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
-    if (editor_) editor_->setFocus(event->reason());
+    if (editor_) {
+        editor_->setFocus(event->reason());
+        return;
+    }
+    // Reached by the keyboard, the grid offers a cell at once: a header is no place to type.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: enterFirstCell(); break;
+    default: break;
+    }
+}
+
+bool Grid::enterFirstCell() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !isFixed(current.row(), current.column())) return false;
+    for (int r = fixedRows_; r < rowCount(); ++r)
+        for (int c = fixedCols_; c < columnCount(); ++c)
+            if (canEdit(r, c)) {
+                setCurrent(r, c);
+                return true;
+            }
+    if (fixedRows_ < rowCount() && fixedCols_ < columnCount()) {
+        setCurrent(fixedRows_, fixedCols_);
+        return true;
+    }
+    return false;
 }
 
 void Grid::commitData(QWidget* editor) {
@@ -479,6 +505,20 @@ void Grid::moveToNextCell(int row, int col) {
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
+    // With no cell current, the first key goes to the first cell: an arrow lands there, a
+    // character is typed there. (A header made current by the window stays where it is.)
+    if (!editor_ && !currentIndex().isValid() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab && event->key() != Qt::Key_Escape &&
+        enterFirstCell()) {
+        if (keyCode(event) < 0 && event->key() != Qt::Key_F2) {
+            event->accept();
+            return;
+        }
+        if (editor_) {
+            QApplication::sendEvent(editor_, event);
+            return;
+        }
+    }
     if (mode_ == Mode::Editable && !editor_) {
         const QModelIndex current = currentIndex();
         int key = keyCode(event);

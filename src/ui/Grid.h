@@ -29,6 +29,8 @@
 //   the same way;
 // - Esc abandons the edit (no editEnded); Tab commits it and moves the focus to the next control;
 //   the arrow keys (up and down while editing) commit it and move the current cell.
+// Reached by Tab while no cell or a header is current (or sent a key while no cell is), the grid
+// makes its first editable cell current, so that the keyboard alone can work it.
 // Read-only grids never open an editor and never call the hook; clicks and arrow keys move the
 // current cell (currentCellEntered), and every click reports the cell clicked (cellClicked).
 
@@ -199,6 +201,9 @@ private:
     void commitAndClose();
     void cancelEditing();
     void moveToNextCell(int row, int col);
+    // Makes the first editable cell (or the first cell past the headers) current when no cell
+    // or a header is; true when it moved.
+    bool enterFirstCell();
     void watchFocus(QWidget* old, QWidget* now);
 
     // Merged cells and the frozen fixed area.

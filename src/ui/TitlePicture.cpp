@@ -1,11 +1,14 @@
 #include "ui/TitlePicture.h"
 
+#include "ui/Accessible.h"
+
 #include <QPainter>
 
 namespace vendora::ui {
 
 TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
+    markDecorative(this);
 }
 
 void TitlePicture::paintEvent(QPaintEvent*) {

@@ -1,7 +1,8 @@
+#include "support/AccessibleWalk.h"
+#include "support/WindowTest.h"
+#include "transport/StartingSolution.h"
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"
-#include "transport/StartingSolution.h"
-#include "support/WindowTest.h"
 #include "ui/Spinner.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
 
 #include <fstream>
 #include <sstream>
@@ -128,6 +130,35 @@ TEST_F(TransportWindows, DemonstrationIsReadOnly) {
     EXPECT_EQ(text("Text5"), "5");
     EXPECT_TRUE(cellShown(4, 5));
     EXPECT_EQ(window->transportCase().cost[0][0], 3);
+}
+
+// The demonstration, worked by the keyboard alone: Tab passes through the read-only boxes, the
+// steps are walked with Space, and a walk button that disables itself leaves the focus on its
+// partner, not on a cost box.
+TEST_F(TransportWindows, TheDemonstrationIsWorkedByKeysAlone) {
+    openWork("Option1(0)");
+    window->show();
+    QApplication::setActiveWindow(window);
+    cost(1, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cost(1, 1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cost(1, 2));
+
+    continuar()->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 5; ++press) QTest::keyClick(continuar(), Qt::Key_Space);
+    EXPECT_EQ(text("Label8"), "11800");
+    QPushButton* previous = button("Command9");
+    previous->setFocus(Qt::TabFocusReason);
+    for (int back = 0; back < 4; ++back) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(text("Label8"), "21200");
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), button("Command10"));
+    // A reader finds every control and result by its name, and the results with their values.
+    EXPECT_EQ(test::accessibilityFaults(window), std::vector<std::string>{});
+    auto* cost = QAccessible::queryAccessibleInterface(find<QLabel>(QStringLiteral("Label8")));
+    EXPECT_EQ(cost->text(QAccessible::Name), "Coste total");
+    EXPECT_EQ(cost->text(QAccessible::Value), "21200");
+    // "Informe" has a letter of its own: Alt+N stays "&Nuevo".
+    EXPECT_EQ(button("Command8")->text(), "Info&rme");
 }
 
 TEST_F(TransportWindows, NewCaseOpensEmpty) {

@@ -227,6 +227,51 @@ TEST(GridTest, EnteringADataCellCanStartEditingSoTheNextKeyGoesIntoIt) {
     EXPECT_EQ(h.current(), std::make_pair(2, 2));
 }
 
+// Reached by Tab from another control, with no cell current yet: the keyboard alone must put a
+// figure in a cell, whether the window starts editing on entry (the data and ratings grids) or
+// not, and whether the first key is a digit, an arrow or F2.
+TEST(GridTest, TheKeyboardAloneEntersTheFirstCellWhenTheGridIsReachedByTab) {
+    struct Case {
+        const char* name;
+        bool editOnEntry;
+        std::vector<int> keys;  // Qt keys; digits are typed
+        std::pair<int, int> cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"digit", false, {Qt::Key_4}, {1, 1}, "4"},
+        {"digit, edit on entry", true, {Qt::Key_4}, {1, 1}, "4"},
+        {"arrow then digit", false, {Qt::Key_Right, Qt::Key_5}, {1, 2}, "5"},
+        {"F2 then digit", false, {Qt::Key_F2, Qt::Key_6, Qt::Key_Return}, {1, 1}, "6"},
+        {"down past the header", true, {Qt::Key_Down, Qt::Key_7}, {2, 1}, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(Grid::Mode::Editable, 4, 4);
+        if (c.editOnEntry)
+            QObject::connect(h.grid, &Grid::currentCellEntered, h.grid, [&h] {
+                if (h.grid->canEdit(h.grid->row(), h.grid->col())) h.grid->startEditing();
+            });
+        h.other->setFocus();
+        QTest::keyClick(h.other, Qt::Key_Backtab);  // the grid comes before the box
+        ASSERT_TRUE(h.grid->hasFocus() || h.grid->isEditing());
+        for (const int key : c.keys) h.press(Qt::Key(key));
+        h.press(Qt::Key_Tab);  // leaving commits
+        EXPECT_EQ(h.grid->text(c.cell.first, c.cell.second).toStdString(), c.text);
+        EXPECT_FALSE(h.grid->isEditing());
+    }
+    // A read-only grid reached by Tab has a current cell past its headers for the arrows.
+    Harness table(Grid::Mode::ReadOnly, 4, 4);
+    table.other->setFocus();
+    QTest::keyClick(table.other, Qt::Key_Backtab);
+    EXPECT_EQ(table.current(), std::make_pair(1, 1));
+    table.press(Qt::Key_Down);
+    EXPECT_EQ(table.current(), std::make_pair(2, 1));
+    table.press(Qt::Key_Up);
+    table.press(Qt::Key_Up);
+    EXPECT_EQ(table.current(), std::make_pair(1, 1));  // the header row is not a place to stop
+}
+
 TEST(GridTest, AMessageBoxOpenedByTheHookDoesNotEndTheEdit) {
     Harness h(Grid::Mode::Editable);
     QSignalSpy ended(h.grid, &Grid::editEnded);
