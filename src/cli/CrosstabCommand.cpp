@@ -1,6 +1,7 @@
 // vendora-cli crosstab: the two-way table of two variables of a .tab database, through the
 // window's own file reader and tabulation.
 #include "cli/Command.h"
+#include "crosstab/Explanation.h"
 #include "crosstab/TabFile.h"
 #include "crosstab/Tabulation.h"
 
@@ -59,6 +60,7 @@ nlohmann::json testJson(const Tabulacion& table) {
 
 int run(Invocation& call) {
     const bool report = call.takeFlag("--report");
+    const bool explain = call.takeFlag("--explain");
     const Porcentajes shares = percentages(call.takeOption("--percent"));
     const std::vector<std::string> args = call.positionals(3);
     const int row = variableNumber(args[1], "ROW");
@@ -86,12 +88,17 @@ int run(Invocation& call) {
                               {"total", table.total},
                               {"report", informeTabulacion(table)}};
         out.update(testJson(table));
+        if (explain) out["explanation"] = explicarTabulacion(table, core::NumberSeparators::spanish());
         call.printJson(out);
         return kComputed;
     }
 
+    const auto explainAfter = [&] {
+        if (explain) call.printExplanation(explicarTabulacion(table, core::NumberSeparators::spanish()));
+    };
     if (report) {
         call.out << informeTabulacion(table);
+        explainAfter();
         return kComputed;
     }
     call.out << "Variable fila: " << table.textoFila << '\n' << "Variable columna: " << table.textoColumna << '\n';
@@ -100,6 +107,7 @@ int run(Invocation& call) {
         call.out << '\n';
     }
     for (const std::string& line : table.textoPrueba) call.out << line << '\n';
+    explainAfter();
     return kComputed;
 }
 
@@ -107,7 +115,7 @@ int run(Invocation& call) {
 
 extern const Command crosstabCommand = {
     "crosstab",
-    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total]",
+    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total] [--explain]",
     "Tabula la variable ROW (filas) por la variable COL (columnas) de una base de datos de\n"
     "tabulación cruzada (.tab); las variables se cuentan desde 1 y pueden ser la misma.\n"
     "Escribe las dos líneas de cabecera y la tabla de resultados, una fila por línea y sus\n"
@@ -118,11 +126,15 @@ extern const Command crosstabCommand = {
     "  --report   escribe en su lugar el informe de \"Imprimir tabla\"\n"
     "  --percent  porcentajes de la columna (column, por omisión), de la fila (row) o del\n"
     "             total (total)\n"
+    "  --explain  explica después el resultado en palabras: si las variables están\n"
+    "             asociadas al 5 %, con qué fuerza (V de Cramér), qué casillas pesan más y\n"
+    "             si la prueba es fiable\n"
     "  --json     un objeto JSON: counts (R filas de K frecuencias), row_totals,\n"
     "             column_totals, total, report (el informe, como en la ventana), chi2, df,\n"
     "             p, cramers_v (null sin prueba), expected y adjusted_residuals (R x K,\n"
     "             null en las casillas fuera de la prueba), test (la línea de la prueba) y,\n"
-    "             cuando hay notas, test_note\n\n"
+    "             cuando hay notas, test_note; con --explain, explanation (lista de\n"
+    "             párrafos)\n\n"
     "Una tabulación que la ventana rechaza (sin variables, sin datos, una variable que no\n"
     "existe) termina con estado 1 y su mensaje; un fichero que no se puede leer o está mal\n"
     "formado, con estado 2.",

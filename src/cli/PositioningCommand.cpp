@@ -4,6 +4,7 @@
 #include "core/CaseFile.h"
 #include "core/NumberText.h"
 #include "positioning/CorrespondenceAnalysis.h"
+#include "positioning/Explanation.h"
 #include "positioning/PerceptualMap.h"
 #include "positioning/PositioningFile.h"
 #include "positioning/PositioningModel.h"
@@ -45,7 +46,7 @@ void printCoordinates(Invocation& call, const ResultadoAnalisis& result) {
                  << '\n';
 }
 
-int runFile(Invocation& call, const std::string& file, bool report, bool several) {
+int runFile(Invocation& call, const std::string& file, bool report, bool explain, bool several) {
     const core::ReadResult<CasoPosicionamiento> read = core::readFile<CasoPosicionamiento>(file, readPositioningFile);
     if (!read) {
         call.err << "vendora-cli positioning: " << core::describeProblem(file, read.problem()) << '\n';
@@ -58,6 +59,10 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
     const ResultadoAnalisis& result = model.obtenerMapa();
 
     nlohmann::json object;
+    const CasoPosicionamiento names = model.caso();
+    const core::Explanation explanation =
+        explain ? explicarMapa(result, names.marcas, names.atributos, core::NumberSeparators::spanish())
+                : core::Explanation();
     if (several) object["file"] = file;
     if (several && !call.json) call.out << file << '\n';
     if (report) {
@@ -67,10 +72,12 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
         if (call.json) {
             object["report"] = lines;
             if (!result.ok()) object["refusal"] = result.mensaje;
+            if (explain && result.ok()) object["explanation"] = explanation;
             call.printJson(object);
         } else {
             if (!result.ok()) call.out << result.mensaje << '\n';
             for (const std::string& line : lines) call.out << line << '\n';
+            if (explain && result.ok()) call.printExplanation(explanation);
         }
         return result.ok() ? kComputed : kRefused;
     }
@@ -96,21 +103,25 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
         object["contributions"] = {{"brands", perAxis(quality.marcas, contribution)},
                                    {"attributes", perAxis(quality.atributos, contribution)}};
         object["axis_inertia_share"] = quality.proporcionInercia;
+        if (explain) object["explanation"] = explanation;
         call.printJson(object);
     } else {
         printCoordinates(call, result);
+        if (explain) call.printExplanation(explanation);
     }
     return kComputed;
 }
 
 int run(Invocation& call) {
     const bool report = call.takeFlag("--report");
+    const bool explain = call.takeFlag("--explain");
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero de posicionamiento (.pos)");
     const std::vector<std::string> files = call.args;
     int status = kComputed;
-    for (const std::string& file : files) status = std::max(status, runFile(call, file, report, files.size() > 1));
+    for (const std::string& file : files)
+        status = std::max(status, runFile(call, file, report, explain, files.size() > 1));
     return status;
 }
 
@@ -118,7 +129,7 @@ int run(Invocation& call) {
 
 extern const Command positioningCommand = {
     "positioning",
-    "positioning FILE.pos [FILE ...] [--report]",
+    "positioning FILE.pos [FILE ...] [--report] [--explain]",
     "Obtiene el mapa de posicionamiento (análisis de correspondencias) de los casos de uno o varios\n"
     "ficheros de posicionamiento (.pos), como el botón «Obtener mapa». Escribe la tabla de\n"
     "coordenadas (marcas y atributos en los ejes horizontal y vertical, con cuatro decimales).\n"
@@ -126,6 +137,9 @@ extern const Command positioningCommand = {
     "Opciones:\n"
     "  --report   escribe en su lugar las líneas del informe impreso (tabla de valoraciones y\n"
     "             mapa de caracteres)\n"
+    "  --explain  explica después el mapa en palabras: la inercia de los ejes 1 y 2, qué\n"
+    "             atributos y marcas definen cada eje, los puntos mal representados y cómo\n"
+    "             leer las cercanías\n"
     "  --json     un objeto JSON por fichero y línea: eigenvalues (las inercias principales no\n"
     "             triviales, decrecientes), brands y attributes (pares eje 1, eje 2) y bound (la\n"
     "             cota del mapa); quality y contributions, cada uno con brands y attributes\n"
@@ -133,7 +147,8 @@ extern const Command positioningCommand = {
     "             inercia del eje, en tanto por uno); axis_inertia_share (la proporción de la\n"
     "             inercia total de cada eje, en el orden de eigenvalues); con --report, report\n"
     "             (las líneas del informe); con varios ficheros, además file (y error, con el\n"
-    "             mensaje, para un fichero que no se puede leer)\n\n"
+    "             mensaje, para un fichero que no se puede leer); con --explain,\n"
+    "             explanation (lista de párrafos)\n\n"
     "Un caso que la ventana rechaza termina con estado 1 y su mensaje; un fichero que no se\n"
     "puede leer o está mal formado, con estado 2. Con varios ficheros, el estado es el mayor.",
     &run,
