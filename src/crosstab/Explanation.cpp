@@ -60,16 +60,16 @@ core::Explanation explicarTabulacion(const Tabulacion& t, const core::NumberSepa
         t.textoFila + " y " + t.textoColumna + " fueran independientes. Chi-cuadrado = " + f(prueba.chi2, "#,##0.00") +
         " con " + std::to_string(prueba.df) + (prueba.df == 1 ? " grado" : " grados") + " de libertad, " + textoP(prueba.p, separators) + ". ";
     if (significativa)
-        asociacion +=
-            "Como p es menor que 0,05, las variables están asociadas al nivel del 5 %: si fueran "
-            "independientes, diferencias tan grandes entre observadas y esperadas se darían menos de 5 veces "
-            "de cada 100.";
+        asociacion += "Como p es menor que " + f(0.05, "0.00") +
+                      ", las variables están asociadas al nivel del 5 %: si fueran "
+                      "independientes, diferencias tan grandes entre observadas y esperadas se darían menos de 5 veces "
+                      "de cada 100.";
     else
-        asociacion +=
-            "Como p no es menor que 0,05, no hay pruebas de asociación al nivel del 5 %: aun siendo "
-            "independientes, el azar daría diferencias como estas entre observadas y esperadas 5 o más veces "
-            "de cada 100. Eso no demuestra que sean independientes; solo que estos datos no muestran "
-            "asociación.";
+        asociacion += "Como p no es menor que " + f(0.05, "0.00") +
+                      ", no hay pruebas de asociación al nivel del 5 %: aun siendo "
+                      "independientes, el azar daría diferencias como estas entre observadas y esperadas 5 o más veces "
+                      "de cada 100. Eso no demuestra que sean independientes; solo que estos datos no muestran "
+                      "asociación.";
     out.push_back(asociacion);
 
     const UmbralesCramer u = umbralesCramer(prueba);
@@ -93,13 +93,15 @@ core::Explanation explicarTabulacion(const Tabulacion& t, const core::NumberSepa
     std::stable_sort(marcadas.begin(), marcadas.end(),
                      [](const Celda& x, const Celda& y) { return std::fabs(x.residuo) > std::fabs(y.residuo); });
     if (significativa && marcadas.empty())
-        out.push_back(
-            "Ninguna casilla se aparta por sí sola de lo esperado (ningún residuo ajustado pasa de ±1,96): "
-            "la asociación se reparte entre muchas casillas.");
+        out.push_back("Ninguna casilla se aparta por sí sola de lo esperado (ningún residuo ajustado pasa de ±" +
+                      f(core::kResidualBound, "0.00") +
+                      "): "
+                      "la asociación se reparte entre muchas casillas.");
     if (significativa && !marcadas.empty()) {
-        std::string celdas =
-            "Las casillas que más pesan son las de residuo ajustado más allá de ±1,96 (marcadas con *), "
-            "de mayor a menor.";
+        std::string celdas = "Las casillas que más pesan son las de residuo ajustado más allá de ±" +
+                             f(core::kResidualBound, "0.00") +
+                             " (marcadas con *), "
+                             "de mayor a menor.";
         const std::size_t shown = std::min<std::size_t>(marcadas.size(), 4);
         for (std::size_t k = 0; k < shown; ++k) {
             const Celda& c = marcadas[k];

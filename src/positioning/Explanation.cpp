@@ -137,11 +137,12 @@ core::Explanation explicarMapa(const ResultadoAnalisis& r, const std::vector<std
     revisar(r.calidad.marcas, marcas, "Marca");
     revisar(r.calidad.atributos, atributos, "Atributo");
     if (mal.empty())
-        out.push_back(
-            "Todos los puntos tienen una calidad de al menos 0,5 (cos² del eje 1 + cos² del eje 2): el mapa "
-            "muestra bien la posición de cada uno.");
+        out.push_back("Todos los puntos tienen una calidad de al menos " + f(kCalidadMinima, "0.0") +
+                      " (cos² del eje 1 + cos² del eje 2): el mapa "
+                      "muestra bien la posición de cada uno.");
     else {
-        std::string text = "Puntos mal representados, con calidad menor que 0,5 (cos² del eje 1 + cos² del eje 2): ";
+        std::string text = "Puntos mal representados, con calidad menor que " + f(kCalidadMinima, "0.0") +
+                           " (cos² del eje 1 + cos² del eje 2): ";
         for (std::size_t k = 0; k < mal.size(); ++k) text += (k == 0 ? "" : ", ") + mal[k];
         text +=
             ". Más de la mitad de lo que los distingue queda fuera del plano del mapa: su posición en él engaña "
