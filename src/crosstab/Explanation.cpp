@@ -58,7 +58,8 @@ core::Explanation explicarTabulacion(const Tabulacion& t, const core::NumberSepa
     std::string asociacion =
         "La prueba chi-cuadrado de independencia compara cada frecuencia observada con la esperada, la que habría si " +
         t.textoFila + " y " + t.textoColumna + " fueran independientes. Chi-cuadrado = " + f(prueba.chi2, "#,##0.00") +
-        " con " + std::to_string(prueba.df) + (prueba.df == 1 ? " grado" : " grados") + " de libertad, " + textoP(prueba.p, separators) + ". ";
+        " con " + std::to_string(prueba.df) + (prueba.df == 1 ? " grado" : " grados") + " de libertad, " +
+        textoP(prueba.p, separators) + ". ";
     if (significativa)
         asociacion += "Como p es menor que " + f(0.05, "0.00") +
                       ", las variables están asociadas al nivel del 5 %: si fueran "

@@ -69,7 +69,14 @@ TEST(PositioningExplanation, FiguresOfTheMapMatchTheAnalysis) {
         // The demonstration case: the quality table shows Hidratante at 0.428 and No detergente at
         // 0.304, both under 0.5.
         {"demonstration",
-         {{9, 3, 4, 6}, {9, 3, 4, 5}, {9, 2, 6, 5}, {9, 5, 5, 5}, {9, 5, 5, 6}, {6, 3, 1, 2}, {8, 5, 2, 5}, {7, 2, 1, 1}},
+         {{9, 3, 4, 6},
+          {9, 3, 4, 5},
+          {9, 2, 6, 5},
+          {9, 5, 5, 5},
+          {9, 5, 5, 6},
+          {6, 3, 1, 2},
+          {8, 5, 2, 5},
+          {7, 2, 1, 1}},
          {"IDEAL", "HENO DE PRAVIA", "SANEX", "TACTO"},
          {"Hidratante", "Natural", "Dermoprotector", "No detergente", "Piel sueave", "Recambio", "Olor agradable",
           "Económico"},

@@ -237,7 +237,8 @@ TEST(TransportExplanation, EveryFigureOfEveryStepMatchesTheStep) {
          {"es una solución degenerada", "la casilla 2:1 se cuenta como ocupada con 0 unidades"}},
         // North-west: 1:1 = 10 closes row 1 and column 1 at once, then 2:2 = 10, 3:2 = 10, 3:3 = 20
         // (cost 190): four cells, degenerate, and a loop that would take units from a cell of 0.
-        {"degenerate step", smallCase({10, 10, 30}, {10, 20, 20}, {{9, 7, 5}, {9, 3, 5}, {3, 5, 1}}),
+        {"degenerate step",
+         smallCase({10, 10, 30}, {10, 20, 20}, {{9, 7, 5}, {9, 3, 5}, {3, 5, 1}}),
          StartMethod::NorthWest,
          {"La solución nº 1 cuesta 190 en total", "Paso degenerado", "θ = 0", "el único óptimo"}},
     };
