@@ -1,6 +1,7 @@
 // vendora-cli crosstab: the two-way table of two variables of a .tab database, through the
 // window's own file reader and tabulation.
 #include "cli/Command.h"
+#include "crosstab/Explanation.h"
 #include "crosstab/TabFile.h"
 #include "crosstab/Tabulation.h"
 
@@ -62,6 +63,8 @@ int run(Invocation& call) {
     const bool csv = call.takeCsv();
     const bool residuals = call.takeFlag("--residuals");
     if (csv && report) throw UsageError("--csv escribe la tabla, --report el informe: elija uno de los dos");
+    const bool explain = call.takeFlag("--explain");
+    if (csv && explain) throw UsageError("--explain no va con --csv: la tabla se guarda sin la explicación");
     const Porcentajes shares = percentages(call.takeOption("--percent"));
     const std::vector<std::string> args = call.positionals(3);
     const int row = variableNumber(args[1], "ROW");
@@ -89,6 +92,7 @@ int run(Invocation& call) {
                               {"total", table.total},
                               {"report", informeTabulacion(table)}};
         out.update(testJson(table));
+        if (explain) out["explanation"] = explicarTabulacion(table, core::NumberSeparators::spanish());
         call.printJson(out);
         return kComputed;
     }
@@ -97,8 +101,12 @@ int run(Invocation& call) {
         call.printCsv(tablaResultados(table, residuals));
         return kComputed;
     }
+    const auto explainAfter = [&] {
+        if (explain) call.printExplanation(explicarTabulacion(table, core::NumberSeparators::spanish()));
+    };
     if (report) {
         call.out << informeTabulacion(table);
+        explainAfter();
         return kComputed;
     }
     call.out << "Variable fila: " << table.textoFila << '\n' << "Variable columna: " << table.textoColumna << '\n';
@@ -107,6 +115,7 @@ int run(Invocation& call) {
         call.out << '\n';
     }
     for (const std::string& line : table.textoPrueba) call.out << line << '\n';
+    explainAfter();
     return kComputed;
 }
 
@@ -114,7 +123,7 @@ int run(Invocation& call) {
 
 extern const Command crosstabCommand = {
     "crosstab",
-    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total] [--residuals] [--csv]",
+    "crosstab FILE.tab ROW COL [--report] [--percent column|row|total] [--residuals] [--csv] [--explain]",
     "Tabula la variable ROW (filas) por la variable COL (columnas) de una base de datos de\n"
     "tabulación cruzada (.tab); las variables se cuentan desde 1 y pueden ser la misma.\n"
     "Escribe las dos líneas de cabecera y la tabla de resultados, una fila por línea y sus\n"
@@ -130,11 +139,15 @@ extern const Command crosstabCommand = {
     "  --csv      la tabla de resultados y la prueba en CSV, byte a byte el fichero que guarda\n"
     "             «Guardar CSV» de la ventana con la misma elección (separador «;», coma\n"
     "             decimal, sin separador de miles, UTF-8 con marca de orden de bytes)\n"
+    "  --explain  explica después el resultado en palabras: si las variables están\n"
+    "             asociadas al 5 %, con qué fuerza (V de Cramér), qué casillas pesan más y\n"
+    "             si la prueba es fiable\n"
     "  --json     un objeto JSON: counts (R filas de K frecuencias), row_totals,\n"
     "             column_totals, total, report (el informe, como en la ventana), chi2, df,\n"
     "             p, cramers_v (null sin prueba), expected y adjusted_residuals (R x K,\n"
     "             null en las casillas fuera de la prueba), test (la línea de la prueba) y,\n"
-    "             cuando hay notas, test_note\n\n"
+    "             cuando hay notas, test_note; con --explain, explanation (lista de\n"
+    "             párrafos)\n\n"
     "Una tabulación que la ventana rechaza (sin variables, sin datos, una variable que no\n"
     "existe) termina con estado 1 y su mensaje; un fichero que no se puede leer o está mal\n"
     "formado, con estado 2.",

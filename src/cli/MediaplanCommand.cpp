@@ -2,6 +2,7 @@
 // file reader and solver. Several files give one result each, in the order given.
 #include "cli/Command.h"
 #include "core/CaseFile.h"
+#include "mediaplan/Explanation.h"
 #include "mediaplan/MediaPlan.h"
 #include "mediaplan/PlanFile.h"
 
@@ -69,7 +70,7 @@ void printTexts(std::ostream& out, const MediaPlanResult& result) {
     out << "TOTAL\t" << texts.totalInvestment << "\t\t" << texts.totalImpacts << '\n';
 }
 
-int runFile(Invocation& call, const std::string& file, bool several, bool trace) {
+int runFile(Invocation& call, const std::string& file, bool several, bool trace, bool explain) {
     const core::ReadResult<PlanCase> plan = core::readFile<PlanCase>(file, &readPlanFile);
     if (!plan) {
         call.err << "vendora-cli mediaplan: " << core::describeProblem(file, plan.problem()) << '\n';
@@ -77,26 +78,31 @@ int runFile(Invocation& call, const std::string& file, bool several, bool trace)
     }
     const MediaPlanInput input = planInput(*plan);
     const MediaPlanResult result = solveMediaPlan(input);
+    const core::Explanation explanation =
+        explain ? explainPlan(input, result, core::NumberSeparators::spanish()) : core::Explanation();
     if (call.json) {
         nlohmann::json object = resultJson(result, trace);
         if (several) object["file"] = file;
+        if (explain) object["explanation"] = explanation;
         call.printJson(object);
     } else {
         if (several) call.out << "«" << file << "»\n";
         printTexts(call.out, result);
         if (trace) call.out << '\n' << processReport(input, result, core::NumberSeparators::spanish());
+        if (explain) call.printExplanation(explanation);
     }
     return result.written ? kComputed : kRefused;
 }
 
 int run(Invocation& call) {
     const bool trace = call.takeFlag("--trace");
+    const bool explain = call.takeFlag("--explain");
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero del plan de medios (.plm)");
     const bool several = call.args.size() > 1;
     int status = kComputed;
-    for (const std::string& file : call.args) status = std::max(status, runFile(call, file, several, trace));
+    for (const std::string& file : call.args) status = std::max(status, runFile(call, file, several, trace, explain));
     return status;
 }
 
@@ -104,7 +110,7 @@ int run(Invocation& call) {
 
 extern const Command mediaplanCommand = {
     "mediaplan",
-    "mediaplan FILE.plm [FILE ...] [--trace]",
+    "mediaplan FILE.plm [FILE ...] [--trace] [--explain]",
     "Resuelve el plan de medios de cada fichero (.plm) como el botón «PROCESAR»: el número de\n"
     "inserciones de cada medio que da la mayor audiencia dentro del presupuesto y de los mínimos y\n"
     "máximos, por programación lineal entera (símplex y cortes de Gomory).\n"
@@ -115,12 +121,16 @@ extern const Command mediaplanCommand = {
     "           Gomory (su desigualdad y la audiencia del nuevo problema lineal), la ramificación y\n"
     "           acotación si hizo falta, y el valor de un euro más de presupuesto y de una inserción\n"
     "           más en los máximos y mínimos (precios sombra), como «Ver el proceso»\n"
+    "  --explain  explica después el plan en palabras: por qué no vale el del problema lineal,\n"
+    "           de qué fila sale cada corte y qué solución deja fuera, la ramificación si hizo\n"
+    "           falta y qué significa cada precio sombra en euros e impactos\n"
     "  --json   un objeto JSON por fichero, uno por línea: messages, values (x(i) sin redondear),\n"
     "           insertions, investment, impacts, total_investment, total_impacts, proven_optimal y\n"
     "           cuts (cortes hechos); con varios ficheros, también file. Con --trace, además\n"
     "           relaxation (values, audience), cuts como lista (inequality, coefficients, sense,\n"
     "           bound, audience, values), branch_and_bound (nodes, o null) y shadow_prices (budget,\n"
-    "           maximum y minimum por medio, null sin límite, final_audience)\n\n"
+    "           maximum y minimum por medio, null sin límite, final_audience). Con --explain,\n"
+    "           explanation (lista de párrafos)\n\n"
     "El presupuesto no puede superar 1.000.000.000.000 euros. Un cálculo que tarda más de 5\n"
     "segundos se detiene con el mejor plan entero encontrado y lo dice (proven_optimal false).\n"
     "Un plan que la ventana rechaza termina con estado 1 y su mensaje (refusal en JSON); un\n"

@@ -4,6 +4,7 @@
 #include "core/CaseFile.h"
 #include "core/NumberText.h"
 #include "positioning/CorrespondenceAnalysis.h"
+#include "positioning/Explanation.h"
 #include "positioning/PerceptualMap.h"
 #include "positioning/PositioningFile.h"
 #include "positioning/PositioningModel.h"
@@ -46,7 +47,7 @@ void printCoordinates(Invocation& call, const ResultadoAnalisis& result) {
                  << '\n';
 }
 
-int runFile(Invocation& call, const std::string& file, bool report, bool several, bool csv) {
+int runFile(Invocation& call, const std::string& file, bool report, bool explain, bool several, bool csv) {
     const core::ReadResult<CasoPosicionamiento> read = core::readFile<CasoPosicionamiento>(file, readPositioningFile);
     if (!read) {
         call.err << "vendora-cli positioning: " << core::describeProblem(file, read.problem()) << '\n';
@@ -59,6 +60,10 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
     const ResultadoAnalisis& result = model.obtenerMapa();
 
     nlohmann::json object;
+    const CasoPosicionamiento names = model.caso();
+    const core::Explanation explanation =
+        explain ? explicarMapa(result, names.marcas, names.atributos, core::NumberSeparators::spanish())
+                : core::Explanation();
     if (several) object["file"] = file;
     if (several && !call.json) call.out << file << '\n';
     if (report) {
@@ -68,10 +73,12 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
         if (call.json) {
             object["report"] = lines;
             if (!result.ok()) object["refusal"] = result.mensaje;
+            if (explain && result.ok()) object["explanation"] = explanation;
             call.printJson(object);
         } else {
             if (!result.ok()) call.out << result.mensaje << '\n';
             for (const std::string& line : lines) call.out << line << '\n';
+            if (explain && result.ok()) call.printExplanation(explanation);
         }
         return result.ok() ? kComputed : kRefused;
     }
@@ -100,9 +107,11 @@ int runFile(Invocation& call, const std::string& file, bool report, bool several
         object["contributions"] = {{"brands", perAxis(quality.marcas, contribution)},
                                    {"attributes", perAxis(quality.atributos, contribution)}};
         object["axis_inertia_share"] = quality.proporcionInercia;
+        if (explain) object["explanation"] = explanation;
         call.printJson(object);
     } else {
         printCoordinates(call, result);
+        if (explain) call.printExplanation(explanation);
     }
     return kComputed;
 }
@@ -111,13 +120,16 @@ int run(Invocation& call) {
     const bool report = call.takeFlag("--report");
     const bool csv = call.takeCsv();
     if (csv && report) throw UsageError("--csv escribe la tabla, --report el informe: elija uno de los dos");
+    const bool explain = call.takeFlag("--explain");
+    if (csv && explain) throw UsageError("--explain no va con --csv: la tabla se guarda sin la explicación");
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero de posicionamiento (.pos)");
     const std::vector<std::string> files = call.args;
     if (csv && files.size() > 1) throw UsageError("--csv escribe la tabla de un solo fichero");
     int status = kComputed;
-    for (const std::string& file : files) status = std::max(status, runFile(call, file, report, files.size() > 1, csv));
+    for (const std::string& file : files)
+        status = std::max(status, runFile(call, file, report, explain, files.size() > 1, csv));
     return status;
 }
 
@@ -125,7 +137,7 @@ int run(Invocation& call) {
 
 extern const Command positioningCommand = {
     "positioning",
-    "positioning FILE.pos [FILE ...] [--report] | FILE.pos --csv",
+    "positioning FILE.pos [FILE ...] [--report] [--explain] | FILE.pos --csv",
     "Obtiene el mapa de posicionamiento (análisis de correspondencias) de los casos de uno o varios\n"
     "ficheros de posicionamiento (.pos), como el botón «Obtener mapa». Escribe la tabla de\n"
     "coordenadas (marcas y atributos en los ejes horizontal y vertical, con cuatro decimales).\n"
@@ -133,6 +145,9 @@ extern const Command positioningCommand = {
     "Opciones:\n"
     "  --report   escribe en su lugar las líneas del informe impreso (tabla de valoraciones y\n"
     "             mapa de caracteres)\n"
+    "  --explain  explica después el mapa en palabras: la inercia de los ejes 1 y 2, qué\n"
+    "             atributos y marcas definen cada eje, los puntos mal representados y cómo\n"
+    "             leer las cercanías\n"
     "  --json     un objeto JSON por fichero y línea: eigenvalues (las inercias principales no\n"
     "             triviales, decrecientes), brands y attributes (pares eje 1, eje 2) y bound (la\n"
     "             cota del mapa); quality y contributions, cada uno con brands y attributes\n"
@@ -140,7 +155,8 @@ extern const Command positioningCommand = {
     "             inercia del eje, en tanto por uno); axis_inertia_share (la proporción de la\n"
     "             inercia total de cada eje, en el orden de eigenvalues); con --report, report\n"
     "             (las líneas del informe); con varios ficheros, además file (y error, con el\n"
-    "             mensaje, para un fichero que no se puede leer)\n"
+    "             mensaje, para un fichero que no se puede leer); con --explain,\n"
+    "             explanation (lista de párrafos)\n"
     "  --csv      con un solo fichero, la tabla de la calidad del mapa en CSV (cada marca y\n"
     "             atributo con su masa, sus coordenadas en los dos ejes, sus cos², su calidad\n"
     "             y sus contribuciones; después la inercia de cada eje), byte a byte el fichero\n"

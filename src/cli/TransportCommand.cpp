@@ -4,6 +4,7 @@
 #include "core/CaseFile.h"
 #include "core/NumberText.h"
 #include "transport/Calcular.h"
+#include "transport/Explanation.h"
 #include "transport/StartingSolution.h"
 #include "transport/TransportFile.h"
 
@@ -65,7 +66,7 @@ struct FileRun {
 };
 
 FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, transport::StartMethod start,
-                bool several) {
+                bool several, bool explain) {
     FileRun run;
     if (several) run.json["file"] = file;
     const core::ReadResult<transport::TransportFile> read = core::readFile<transport::TransportFile>(
@@ -90,20 +91,36 @@ FileRun runFile(Invocation& call, const std::string& file, long long maxSteps, t
     if (const std::optional<std::string> incomplete = transport::completenessRefusal(c)) return refuse(*incomplete);
 
     nlohmann::json steps = nlohmann::json::array();
+    std::vector<StepResult> shown;
+    const core::NumberSeparators separators = core::NumberSeparators::spanish();
+    // The explanation of the steps shown, after them (also when a later press was refused).
+    const auto explainShown = [&] {
+        if (!explain) return;
+        const core::Explanation explanation = transport::explainSteps(c, shown, separators);
+        if (call.json)
+            run.json["explanation"] = explanation;
+        else
+            call.printExplanation(explanation);
+    };
     bool optimal = false;
     for (long long press = 0; press < maxSteps && !optimal; ++press) {
         const StepResult step = transport::Calcular(c, core::NumberSeparators::spanish(), start);
         if (step.refusal) {
             run.json["steps"] = steps;
             run.json["optimal"] = false;
-            return refuse(*step.refusal);
+            refuse(*step.refusal);
+            explainShown();
+            return run;
         }
         optimal = step.optimal;
         steps.push_back(stepJson(c, step));
+        if (explain) steps.back()["explanation"] = transport::explainStep(c, step, separators);
         if (!call.json) printStep(call.out, c, step);
+        shown.push_back(step);
     }
     run.json["steps"] = steps;
     run.json["optimal"] = optimal;
+    explainShown();
     return run;
 }
 
@@ -119,6 +136,7 @@ int run(Invocation& call) {
         if (!method) throw UsageError("--start: «" + *text + "» debe ser nw, mincost o vogel");
         start = *method;
     }
+    const bool explain = call.takeFlag("--explain");
     for (const std::string& arg : call.args)
         if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') throw UsageError("opción desconocida: " + arg);
     if (call.args.empty()) throw UsageError("falta el fichero .tte");
@@ -126,7 +144,7 @@ int run(Invocation& call) {
     const bool several = call.args.size() > 1;
     int status = kComputed;
     for (const std::string& file : call.args) {
-        const FileRun fileRun = runFile(call, file, maxSteps, start, several);
+        const FileRun fileRun = runFile(call, file, maxSteps, start, several, explain);
         status = std::max(status, fileRun.status);
         if (call.json) call.printJson(fileRun.json);
     }
@@ -137,7 +155,7 @@ int run(Invocation& call) {
 
 extern const Command transportCommand = {
     "transport",
-    "transport FILE.tte [FILE ...] [--max-steps K] [--start nw|mincost|vogel]",
+    "transport FILE.tte [FILE ...] [--max-steps K] [--start nw|mincost|vogel] [--explain]",
     "Resuelve paso a paso el problema de transporte de cada fichero .tte: pulsa CONTINUAR desde la\n"
     "primera solución (la de la esquina noroeste si no se indica otra) hasta que se muestra la\n"
     "solución óptima, o K veces (100 si no se indica). Por cada pulsación escribe el título de la\n"
@@ -146,9 +164,13 @@ extern const Command transportCommand = {
     "  --max-steps K   número máximo de pulsaciones\n"
     "  --start M       método de la primera solución: nw (esquina noroeste, el de siempre),\n"
     "                  mincost (coste mínimo) o vogel (aproximación de Vogel)\n"
+    "  --explain       explica en palabras cada paso: cómo se hizo la primera solución, los\n"
+    "                  índices de mejora con sus circuitos, la casilla que entra, θ, la que\n"
+    "                  sale y el cambio de coste, y por qué la última solución es óptima\n"
     "  --json          un objeto JSON por fichero: steps (solution, cost, allocation, indices,\n"
     "                  message, entering, theta, loop) y optimal; con varios ficheros, uno por\n"
-    "                  línea, con file\n\n"
+    "                  línea, con file; con --explain, explanation (lista de párrafos) en\n"
+    "                  el objeto y en cada paso\n\n"
     "Un caso incompleto (una cantidad que no es mayor que 0, un coste sin indicar) o con la\n"
     "cantidad demandada distinta de la ofrecida termina con estado 1 y su mensaje. Un fichero que\n"
     "no se puede leer termina con estado 2; con varios ficheros se sigue con los demás y el estado\n"

@@ -1,5 +1,7 @@
 #include "crosstab/Tabula.h"
 
+#include <QPushButton>
+
 namespace vendora::crosstab {
 namespace {
 
@@ -14,6 +16,14 @@ Tabula* openExample(ui::AppContext& context, int tab) {
         window->openFile(QString::fromStdString(path->string()));
     window->selectTab(tab);
     return window;
+}
+
+// The explanation of the window's result, opened by its button, as its own window.
+QWidget* explanationOf(QWidget* window) {
+    ui::control<QPushButton>(window, QStringLiteral("Explicacion"))->click();
+    for (QWidget* shown : window->findChildren<QWidget*>(QStringLiteral("Explicacion")))
+        if (shown->isWindow()) return shown;
+    return nullptr;
 }
 
 }  // namespace
@@ -36,6 +46,12 @@ std::vector<ui::TourShot> crosstabTourShots() {
              window->tabulate(kSocialClass, kEducation);
              window->showExpected();
              return window;
+         }},
+        {QStringLiteral("05-tabula-explicacion.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Tabula* window = openExample(context, 2);
+             window->tabulate(kSocialClass, kEducation);
+             return explanationOf(window);
          }},
         {QStringLiteral("05-tabula-listas.png"),
          [](ui::AppContext& context) -> QWidget* { return openExample(context, 2); }},

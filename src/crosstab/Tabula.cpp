@@ -96,6 +96,9 @@ void Tabula::build() {
                                    QRectF(6600, 6180, 1230, 390), ui::kPlainFont);
     salirButton_ = add<QPushButton>(this, QStringLiteral("Command5"), -1, QStringLiteral("&Salir"),
                                     QRectF(8010, 6180, 1230, 390), ui::kPlainFont);
+    // Between the database buttons and "Ayuda", on every page: the last table's explanation.
+    ui::addExplanationButton(*this, this, QRectF(4950, 6180, 1500, 390), ui::kPlainFont, explanation_,
+                             QStringLiteral("Explicación de la tabla"), [this] { return shownExplanation(); });
     connect(ayuda, &QPushButton::clicked, this, [this] { shell::showModuleHelp(context_, QStringLiteral("AYU_TAB")); });
     connect(salirButton_, &QPushButton::clicked, this, [this] { salir(); });
 }

@@ -7,6 +7,7 @@
 #include "crosstab/Database.h"
 #include "crosstab/Tabulation.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 #include "ui/Tour.h"
 
@@ -142,6 +143,9 @@ private:
     QPushButton* csvButton_ = nullptr;
     bool tableShown_ = false;
     std::optional<Tabulacion> table_;
+    // "Explicación": the table on screen in words (none before a tabulation).
+    ui::ExplanationWindow explanation_{this};
+    core::Explanation shownExplanation() const;
 };
 
 void openTabula(ui::AppContext& context);

@@ -1,5 +1,7 @@
 // TABULA's tabulation page: the two lists of variables, the result table and its report.
 #include "crosstab/Tabula.h"
+
+#include "crosstab/Explanation.h"
 #include "shell/Impres.h"
 #include "ui/Accessible.h"
 #include "ui/Colours.h"
@@ -120,6 +122,7 @@ void Tabula::resetTablePage() {
     rowList_->clear();
     colList_->clear();
     table_.reset();
+    explanation_.refresh(shownExplanation());
 }
 
 void Tabula::fillLists() {
@@ -158,6 +161,7 @@ void Tabula::runTabulation() {
     table_ = tabular(database(), *row, *col, context_.separators, percentagesChosen());
     fillResultGrid(*table_);
     showTest(*table_);
+    explanation_.refresh(shownExplanation());
     for (QWidget* hidden : std::initializer_list<QWidget*>{rowFrame_, colFrame_, prompt_}) hidden->hide();
     for (QWidget* shown : std::initializer_list<QWidget*>{rowHeader_, colHeader_, resultGrid_, print_, swap_,
                                                          percentages_, copyButton_, csvButton_, testLine_})
@@ -258,7 +262,16 @@ void Tabula::cambiarFilaColumna() {
 
 void Tabula::imprimirTabla() {
     if (!table_) return;
-    shell::showImpres(context_, qs(informeTabulacion(*table_)));
+    // The report's lines end with CR LF; so do the explanation's after it.
+    core::StyledReport explained;
+    core::appendExplanation(explained, shownExplanation());
+    QString explanation = qs(explained.plainText());
+    explanation.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    shell::showImpres(context_, qs(informeTabulacion(*table_)) + explanation);
+}
+
+core::Explanation Tabula::shownExplanation() const {
+    return table_ ? explicarTabulacion(*table_, context_.separators) : core::Explanation();
 }
 
 }  // namespace vendora::crosstab

@@ -56,8 +56,7 @@ std::vector<std::string> testLines(const core::ChiSquareTest& test, const core::
         lines.push_back("Sin prueba de independencia: hacen falta al menos dos filas y dos columnas con casos.");
         return lines;
     }
-    const std::string p = test.p < 0.0001 ? "p < " + core::formatNumber(0.0001, "0.0000", separators)
-                                           : "p = " + core::formatNumber(test.p, "0.0000", separators);
+    const std::string p = textoP(test.p, separators);
     lines.push_back("Prueba de independencia: ji cuadrado = " + core::formatNumber(test.chi2, "#,##0.00", separators) +
                     "   g.l. = " + std::to_string(test.df) + "   " + p +
                     "   V de Cramér = " + core::formatNumber(test.cramersV, "0.000", separators));
@@ -80,6 +79,11 @@ std::vector<std::string> testLines(const core::ChiSquareTest& test, const core::
 }
 
 }  // namespace
+
+std::string textoP(double p, const core::NumberSeparators& separators) {
+    return p < 0.0001 ? "p < " + core::formatNumber(0.0001, "0.0000", separators)
+                      : "p = " + core::formatNumber(p, "0.0000", separators);
+}
 
 const std::vector<std::string>& nombresPorcentajes() {
     static const std::vector<std::string> names{"Porcentajes de la columna", "Porcentajes de la fila",

@@ -63,6 +63,9 @@ struct Tabulacion {
 Tabulacion tabular(const BaseDatos& base, int fila, int columna, const core::NumberSeparators& separators,
                    Porcentajes porcentajes = Porcentajes::Columna);
 
+// The test's p as shown: "p = 0,0123", or "p < 0,0001" below that.
+std::string textoP(double p, const core::NumberSeparators& separators);
+
 // The captions of the choice of percentages, in the order of Porcentajes.
 const std::vector<std::string>& nombresPorcentajes();
 

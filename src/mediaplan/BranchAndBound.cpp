@@ -194,6 +194,7 @@ std::optional<BranchAndBoundResult> branchAndBound(const IntegerProgram& program
     for (std::size_t k = 0; k < n; ++k) result.plan[search.items()[k].medium] += search.taken()[k];
     result.proven = search.complete();
     result.nodes = search.nodes();
+    for (const Item& item : search.items()) result.order.push_back(item.medium);
     return result;
 }
 

@@ -23,6 +23,8 @@ struct BranchAndBoundResult {
     // greedy fill at least, but not proven optimal.
     bool proven = true;
     long long nodes = 0;  // branches explored
+    // The media (0-based) in the order the search fixes them: decreasing audience per euro.
+    std::vector<std::size_t> order;
 };
 
 // The optimal whole plan, or nothing when the programme has none.

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "mediaplan/Cadimax1.h"
+#include "mediaplan/Explanation.h"
 #include "mediaplan/MediaPlan.h"
 #include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
@@ -121,6 +122,10 @@ void Cadimax2::build() {
     }
 
     buildButtons();
+    // Under the media's data, level with the totals.
+    ui::addExplanationButton(*this, this, QRectF(kNumber.left, totalTop, 2340, kRowHeight + 30), ui::kPlainFont,
+                             explanation_, QStringLiteral("Explicación del plan"),
+                             [this] { return shownExplanation(); });
 
     picture3_ = add<QLabel>(this, QStringLiteral("Picture3"), -1, QString(), QRectF(0, 0, 100, 100));
     picture3_->hide();
@@ -306,6 +311,7 @@ void Cadimax2::procesar() {
     showSolution(result);
     lastRun_.emplace(input, result);
     verProceso_->setEnabled(true);
+    explanation_.refresh(shownExplanation());
 }
 
 void Cadimax2::setSolving(bool solving) {
@@ -362,7 +368,15 @@ void Cadimax2::showSolution(const MediaPlanResult& result) {
 
 void Cadimax2::verProceso() {
     if (!lastRun_) return;
-    shell::showImpres(context_, qs(processReport(lastRun_->first, lastRun_->second, context_.separators)));
+    core::StyledReport explained;
+    core::appendExplanation(explained, shownExplanation());
+    shell::showImpres(
+        context_, qs(processReport(lastRun_->first, lastRun_->second, context_.separators) + explained.plainText()));
+}
+
+core::Explanation Cadimax2::shownExplanation() const {
+    if (!lastRun_) return {};
+    return explainPlan(lastRun_->first, lastRun_->second, context_.separators);
 }
 
 void Cadimax2::applyPlan(const PlanCase& plan) {

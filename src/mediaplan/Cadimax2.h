@@ -5,6 +5,7 @@
 #include "mediaplan/MediaPlan.h"
 #include "mediaplan/PlanFile.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 #include "ui/UnsavedChanges.h"
 
@@ -96,6 +97,9 @@ private:
     std::chrono::milliseconds timeLimit_ = kSearchTimeLimit;
     // The plan and result of the last run, for "Ver el proceso".
     std::optional<std::pair<MediaPlanInput, MediaPlanResult>> lastRun_;
+    // "Explicación": the last plan in words.
+    ui::ExplanationWindow explanation_{this};
+    core::Explanation shownExplanation() const;
 };
 
 // Opens the work window for `mediaCount` media (an open one comes to the front).

@@ -92,7 +92,13 @@ public:
         }
         rows_.push_back(std::move(cut));
         functions_.push_back(slack);
-        return inequality(slack);
+        CutRecord record = inequality(slack);
+        const std::vector<Rational>& row = rows_[at(source)];
+        record.sourceVariable = source - 1;
+        record.sourceValue = row[0];
+        for (std::size_t t = 1; t < row.size(); ++t)
+            if (row[t] != 0) record.sourceTerms.emplace_back(columnVariable_[t - 1], row[t]);
+        return record;
     }
 
     // False when no column can enter (the cuts leave no plan) or when the run is stopped.

@@ -12,6 +12,7 @@
 #include "mediaplan/LinearTableau.h"
 #include "mediaplan/SolveControl.h"
 
+#include <utility>
 #include <vector>
 
 namespace vendora::mediaplan {
@@ -19,6 +20,12 @@ namespace vendora::mediaplan {
 // One cut as the student reads it: an inequality on the insertions x(1..n), with whole
 // coefficients, and the relaxation it leaves.
 struct CutRecord {
+    // The tableau row it comes from, x = v − Σ g(t)·y(t): the basic variable x (in the linear
+    // tableau's order, then one slack per cut made before), its value v and the non-zero
+    // coefficients g of the non-basic variables y. The cut is Σ frac(g)·y ≥ frac(v).
+    int sourceVariable = 0;
+    Rational sourceValue;
+    std::vector<std::pair<int, Rational>> sourceTerms;
     std::vector<Rational> coefficients;  // of x(1..n), whole numbers without a common factor
     Rational bound;
     bool atMost = false;  // Σ coefficient·x ≤ bound; else ≥

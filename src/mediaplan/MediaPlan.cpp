@@ -125,10 +125,34 @@ std::string inequalityText(const CutRecord& record) {
     return text + (record.atMost ? " <= " : " >= ") + bound;
 }
 
+// The variables of the cuts' tableau rows by name, in the linear tableau's order (x, the
+// minimums' surpluses, the budget's slack, the maximums' slacks), then the cuts' slacks.
+std::vector<std::string> variableNames(const IntegerProgram& program, std::size_t cuts) {
+    const std::size_t n = program.media();
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < n; ++i) names.push_back("Medio " + std::to_string(i + 1));
+    for (std::size_t i = 0; i < n; ++i)
+        if (program.lower[i] > 0) names.push_back("exceso sobre el m\u00ednimo de Medio " + std::to_string(i + 1));
+    names.push_back("holgura del presupuesto");
+    for (std::size_t i = 0; i < n; ++i)
+        if (program.upper[i]) names.push_back("holgura del m\u00e1ximo de Medio " + std::to_string(i + 1));
+    for (std::size_t k = 0; k < cuts; ++k) names.push_back("holgura del corte " + std::to_string(k + 1));
+    return names;
+}
+
 // The trace of the cuts and the shadow prices of the final relaxation.
 void traceCuts(PlanTrace& trace, const IntegerProgram& program, const CuttingPlaneResult& cut) {
+    const std::vector<std::string> names = variableNames(program, cut.records.size());
     for (const CutRecord& record : cut.records) {
         CutTrace entry;
+        entry.source = names.at(std::size_t(record.sourceVariable));
+        entry.sourceValue = record.sourceValue.get_d();
+        entry.valueFraction = fractionalPart(record.sourceValue).get_d();
+        for (const auto& [variable, coefficient] : record.sourceTerms) {
+            entry.terms.push_back(names.at(std::size_t(variable)));
+            entry.termCoefficients.push_back(coefficient.get_d());
+            entry.termFractions.push_back(fractionalPart(coefficient).get_d());
+        }
         entry.inequality = inequalityText(record);
         entry.coefficients = doubles(record.coefficients);
         entry.bound = record.bound.get_d();
@@ -170,7 +194,10 @@ MediaPlanResult solveMediaPlan(const MediaPlanInput& input, SolveControl& contro
 
     PlanTrace& trace = result.trace;
     trace.solved = true;
-    for (std::size_t i = 0; i < program.media(); ++i) trace.relaxationValues.push_back(relaxation.value(int(i)).get_d());
+    for (std::size_t i = 0; i < program.media(); ++i) {
+        trace.relaxationValues.push_back(relaxation.value(int(i)).get_d());
+        trace.relaxationFractional.push_back(!isWhole(relaxation.value(int(i))));
+    }
     trace.relaxationAudience = relaxation.objectiveValue().get_d();
 
     const CuttingPlaneResult cut = cutToWholePlan(relaxation, program, cutLimit, control);
@@ -185,6 +212,7 @@ MediaPlanResult solveMediaPlan(const MediaPlanInput& input, SolveControl& contro
         result.completedByBranchAndBound = cut.status != CuttingPlaneResult::Status::Stopped;
         trace.branchAndBound = result.completedByBranchAndBound;
         trace.branchAndBoundNodes = exact->nodes;
+        trace.branchOrder = exact->order;
         result.provenOptimal = exact->proven && cut.status != CuttingPlaneResult::Status::Stopped;
         if (!result.provenOptimal) result.messages.push_back(notProvenMessage(control));
         plan.assign(exact->plan.begin(), exact->plan.end());
@@ -238,8 +266,7 @@ namespace vendora::mediaplan {
 namespace {
 
 std::string figure(double value, const core::NumberSeparators& separators) {
-    const std::string text = core::formatNumber(value, "###,###,###,##0.####", separators);
-    return text == "-0" ? "0" : text;
+    return processFigure(value, separators);
 }
 
 std::string whole(double value, const core::NumberSeparators& separators) {
@@ -253,6 +280,11 @@ void writeValues(std::ostream& out, const std::vector<double>& values, const cor
 }
 
 }  // namespace
+
+std::string processFigure(double value, const core::NumberSeparators& separators) {
+    const std::string text = core::formatNumber(value, "###,###,###,##0.####", separators);
+    return text == "-0" ? "0" : text;
+}
 
 std::string processReport(const MediaPlanInput& input, const MediaPlanResult& result,
                           const core::NumberSeparators& separators) {

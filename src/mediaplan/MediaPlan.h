@@ -36,6 +36,16 @@ struct CutTrace {
     bool atMost = false;                // ≤; else ≥
     double audience = 0;                // of the relaxation with this cut, thousands of impacts
     std::vector<double> values;         // x(1..n) of that relaxation
+    // The tableau row it comes from, read "source + Σ coefficient·term = value": the names of its
+    // basic variable and of the non-basic ones ("Medio 2", "holgura del presupuesto", "exceso
+    // sobre el mínimo de Medio 1", "holgura del máximo de Medio 3", "holgura del corte 1"), and
+    // the fractional parts that make the cut Σ termFraction·term ≥ valueFraction.
+    std::string source;
+    double sourceValue = 0;
+    std::vector<std::string> terms;
+    std::vector<double> termCoefficients;
+    double valueFraction = 0;
+    std::vector<double> termFractions;
 };
 
 // What a run did on its way to the whole plan: the linear relaxation, each cut, the branch and
@@ -44,10 +54,12 @@ struct CutTrace {
 struct PlanTrace {
     bool solved = false;  // false when the run ended on an input check
     std::vector<double> relaxationValues;
+    std::vector<bool> relaxationFractional;  // per medium: its relaxation value is not whole
     double relaxationAudience = 0;
     std::vector<CutTrace> cuts;
     bool branchAndBound = false;
     long long branchAndBoundNodes = 0;
+    std::vector<std::size_t> branchOrder;  // media (0-based) in the order the search fixes them
     double finalAudience = 0;  // of the final relaxation
     // Thousands of impacts gained per euro more of budget.
     double budgetPrice = 0;
@@ -117,6 +129,10 @@ MediaPlanResult solveMediaPlan(const MediaPlanInput& input, SolveControl& contro
 // each with a sentence saying what it means.
 std::string processReport(const MediaPlanInput& input, const MediaPlanResult& result,
                           const core::NumberSeparators& separators);
+
+// A figure of the process (a fractional value, an audience, a shadow price) as "Ver el proceso"
+// writes it: "###,###,###,##0.####".
+std::string processFigure(double value, const core::NumberSeparators& separators);
 
 // The solution columns as the window writes them, one entry per medium.
 struct SolutionTexts {

@@ -3,6 +3,7 @@
 #include "shell/Impres.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace vendora::mediaplan {
 namespace {
@@ -41,6 +42,14 @@ Cadimax2* solvedTourPlan(ui::AppContext& context) {
     return window;
 }
 
+// The explanation of the window's result, opened by its button, as its own window.
+QWidget* explanationOf(QWidget* window) {
+    ui::control<QPushButton>(window, QStringLiteral("Explicacion"))->click();
+    for (QWidget* shown : window->findChildren<QWidget*>(QStringLiteral("Explicacion")))
+        if (shown->isWindow()) return shown;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<ui::TourShot> mediaplanTourShots() {
@@ -52,6 +61,8 @@ std::vector<ui::TourShot> mediaplanTourShots() {
          }},
         {QStringLiteral("11-cadimax2-resuelto.png"),
          [](ui::AppContext& context) -> QWidget* { return solvedTourPlan(context); }},
+        {QStringLiteral("11-cadimax2-explicacion.png"),
+         [](ui::AppContext& context) -> QWidget* { return explanationOf(solvedTourPlan(context)); }},
         {QStringLiteral("11-cadimax2-proceso.png"),
          [](ui::AppContext& context) -> QWidget* {
              solvedTourPlan(context)->verProceso();

@@ -1,5 +1,6 @@
 #include "positioning/Posici2.h"
 
+#include "positioning/Explanation.h"
 #include "positioning/MapScene.h"
 #include "positioning/Posicion.h"
 #include "positioning/PositioningFile.h"
@@ -160,8 +161,12 @@ void Posici2::build() {
         button(this, QStringLiteral("Command12"), QStringLiteral("Calidad del ma&pa"), {60, 6390, 2520, 330});
     imageButton_ =
         button(this, QStringLiteral("Command13"), QStringLiteral("Guardar imagen del mapa"), {2700, 6390, 2460, 330});
+    // Under the map's shadow, level with its right edge.
+    QPushButton* explanationButton =
+        ui::addExplanationButton(*this, this, {7290, 6450, 2040, 270}, ui::kPlainFont, explanation_,
+                                 QStringLiteral("Explicación del mapa"), [this] { return shownExplanation(); });
     // Out of sight under the enlarged map.
-    enlarge_ = new ui::EnlargeToggle(this, map_, {qualityButton_, imageButton_});
+    enlarge_ = new ui::EnlargeToggle(this, map_, {qualityButton_, imageButton_, explanationButton});
     enlarge_->setOnReturn([this] { returnFromEnlarged(); });
 
     buildNamingPanel();
@@ -445,6 +450,12 @@ void Posici2::showQuality() {
             quality_->setText(static_cast<int>(row), static_cast<int>(col),
                               qs(table.rows[row][col].shown(context_.separators)));
     inertiaLabel_->setText(qs(resumenInercia(drawn_, context_.separators)));
+    explanation_.refresh(shownExplanation());
+}
+
+core::Explanation Posici2::shownExplanation() const {
+    const CasoPosicionamiento names = model_.caso();
+    return explicarMapa(drawn_, names.marcas, names.atributos, context_.separators);
 }
 
 void Posici2::calidad() {
@@ -544,7 +555,11 @@ void Posici2::guardar() {
 
 void Posici2::imprimir() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    context_.services.print(this, ui::styledReportJob(InformePosicionamiento(model_.datosInforme()), kTitle));
+    core::StyledReport report = InformePosicionamiento(model_.datosInforme());
+    const CasoPosicionamiento names = model_.caso();
+    core::appendExplanation(report,
+                            explicarMapa(model_.analisis(), names.marcas, names.atributos, context_.separators));
+    context_.services.print(this, ui::styledReportJob(report, kTitle));
     QApplication::restoreOverrideCursor();
 }
 

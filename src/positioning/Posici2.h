@@ -6,6 +6,7 @@
 #include "positioning/CorrespondenceAnalysis.h"
 #include "positioning/PositioningModel.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 
 #include <array>
@@ -79,6 +80,9 @@ private:
     // The analysis whose map the picture shows (none once the picture is cleared); the quality
     // panel describes this map.
     ResultadoAnalisis drawn_;
+    // "Explicación": the map on screen in words.
+    ui::ExplanationWindow explanation_{this};
+    core::Explanation shownExplanation() const;
     double mapPoints_;
     bool coordinatesShown_ = false;
     // The window writing the model's case into its controls: their change signals are not edits.

@@ -110,6 +110,25 @@ double maxAbsCost(const TransportCase& c) {
     return largest;
 }
 
+// The units a move around the loop can carry: the least on its giving cells.
+double loopTheta(const TransportCase& c, const std::vector<Cell>& loop) {
+    double theta = c.allocationAt(loop.at(1));
+    for (std::size_t t = 3; t < loop.size(); t += 2) theta = std::min(theta, c.allocationAt(loop[t]));
+    return theta;
+}
+
+void priceEmptyCells(const TransportCase& c, const CellFlags& basis, double tol, StepResult& result) {
+    result.basis = basis;
+    for (int i = 0; i < c.origins; ++i)
+        for (int j = 0; j < c.destinations; ++j) {
+            if (basis[i][j]) continue;
+            PricedCell priced{{i + 1, j + 1}, result.indices[i][j], loopThrough(c, basis, {i + 1, j + 1}), 0};
+            priced.theta = loopTheta(c, priced.loop);
+            priced.zeroIndex = std::fabs(priced.index) <= tol;
+            result.priced.push_back(std::move(priced));
+        }
+}
+
 }  // namespace
 
 std::string solutionHeading(int solutionNumber) {
@@ -136,7 +155,7 @@ StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators, 
     }
     if (!c.firstSolutionDone || !meetsQuantities(c)) {
         c.firstSolutionDone = false;
-        startingSolution(c, start);
+        result.placements = startingSolution(c, start);
         result.startedFrom = start;
     }
 
@@ -158,18 +177,28 @@ StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators, 
         const std::optional<Cell> entering =
             zeroMoveMade ? firstImproving(c, result.indices, tol) : mostImproving(c, result.indices, tol);
         if (!entering) {
+            priceEmptyCells(c, basis, tol, result);
             result.optimal = true;
             result.message = kOptimalMessage;
             return result;
         }
         const std::vector<Cell> loop = loopThrough(c, basis, *entering);
-        double theta = c.allocationAt(loop.at(1));
-        for (std::size_t t = 3; t < loop.size(); t += 2) theta = std::min(theta, c.allocationAt(loop[t]));
+        const double theta = loopTheta(c, loop);
         if (theta > 0) {
+            priceEmptyCells(c, basis, tol, result);
+            result.enteredFirstImproving = zeroMoveMade;
+            const double index = result.indices[entering->origin - 1][entering->destination - 1];
+            if (!zeroMoveMade)
+                for (const PricedCell& other : result.priced)
+                    if (!(other.cell == *entering) && std::fabs(other.index - index) <= tol)
+                        result.tiedEntering.push_back(other.cell);
+            for (std::size_t t = 1; t < loop.size(); t += 2)
+                if (c.allocationAt(loop[t]) == theta) result.leaving.push_back(loop[t]);
             for (std::size_t t = 0; t < loop.size(); ++t) c.allocationAt(loop[t]) += t % 2 == 0 ? theta : -theta;
             result.entering = entering;
             result.theta = theta;
             result.loop = loop;
+            result.movedCost = c.totalCost();
             result.message = improvementMessage(theta, *entering, separators);
             c.firstSolutionDone = true;
             return result;
@@ -177,6 +206,8 @@ StepResult Calcular(TransportCase& c, const core::NumberSeparators& separators, 
         std::optional<Cell> leaving;
         for (std::size_t t = 1; t < loop.size(); t += 2)
             if (c.allocationAt(loop[t]) == 0 && (!leaving || rowMajorBefore(loop[t], *leaving))) leaving = loop[t];
+        result.zeroMoves.push_back(
+            {*entering, result.indices[entering->origin - 1][entering->destination - 1], zeroMoveMade, loop, *leaving});
         basis[leaving->origin - 1][leaving->destination - 1] = false;
         basis[entering->origin - 1][entering->destination - 1] = true;
         zeroMoveMade = true;

@@ -18,6 +18,26 @@ namespace vendora::transport {
 
 inline constexpr const char* kOptimalMessage = "SOLUCION OPTIMA  ";
 
+// An empty cell priced on the step's basis: its improvement index and its loop (the cell first,
+// then alternately a cell that gives units and one that receives them).
+struct PricedCell {
+    Cell cell;
+    double index = 0;
+    std::vector<Cell> loop;
+    double theta = 0;        // the units a move around the loop could carry: the least on its giving cells
+    bool zeroIndex = false;  // the index is 0 within the rounding tolerance
+};
+
+// A move of zero units made inside a step: the entering cell's loop gave through a basic cell
+// holding 0 units, which left the basis in exchange without changing the solution.
+struct ZeroMove {
+    Cell entering;
+    double index = 0;
+    bool firstImproving = false;  // chosen as the first improving cell by rows (after a zero move)
+    std::vector<Cell> loop;
+    Cell leaving;
+};
+
 struct StepResult {
     // An unbalanced case is refused with the balance message; nothing below is set then and the
     // case is left as it was.
@@ -39,6 +59,19 @@ struct StepResult {
     // The rule of the first solution when this step built one (the first step, or a step after
     // the quantities changed); nothing when it went on from the previous step's move.
     std::optional<StartMethod> startedFrom;
+    // How the first solution was placed, when this step built one.
+    std::vector<StartPlacement> placements;
+
+    // What the explanation tells: the cells of the basis the indices were computed on, every empty
+    // cell of it priced with its loop (row-major order), the zero moves made before, how the
+    // entering cell was chosen, the cells the move empties and the cost after the move.
+    CellFlags basis{};
+    std::vector<PricedCell> priced;
+    std::vector<ZeroMove> zeroMoves;
+    bool enteredFirstImproving = false;  // after a zero move: the first improving cell by rows
+    std::vector<Cell> tiedEntering;      // other cells with the entering cell's index
+    std::vector<Cell> leaving;           // giving cells holding exactly θ: they end empty
+    double movedCost = 0;                // total cost of the moved solution
 };
 
 // `start` is the rule of the first solution, used while the case has none to improve.

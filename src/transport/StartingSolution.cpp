@@ -26,9 +26,16 @@ struct OpenLines {
     // Sends what the cell can carry and closes its row or, when the row still has units, its
     // column. When both are exhausted together only the row closes: the column then takes a
     // route of zero units later, as the textbooks do, so each step closes exactly one line.
-    void send(TransportCase& c, int i, int j) {
+    void send(TransportCase& c, int i, int j, std::vector<StartPlacement>& placed, StartPlacement how = {}) {
         const double units = std::min(supply[std::size_t(i)], demand[std::size_t(j)]);
         c.allocation[i][j] += units;
+        if (units > 0) {
+            how.cell = {i + 1, j + 1};
+            how.units = units;
+            how.supplyLeft = supply[std::size_t(i)];
+            how.demandLeft = demand[std::size_t(j)];
+            placed.push_back(std::move(how));
+        }
         supply[std::size_t(i)] -= units;
         demand[std::size_t(j)] -= units;
         if (supply[std::size_t(i)] <= 0 && openRows() > 1)
@@ -49,7 +56,7 @@ void clearAllocation(TransportCase& c) {
         }
 }
 
-void northWestCorner(TransportCase& c) {
+void northWestCorner(TransportCase& c, std::vector<StartPlacement>& placed) {
     // Row by row, each cell takes what is still open in its column, up to what is left in its row.
     for (int i = 0; i < c.origins; ++i) {
         double remainder = c.available[i];
@@ -57,6 +64,14 @@ void northWestCorner(TransportCase& c) {
             double open = c.demanded[j];
             for (int k = 0; k < i; ++k) open -= c.allocation[k][j];
             c.allocation[i][j] = remainder > open ? open : remainder;
+            if (c.allocation[i][j] > 0) {
+                StartPlacement how;
+                how.cell = {i + 1, j + 1};
+                how.units = c.allocation[i][j];
+                how.supplyLeft = remainder;
+                how.demandLeft = open;
+                placed.push_back(how);
+            }
             remainder -= c.allocation[i][j];
         }
     }
@@ -78,11 +93,17 @@ std::pair<int, int> cheapestOpen(const TransportCase& c, const OpenLines& lines,
     return best;
 }
 
-void leastCost(TransportCase& c) {
+void leastCost(TransportCase& c, std::vector<StartPlacement>& placed) {
     OpenLines lines(c);
     while (lines.openRows() > 0 && lines.openColumns() > 0) {
         const auto [i, j] = cheapestOpen(c, lines);
-        lines.send(c, i, j);
+        StartPlacement how;
+        for (int k = 0; k < c.origins; ++k)
+            for (int l = 0; l < c.destinations; ++l)
+                if ((k != i || l != j) && lines.open(k, l) && lines.supply[std::size_t(k)] > 0 &&
+                    lines.demand[std::size_t(l)] > 0 && c.cost[k][l] == c.cost[i][j])
+                    how.tiedWith.push_back({k + 1, l + 1});
+        lines.send(c, i, j, placed, std::move(how));
     }
 }
 
@@ -95,15 +116,16 @@ double penalty(const std::vector<double>& costs) {
     return sorted[1] - sorted[0];
 }
 
-void vogel(TransportCase& c) {
+void vogel(TransportCase& c, std::vector<StartPlacement>& placed) {
     OpenLines lines(c);
     while (lines.openRows() > 0 && lines.openColumns() > 0) {
         // Once a single row or column is left, its cells are all determined: fill them cheapest first.
         if (lines.openRows() == 1 || lines.openColumns() == 1) {
             const auto [i, j] = cheapestOpen(c, lines);
-            lines.send(c, i, j);
+            lines.send(c, i, j, placed);
             continue;
         }
+        StartPlacement how;
         // The largest penalty, rows before columns and the lowest number on ties.
         double largest = -std::numeric_limits<double>::infinity();
         int row = -1, column = -1;
@@ -112,10 +134,13 @@ void vogel(TransportCase& c) {
             std::vector<double> costs;
             for (int j = 0; j < c.destinations; ++j)
                 if (lines.columnOpen[std::size_t(j)]) costs.push_back(c.cost[i][j]);
-            if (const double p = penalty(costs); p > largest) {
+            const double p = penalty(costs);
+            how.penalties.push_back({true, i + 1, p, costs.size() == 1});
+            if (p > largest) {
                 largest = p;
                 row = i;
                 column = -1;
+                how.chosenLine = how.penalties.back();
             }
         }
         for (int j = 0; j < c.destinations; ++j) {
@@ -123,26 +148,31 @@ void vogel(TransportCase& c) {
             std::vector<double> costs;
             for (int i = 0; i < c.origins; ++i)
                 if (lines.rowOpen[std::size_t(i)]) costs.push_back(c.cost[i][j]);
-            if (const double p = penalty(costs); p > largest) {
+            const double p = penalty(costs);
+            how.penalties.push_back({false, j + 1, p, costs.size() == 1});
+            if (p > largest) {
                 largest = p;
                 row = -1;
                 column = j;
+                how.chosenLine = how.penalties.back();
             }
         }
         const auto [i, j] = cheapestOpen(c, lines, row, column);
-        lines.send(c, i, j);
+        lines.send(c, i, j, placed, std::move(how));
     }
 }
 
 }  // namespace
 
-void startingSolution(TransportCase& c, StartMethod method) {
+std::vector<StartPlacement> startingSolution(TransportCase& c, StartMethod method) {
     clearAllocation(c);
+    std::vector<StartPlacement> placed;
     switch (method) {
-    case StartMethod::NorthWest: northWestCorner(c); break;
-    case StartMethod::LeastCost: leastCost(c); break;
-    case StartMethod::Vogel: vogel(c); break;
+    case StartMethod::NorthWest: northWestCorner(c, placed); break;
+    case StartMethod::LeastCost: leastCost(c, placed); break;
+    case StartMethod::Vogel: vogel(c, placed); break;
     }
+    return placed;
 }
 
 std::string startMethodName(StartMethod method) {

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "shell/Impres.h"
 #include "shell/ModuleHelp.h"
+#include "transport/Explanation.h"
 #include "transport/Transp1.h"
 #include "transport/TransportFile.h"
 #include "ui/Accessible.h"
@@ -103,6 +104,9 @@ void Transp2::build() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ui::setColours(panel, Qt::black, ui::kLightYellow);
     buildGrid(panel);
+    // In the strip above the first row of cells, left of the supply column at any count.
+    ui::addExplanationButton(*this, panel, QRectF(90, 15, 1380, 240), kStepFont, explanation_,
+                             QStringLiteral("Explicación del paso"), [this] { return shownExplanation(); });
     buildSideControls();
 
     heading_ = add<QLabel>(this, QStringLiteral("Label7"), -1, qs(solutionHeading(1)), QRectF(90, 5595, 4170, 360),
@@ -559,6 +563,12 @@ void Transp2::showStep(const StepResult& step) {
     costBox_->setText(plain(step.cost));
     setMessage(qs(step.message), 16);
     updateWalkButtons();
+    explanation_.refresh(shownExplanation());
+}
+
+core::Explanation Transp2::shownExplanation() const {
+    if (history_.empty()) return {};
+    return explainStep(case_, history_.shown(), context_.separators);
 }
 
 void Transp2::updateWalkButtons() {
@@ -584,6 +594,7 @@ void Transp2::updateWalkButtons() {
 void Transp2::forgetSteps() {
     history_.clear();
     updateWalkButtons();
+    explanation_.refresh({});
 }
 
 StartMethod Transp2::startMethod() const {
@@ -606,7 +617,9 @@ void Transp2::startMethodChanged() {
 
 void Transp2::showReport() {
     if (history_.empty()) return;
-    shell::showImpres(context_, qs(stepsReport(case_, history_.steps(), context_.separators)));
+    core::StyledReport explained;
+    core::appendExplanation(explained, explainSteps(case_, history_.steps(), context_.separators));
+    shell::showImpres(context_, qs(stepsReport(case_, history_.steps(), context_.separators) + explained.plainText()));
 }
 
 void Transp2::salir() {

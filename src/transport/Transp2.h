@@ -8,6 +8,7 @@
 #include "transport/StepHistory.h"
 #include "transport/TransportCase.h"
 #include "ui/AppContext.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Form.h"
 
 #include <array>
@@ -89,6 +90,9 @@ private:
     bool filling_ = false;  // boxes being filled by the window itself
     bool unsaved_ = false;
     StepHistory history_;
+    // "Explicación": the step on screen in words.
+    ui::ExplanationWindow explanation_{this};
+    core::Explanation shownExplanation() const;
 
     std::array<QFrame*, kCells> cells_{};
     std::array<QLineEdit*, kCells> costBoxes_{};

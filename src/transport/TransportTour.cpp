@@ -35,6 +35,14 @@ Transp2* newThreeByFour(ui::AppContext& context) {
     return window;
 }
 
+// The explanation of the window's result, opened by its button, as its own window.
+QWidget* explanationOf(QWidget* window) {
+    ui::control<QPushButton>(window, QStringLiteral("Explicacion"))->click();
+    for (QWidget* shown : window->findChildren<QWidget*>(QStringLiteral("Explicacion")))
+        if (shown->isWindow()) return shown;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<ui::TourShot> transportTourShots() {
@@ -51,6 +59,14 @@ std::vector<ui::TourShot> transportTourShots() {
              continuar->click();
              continuar->click();
              return window;
+         }},
+        {QStringLiteral("10-transp2-explicacion.png"),
+         [](ui::AppContext& context) -> QWidget* {
+             Transp2* window = openWorkWindow(context, true);
+             auto* continuar = ui::control<QPushButton>(window, QStringLiteral("Command4"));
+             continuar->click();
+             continuar->click();
+             return explanationOf(window);
          }},
         {QStringLiteral("10-transp2-nuevo-3x4.png"),
          [](ui::AppContext& context) -> QWidget* { return newThreeByFour(context); }},

@@ -1,3 +1,4 @@
+#include "crosstab/Explanation.h"
 #include "crosstab/TabFile.h"
 #include "crosstab/Tabula.h"
 #include "shell/Impres.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,13 @@
 
 namespace vendora::crosstab {
 namespace {
+
+// The explanation as its window's text shows it: one paragraph a line.
+std::string shownText(const core::Explanation& explanation) {
+    std::string text;
+    for (const std::string& paragraph : explanation) text += (text.empty() ? "" : "\n") + paragraph;
+    return text;
+}
 
 // Sex (2 answers) and education (3 answers) of four people; the third left education blank.
 const char* const kSurvey =
@@ -163,8 +172,23 @@ TEST_F(TabulaWindow, TabulationRefusesInOrderThenShowsTransposesAndPrints) {
     click(QStringLiteral("Command12"));  // "&Imprimir tabla"
     auto* impres = static_cast<shell::Impres*>(context.windows.find(QStringLiteral("Impres")));
     ASSERT_NE(impres, nullptr);
-    const std::string expected = informeTabulacion(tabular(window->database(), 2, 1, core::NumberSeparators::c()));
-    EXPECT_EQ(impres->report().toStdString(), expected);
+    const Tabulacion shown = tabular(window->database(), 2, 1, core::NumberSeparators::c());
+    std::string expected = informeTabulacion(shown) + "\r\nExplicación:\r\n";
+    for (const std::string& line : core::wrapWords(explicarTabulacion(shown, core::NumberSeparators::c()).front(), 80))
+        expected += line + "\r\n";
+    EXPECT_EQ(impres->report().toStdString().substr(0, expected.size()), expected);
+
+    // The explanation of the table on screen, and of the next one when it changes.
+    click(QStringLiteral("Explicacion"));
+    auto* explanation = window->findChild<QTextBrowser*>(QStringLiteral("ExplicacionTexto"));
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_EQ(explanation->toPlainText().toStdString(),
+              shownText(explicarTabulacion(shown, core::NumberSeparators::c())));
+    click(QStringLiteral("Command11"));
+    EXPECT_EQ(explanation->toPlainText().toStdString(),
+              shownText(explicarTabulacion(tabular(window->database(), 1, 2, core::NumberSeparators::c()),
+                                           core::NumberSeparators::c())));
+    click(QStringLiteral("Command11"));  // back to education by sex
 
     click(QStringLiteral("Command10"));  // "Nueva tabulación"
     EXPECT_FALSE(window->tableShown());

@@ -1,5 +1,6 @@
 #include "mediaplan/Cadimax1.h"
 #include "mediaplan/Cadimax2.h"
+#include "mediaplan/Explanation.h"
 #include "mediaplan/MediaPlan.h"
 #include "support/WindowTest.h"
 #include "ui/Spinner.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,13 @@
 
 namespace vendora::mediaplan {
 namespace {
+
+// The explanation as its window's text shows it: one paragraph a line.
+std::string shownText(const core::Explanation& explanation) {
+    std::string text;
+    for (const std::string& paragraph : explanation) text += (text.empty() ? "" : "\n") + paragraph;
+    return text;
+}
 
 class MediaPlanWindows : public test::WindowTest {
 protected:
@@ -284,6 +293,23 @@ TEST_F(MediaPlanWindows, APlanStoppedByItsTimeLimitSaysSo) {
     ui::control<QLineEdit>(work, QStringLiteral("Text1"))->setText(QStringLiteral("1000000000001"));
     work->procesar();
     EXPECT_EQ(services.lastMessage(), QString::fromUtf8(kPresupuestoExcesivo));
+}
+
+TEST_F(MediaPlanWindows, ExplanationShowsTheLastPlan) {
+    Cadimax2* work = openWork(2);
+    fillTwoMedia(work);
+    ui::control<QPushButton>(work, QStringLiteral("Command1"))->click();
+    ui::control<QPushButton>(work, QStringLiteral("Explicacion"))->click();
+    auto* text = work->findChild<QTextBrowser*>(QStringLiteral("ExplicacionTexto"));
+    ASSERT_NE(text, nullptr);
+    const MediaPlanInput input{1000, {{10, 300, 0, 0}, {6, 200, 0, 0}}};
+    EXPECT_EQ(text->toPlainText().toStdString(),
+              shownText(explainPlan(input, solveMediaPlan(input), context.separators)));
+    // A new plan refreshes the open window: a budget of 1200 buys 4 insertions of medium 1.
+    ui::control<QLineEdit>(work, QStringLiteral("Text1"))->setText(QStringLiteral("1200"));
+    ui::control<QPushButton>(work, QStringLiteral("Command1"))->click();
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Plan entero: Medio 1 = 4; Medio 2 = 0 inserciones")))
+        << text->toPlainText().toStdString();
 }
 
 }  // namespace

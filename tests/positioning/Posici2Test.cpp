@@ -1,6 +1,8 @@
 #include "positioning/Posici2.h"
 
+#include "positioning/Explanation.h"
 #include "positioning/Posicion.h"
+#include "positioning/PositioningCase.h"
 #include "support/WindowTest.h"
 #include "ui/Grid.h"
 #include "ui/RecordingServices.h"
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,13 @@
 
 namespace vendora::positioning {
 namespace {
+
+// The explanation as its window's text shows it: one paragraph a line.
+std::string shownText(const core::Explanation& explanation) {
+    std::string text;
+    for (const std::string& paragraph : explanation) text += (text.empty() ? "" : "\n") + paragraph;
+    return text;
+}
 
 class PositioningWindow : public test::WindowTest {
 protected:
@@ -362,6 +372,18 @@ TEST_F(PositioningWindow, EnterOnTheTitleWindowPressesContinuar) {
     window = openedWindow<Posici2>(QStringLiteral("POSICI_2"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->storedCoordinates().p, 4);
+}
+
+TEST_F(PositioningWindow, ExplanationShowsTheMapOnScreen) {
+    open(true);
+    ui::control<QPushButton>(window, QStringLiteral("Explicacion"))->click();
+    auto* text = window->findChild<QTextBrowser*>(QStringLiteral("ExplicacionTexto"));
+    ASSERT_NE(text, nullptr);
+    const CasoPosicionamiento names = casoDemostracion();
+    const ResultadoAnalisis analysis = AnalizarTabla(names.valoraciones, names.marcas);
+    EXPECT_EQ(text->toPlainText().toStdString(),
+              shownText(explicarMapa(analysis, names.marcas, names.atributos, context.separators)));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Dermoprotector"))) << text->toPlainText().toStdString();
 }
 
 }  // namespace

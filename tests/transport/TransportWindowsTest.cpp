@@ -1,5 +1,6 @@
 #include "support/AccessibleWalk.h"
 #include "support/WindowTest.h"
+#include "transport/Explanation.h"
 #include "transport/StartingSolution.h"
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"
@@ -7,14 +8,15 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,13 @@
 
 namespace vendora::transport {
 namespace {
+
+// The explanation as its window's text shows it: one paragraph a line.
+std::string shownText(const core::Explanation& explanation) {
+    std::string text;
+    for (const std::string& paragraph : explanation) text += (text.empty() ? "" : "\n") + paragraph;
+    return text;
+}
 
 class TransportWindows : public test::WindowTest {
 protected:
@@ -464,6 +473,29 @@ TEST_F(TransportWindows, EnterOnTheTitleWindowPressesContinuar) {
     window = qobject_cast<Transp2*>(context.windows.find(QStringLiteral("TRANSP2")));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->demonstration());
+}
+
+TEST_F(TransportWindows, ExplanationFollowsTheStepOnScreen) {
+    openWork("Option1(0)");
+    const auto explanationOf = [this](std::size_t k) {
+        return QString::fromStdString(
+            shownText(explainStep(window->transportCase(), window->history().steps().at(k), context.separators)));
+    };
+    button("Explicacion")->click();
+    auto* text = window->findChild<QTextBrowser*>(QStringLiteral("ExplicacionTexto"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Todavía no hay ningún resultado que explicar."));
+    continuar()->click();
+    continuar()->click();
+    EXPECT_EQ(text->toPlainText(), explanationOf(1));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Entra la casilla 3:2")));
+    button("Command9")->click();  // "< Paso anterior"
+    EXPECT_EQ(text->toPlainText(), explanationOf(0));
+    // Its mnemonic is the window's only Alt+X.
+    int shortcuts = 0;
+    for (QAbstractButton* other : window->findChildren<QAbstractButton*>())
+        shortcuts += other->text().contains(QStringLiteral("&x"), Qt::CaseInsensitive) ? 1 : 0;
+    EXPECT_EQ(shortcuts, 1);
 }
 
 }  // namespace
