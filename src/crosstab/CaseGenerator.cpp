@@ -1,5 +1,7 @@
 #include "crosstab/CaseGenerator.h"
 
+#include "crosstab/Explanation.h"
+
 #include "crosstab/TabFile.h"
 
 #include <sstream>
@@ -138,9 +140,8 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const CrosstabCase&, const Tabulacion&) {
-    // The cross-tabulation explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const CrosstabCase&, const Tabulacion& table) {
+    return explicarTabulacion(table, core::NumberSeparators::spanish());
 }
 
 }  // namespace vendora::crosstab

@@ -1,5 +1,7 @@
 #include "mediaplan/CaseGenerator.h"
 
+#include "mediaplan/Explanation.h"
+
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -123,9 +125,8 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const MediaPlanInput&, const MediaPlanResult&) {
-    // The media plan explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const MediaPlanInput& input, const MediaPlanResult& result) {
+    return explainPlan(input, result, core::NumberSeparators::spanish());
 }
 
 }  // namespace vendora::mediaplan

@@ -1,5 +1,7 @@
 #include "positioning/CaseGenerator.h"
 
+#include "positioning/Explanation.h"
+
 #include "core/NumberText.h"
 #include "positioning/PositioningFile.h"
 
@@ -106,9 +108,8 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const CasoPosicionamiento&, const ResultadoAnalisis&) {
-    // The positioning explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const CasoPosicionamiento& c, const ResultadoAnalisis& analysis) {
+    return explicarMapa(analysis, c.marcas, c.atributos, core::NumberSeparators::spanish());
 }
 
 }  // namespace vendora::positioning

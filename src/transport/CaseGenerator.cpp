@@ -1,5 +1,7 @@
 #include "transport/CaseGenerator.h"
 
+#include "transport/Explanation.h"
+
 #include "core/NumberText.h"
 #include "transport/TransportFile.h"
 
@@ -121,9 +123,8 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
     return result;
 }
 
-core::Explanation caseExplanation(const TransportCase&, const std::vector<StepResult>&) {
-    // The transport explanation builder goes here once the exercise has one.
-    return {};
+core::Explanation caseExplanation(const TransportCase& c, const std::vector<StepResult>& steps) {
+    return explainSteps(c, steps, core::NumberSeparators::spanish());
 }
 
 }  // namespace vendora::transport
