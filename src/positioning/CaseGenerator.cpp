@@ -81,11 +81,11 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
                   std::to_string(c.q()) +
                   " atributos. Obtenga el mapa de posicionamiento por análisis de correspondencias y dé el "
                   "porcentaje de la inercia total que recoge cada uno de los dos primeros ejes.";
-    std::vector<std::string> heading{"Atributo"};
+    core::TableRow heading{"Atributo"};
     heading.insert(heading.end(), c.marcas.begin(), c.marcas.end());
     result.data.rows.push_back(heading);
     for (int j = 0; j < c.q(); ++j) {
-        std::vector<std::string> row{c.atributos[std::size_t(j)]};
+        core::TableRow row{c.atributos[std::size_t(j)]};
         row.insert(row.end(), c.valoraciones[std::size_t(j)].begin(), c.valoraciones[std::size_t(j)].end());
         result.data.rows.push_back(row);
     }

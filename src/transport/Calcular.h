@@ -48,9 +48,6 @@ struct StepResult {
     double cost = 0;      // of the solution shown
     Table allocation{};   // the solution shown (the case then holds the moved one)
     Table indices{};      // improvement index of every empty cell, 0 for basic cells
-    // The basis the indices were priced on: the allocated cells and, in a degenerate solution,
-    // the cells of zero units that complete it.
-    CellFlags basis{};
     bool optimal = false;
     std::string message;  // kOptimalMessage or "Mejora posible: pasar … unidades por la casilla p:q"
     std::optional<Cell> entering;
@@ -62,7 +59,9 @@ struct StepResult {
     // How the first solution was placed, when this step built one.
     std::vector<StartPlacement> placements;
 
-    // What the explanation tells: the cells of the basis the indices were computed on, every empty
+    // What the explanation and the report tell: the cells of the basis the indices were computed
+    // on (the allocated cells and, in a degenerate solution, the cells of zero units that complete
+    // it), every empty
     // cell of it priced with its loop (row-major order), the zero moves made before, how the
     // entering cell was chosen, the cells the move empties and the cost after the move.
     CellFlags basis{};

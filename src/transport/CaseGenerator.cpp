@@ -92,17 +92,17 @@ core::PersonalCase personalCase(core::CaseRandom& random) {
                   " destinos, partiendo de la solución de la esquina noroeste y mejorándola por el método "
                   "del paso a paso (stepping-stone) hasta la solución óptima. Dé el coste total óptimo.";
 
-    std::vector<std::string> heading{"Coste unitario"};
+    core::TableRow heading{"Coste unitario"};
     for (int j = 1; j <= c.destinations; ++j) heading.push_back("Destino " + std::to_string(j));
     heading.push_back("Disponible");
     result.data.rows.push_back(heading);
     for (int i = 0; i < c.origins; ++i) {
-        std::vector<std::string> row{"Origen " + std::to_string(i + 1)};
+        core::TableRow row{"Origen " + std::to_string(i + 1)};
         for (int j = 0; j < c.destinations; ++j) row.push_back(whole(c.cost[std::size_t(i)][std::size_t(j)]));
         row.push_back(whole(c.available[std::size_t(i)]));
         result.data.rows.push_back(row);
     }
-    std::vector<std::string> demand{"Demandado"};
+    core::TableRow demand{"Demandado"};
     for (int j = 0; j < c.destinations; ++j) demand.push_back(whole(c.demanded[std::size_t(j)]));
     result.data.rows.push_back(demand);
 

@@ -39,7 +39,7 @@ public:
 
     bool isOpen() const;
     QWidget* window() const { return window_; }
-    // The text as shown, paragraphs separated by an empty line (for tests).
+    // The text as shown, one paragraph a line (for tests).
     QString text() const;
 
 private:
