@@ -6,6 +6,8 @@
 #include "segmentation/ProfileText.h"
 #include "segmentation/Segment.h"
 
+#include <algorithm>
+
 namespace vendora::cli {
 namespace {
 
@@ -24,6 +26,19 @@ void tick(Selection& selection, const std::string& text) {
         throw UsageError("--tick " + text + ": la categoría de «" + std::string(kVariables[variable - 1].name) +
                          "» debe estar entre 1 y " + std::to_string(categories));
     selection[variable - 1].set(category - 1);
+}
+
+// Every "--tick VALUE" of the command line, in order, taken out of it: --tick is the one option
+// meant to be repeated, so the shared takeOption, which refuses a repeat, cannot take it.
+std::vector<std::string> takeTicks(Invocation& call) {
+    std::vector<std::string> ticks;
+    for (auto it = std::find(call.args.begin(), call.args.end(), "--tick"); it != call.args.end();
+         it = std::find(call.args.begin(), call.args.end(), "--tick")) {
+        if (it + 1 == call.args.end()) throw UsageError("falta el valor de --tick");
+        ticks.push_back(*(it + 1));
+        call.args.erase(it, it + 2);
+    }
+    return ticks;
 }
 
 Sample sampleFrom(Invocation& call, const std::optional<std::string>& given) {
@@ -81,7 +96,7 @@ int run(Invocation& call) {
     const std::optional<std::string> samplePath = call.takeOption("--sample");
     const bool explain = call.takeFlag("--explain");
     Selection selection{};
-    while (const auto option = call.takeOption("--tick")) tick(selection, *option);
+    for (const std::string& option : takeTicks(call)) tick(selection, option);
     for (const std::string& more : call.positionals(call.args.size())) tick(selection, more);
 
     const Sample sample = sampleFrom(call, samplePath);
@@ -118,7 +133,8 @@ extern const Command segmentCommand = {
     "variable se combinan con «o» y las de variables distintas con «y»; sin ninguna marcada, el\n"
     "segmento es toda la muestra. Escribe, para cada categoría, el número de personas y el\n"
     "porcentaje en la muestra y en el segmento, y los totales, con separadores españoles; después,\n"
-    "para cada variable, la prueba ji cuadrado del segmento frente al resto de la muestra.\n\n"
+    "para cada variable, la prueba ji cuadrado del segmento frente al resto de la muestra, con el\n"
+    "aviso de la tabulación cruzada cuando sus frecuencias esperadas son demasiado pequeñas.\n\n"
     "Opciones:\n"
     "  --sample FILE      la muestra (por omisión, el SEG.DAT instalado)\n"
     "  --explain          explica el resultado en palabras: el tamaño del segmento y, para cada\n"

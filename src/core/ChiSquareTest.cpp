@@ -15,6 +15,17 @@ double chiSquareUpperTail(double x, int df) {
     return boost::math::gamma_q(df / 2.0, x / 2.0);
 }
 
+std::string approximationWarning(const ChiSquareTest& test, const NumberSeparators& separators) {
+    if (!test.approximationDoubtful()) return {};
+    std::string note = "Atención: el " +
+                       formatNumber(100.0 * test.expectedUnder5 / test.cellsTested, "##0.0", separators) +
+                       " % de las frecuencias esperadas es menor que 5";
+    if (test.expectedUnder1 > 0)
+        note += " y " + std::to_string(test.expectedUnder1) +
+                (test.expectedUnder1 == 1 ? " es menor que 1" : " son menores que 1");
+    return note + "; la prueba puede no ser fiable.";
+}
+
 ChiSquareTest chiSquareTest(const std::vector<std::vector<int>>& counts) {
     ChiSquareTest test;
     const std::size_t rows = counts.size();

@@ -8,7 +8,10 @@
 // get no expected count or residual, and the number left out is reported so that the student is
 // told. A table with fewer than two rows or two columns left has no test.
 
+#include "core/NumberText.h"
+
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace vendora::core {
@@ -34,6 +37,11 @@ struct ChiSquareTest {
         return computed && (expectedUnder1 > 0 || 5 * expectedUnder5 > cellsTested);
     }
 };
+
+// What a reader must be told when approximationDoubtful(), one sentence: "Atención: el 37,5 % de
+// las frecuencias esperadas es menor que 5 y 2 son menores que 1; la prueba puede no ser fiable."
+// Empty when the approximation holds (or there is no test).
+std::string approximationWarning(const ChiSquareTest& test, const NumberSeparators& separators);
 
 // The two-sided 5 % bound of an adjusted residual: cells beyond it are marked.
 inline constexpr double kResidualBound = 1.96;

@@ -67,14 +67,7 @@ std::vector<std::string> testLines(const core::ChiSquareTest& test, const core::
             left += (left.empty() ? "" : " y ") + plural(test.columnsLeftOut, "columna", "columnas");
         lines.push_back("Se excluyen de la prueba " + left + " sin casos.");
     }
-    if (test.approximationDoubtful()) {
-        std::string note = "Atención: el " +
-                           core::formatNumber(100.0 * test.expectedUnder5 / test.cellsTested, "##0.0", separators) +
-                           " % de las frecuencias esperadas es menor que 5";
-        if (test.expectedUnder1 > 0)
-            note += " y " + plural(test.expectedUnder1, "es menor que 1", "son menores que 1");
-        lines.push_back(note + "; la prueba puede no ser fiable.");
-    }
+    if (test.approximationDoubtful()) lines.push_back(core::approximationWarning(test, separators));
     return lines;
 }
 

@@ -48,8 +48,9 @@ SegmentTestCells segmentTestCells(const core::ChiSquareTest& test, const core::N
 std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators) {
     if (!test.computed) return "Sin prueba";
     const SegmentTestCells cells = segmentTestCells(test, separators);
+    const std::string warning = core::approximationWarning(test, separators);
     return "Ji cuadrado = " + cells.chi2 + "  g.l. = " + cells.df + "  p " + (cells.p.starts_with("<") ? "" : "= ") +
-           cells.p + (cells.mark.empty() ? "" : " " + cells.mark);
+           cells.p + (cells.mark.empty() ? "" : " " + cells.mark) + (warning.empty() ? "" : "  " + warning);
 }
 
 core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* segment, const SegmentTests* tests) {

@@ -30,7 +30,8 @@ std::string segmentSizeText(int size, const core::NumberSeparators& separators);
 
 // One variable's test of the segment against the rest: "Ji cuadrado = 12,34  g.l. = 3
 // p = 0,0062", with "p < 0,0001" for the smallest; "Sin prueba" when there is no rest (or only
-// one category with people); a "*" ends a test significant at the 5 % level.
+// one category with people); a "*" follows a test significant at the 5 % level, and the chi-square
+// test's own warning follows a test whose expected counts are too small for it to be trusted.
 std::string segmentTestText(const core::ChiSquareTest& test, const core::NumberSeparators& separators);
 
 // The same test's figures one by one, for the window's panel: chi-square ("#,##0.00"), degrees of

@@ -326,6 +326,14 @@ void SegmentarWindow::showTests() {
     text += QStringLiteral("</table><br>* diferencia significativa (p &lt; %1): el segmento se distingue del "
                            "resto en esa variable.")
                 .arg(QString::fromStdString(core::formatNumber(0.05, "0.00", context_.separators)));
+    // The chi-square test's own warning for each variable whose expected counts are too small.
+    for (int v = 0; v < kVariableCount; ++v) {
+        const std::string warning = core::approximationWarning(tests_[std::size_t(v)], context_.separators);
+        if (!warning.empty())
+            text += QStringLiteral("<br>%1: %2")
+                        .arg(QString::fromUtf8(kVariables[std::size_t(v)].name).toHtmlEscaped(),
+                             QString::fromStdString(warning).toHtmlEscaped());
+    }
     testsPanel_->setText(text);
 }
 

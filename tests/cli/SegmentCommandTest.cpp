@@ -73,6 +73,15 @@ TEST(SegmentCommand, TextIsTheProfileTableWithSpanishSeparators) {
     EXPECT_TRUE(run.out.ends_with("\nPosee C\tSin prueba\n")) << run.out;
 }
 
+TEST(SegmentCommand, TextWarnsOfTestsOnTooFewPeople) {
+    // The upper class of the north under 25: a handful of people, whose expected counts in the
+    // six age groups or four classes cannot all reach 5.
+    const CommandRun run = segment({"--tick", "1:1", "--tick", "2:1", "--tick", "4:1"}, false);
+    ASSERT_EQ(run.status, kComputed) << run.err;
+    EXPECT_NE(run.out.find("\nEdad\tJi cuadrado = "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("frecuencias esperadas es menor que 5"), std::string::npos) << run.out;
+}
+
 TEST(SegmentCommand, TestsOfTheSegmentAgainstTheRestAsJson) {
     const CommandRun run = segment({"--tick", "3:2"});
     ASSERT_EQ(run.status, kComputed) << run.err;

@@ -82,8 +82,8 @@ TEST(BuiltSample, SharesAreThoseOfThePublishedFigures) {
         {Region, 1, 18.38, 0.1}, {Region, 2, 29.78, 0.1}, {Region, 3, 25.76, 0.1}, {Region, 4, 26.07, 0.1},
         {Edad, 1, 8.68, 0.1},    {Edad, 2, 13.90, 0.1},   {Edad, 3, 17.53, 0.1},   {Edad, 4, 19.25, 0.1},
         {Edad, 5, 16.40, 0.1},   {Edad, 6, 24.23, 0.1},   {Sexo, 2, 51.74, 3},     {Clase, 1, 4.39, 1.5},
-        {Clase, 2, 58.18, 3},    {Clase, 3, 26.13, 3},    {Clase, 4, 11.31, 3},    {Estudios, 1, 5.2, 3},
-        {Estudios, 2, 39.1, 3},  {Estudios, 3, 23.1, 3},  {Estudios, 4, 32.6, 3},
+        {Clase, 2, 58.18, 3},    {Clase, 3, 26.13, 3},    {Clase, 4, 11.31, 3},    {Estudios, 1, 5.4, 3},
+        {Estudios, 2, 37.2, 3},  {Estudios, 3, 24.8, 3},  {Estudios, 4, 32.6, 3},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(percent(c.variable, c.code), c.published, c.tolerance)
@@ -98,6 +98,18 @@ TEST(BuiltSample, EducationDependsOnClassAndAge) {
     // than among those of 65 or more.
     EXPECT_GT(shareWithin(Clase, 1, Estudios, 4), shareWithin(Clase, 4, Estudios, 4) + 20);
     EXPECT_GT(shareWithin(Edad, 2, Estudios, 4), shareWithin(Edad, 6, Estudios, 4) + 20);
+}
+
+TEST(BuiltSample, TheOldStudiedLeastAndTheNorthIsOldest) {
+    // EPA 2023 by age: the lowest level is 0.75 % of the 20 to 24s and 16.2 % of those of 65 or
+    // more, and under 3 % in every group below 65.
+    for (int age = 1; age <= 5; ++age)
+        EXPECT_LT(shareWithin(Edad, age, Estudios, 1), 5) << kVariables[Edad].categories[age - 1];
+    EXPECT_GT(shareWithin(Edad, 6, Estudios, 1), 12);
+    // Mean ages by community (INE, 2020) weighted by population: Norte 46.4, Oeste 43.8, Este 43.0,
+    // Sur 42.0: the north holds more people of 65 or more than the south, the young the other way.
+    EXPECT_GT(shareWithin(Region, 1, Edad, 6), shareWithin(Region, 4, Edad, 6) + 4);
+    EXPECT_LT(shareWithin(Region, 1, Edad, 1), shareWithin(Region, 4, Edad, 1));
 }
 
 TEST(BuiltSample, TheProductsDependOnClassAgeAndEducation) {

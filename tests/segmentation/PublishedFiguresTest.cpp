@@ -17,9 +17,26 @@ double total(const Range& range, Percent percent) {
 
 TEST(PublishedFigures, EveryPublishedDistributionAddsUpToAHundred) {
     const auto itself = [](double percent) { return percent; };
-    EXPECT_NEAR(total(kClassAnswers, [](const ClassAnswer& a) { return a.percent; }), 100, 0.1) << "CIS self-placement";
+    // The press report of the CIS barometer lists answers adding up to 98.9: the 1.1 it leaves out
+    // is not made up, so the list must keep its printed total.
+    EXPECT_NEAR(total(kClassAnswers, [](const ClassAnswer& a) { return a.percent; }), 98.9, 0.05)
+        << "CIS self-placement as reported";
     EXPECT_NEAR(total(kEpaEducationPercent, itself), 100, 0.1) << "EPA education";
     EXPECT_NEAR(total(kEducationPercent, itself), 100, 0.1) << "education in the exercise's four levels";
+}
+
+TEST(PublishedFigures, TheEducationRowsByAgeAddUpToTheTablesTotals) {
+    // EPA 2023, table 9444: the age groups copied, with the 16 to 19 group the sample leaves out
+    // (2,046.6 thousand: 5.0 illiterate, 3.3 incomplete primary, 98.7 primary, 1,241.2 first
+    // stage of secondary), make the table's totals for all ages.
+    const auto sum = [](double EducationByAge::*field) {
+        return total(kEducationByAge, [&](const EducationByAge& row) { return row.*field; });
+    };
+    EXPECT_NEAR(sum(&EducationByAge::total) + 2046.6, 40521.5, 0.3);
+    EXPECT_NEAR(sum(&EducationByAge::illiterate) + 5.0, 480.4, 0.3);
+    EXPECT_NEAR(sum(&EducationByAge::incompletePrimary) + 3.3, 1638.5, 0.3);
+    EXPECT_NEAR(sum(&EducationByAge::primary) + 98.7, 4350.1, 0.3);
+    EXPECT_NEAR(sum(&EducationByAge::firstStageSecondary) + 1241.2, 11491.4, 0.3);
 }
 
 TEST(PublishedFigures, EachCommunityAndEachClassAnswerIsCountedOnce) {

@@ -169,6 +169,24 @@ TEST(PruebasSegmento, ExportedProfileReadsBackAsTheCountsAndTestsInAnyLocale) {
     EXPECT_EQ(sampleOnly.rows.size(), 2u + 26 + 1);
 }
 
+TEST(PruebasSegmento, ASmallSegmentIsWarnedOfAsTheCrossTabulationIs) {
+    // The northern women, 10 of 100. Region: segment [10, 0], rest [30, 60]; expected 4 and 6, 36
+    // and 54: one cell in four under 5, beyond the 20 % the rule allows. Sex: segment [0, 10],
+    // rest [50, 40]; expected 5 and 5, 45 and 45: none under 5.
+    const Sample sample = regionBySex();
+    Selection northernWomen{};
+    northernWomen[0].set(0);
+    northernWomen[2].set(1);
+    const SegmentTests tests = pruebasSegmento(sample, Segmentar(sample, northernWomen));
+    const core::NumberSeparators spanish = core::NumberSeparators::spanish();
+    EXPECT_TRUE(segmentTestText(tests[0], spanish)
+                    .ends_with("  Atención: el 25,0 % de las frecuencias esperadas es menor que 5; la prueba "
+                               "puede no ser fiable."))
+        << segmentTestText(tests[0], spanish);
+    EXPECT_EQ(segmentTestText(tests[2], spanish).find("Atención"), std::string::npos)
+        << segmentTestText(tests[2], spanish);
+}
+
 TEST(PruebasSegmento, TheWholeSampleOrNobodyHasNoRestToCompare) {
     const Sample sample = regionBySex();
     Selection nobody{};

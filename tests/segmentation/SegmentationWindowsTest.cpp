@@ -347,6 +347,8 @@ TEST_F(SegmentationWindows, TestsOfTheSegmentAgainstTheRestAndTheFiguresOut) {
                                                       "<td align=\"right\">1</td><td align=\"right\">&lt; 0,0001</td>"
                                                       "<td align=\"right\">*</td>")))
         << panel->text().toStdString();
+    // No variable of a segment of half the sample has expected counts under 5.
+    EXPECT_FALSE(panel->text().contains(QStringLiteral("Atención"))) << panel->text().toStdString();
     tests->click();
     EXPECT_FALSE(panel->isVisible());
 
@@ -381,6 +383,27 @@ TEST_F(SegmentationWindows, ExplanationOfTheSegmentOnScreen) {
     EXPECT_TRUE(explanation.text().contains(QStringLiteral("tiene %1 personas").arg(size)))
         << explanation.text().toStdString();
     EXPECT_TRUE(explanation.text().contains(QStringLiteral("Sexo: el segmento se definió con esta variable")));
+}
+
+TEST_F(SegmentationWindows, ASmallSegmentsTestsCarryTheChiSquareWarning) {
+    work = openWork();
+    ASSERT_NE(work, nullptr);
+    click(0, 1);  // "Norte"
+    click(1, 1);  // "Menos de 25 años"
+    click(3, 1);  // "Alta/media alta": a handful of people
+    auto* panel = work->findChild<QLabel*>(QStringLiteral("Label10"));
+    ASSERT_NE(panel, nullptr);
+    // Each warned variable is named before the chi-square test's own warning.
+    for (int v = 0; v < kVariableCount; ++v) {
+        const std::string warning =
+            core::approximationWarning(work->tests()[std::size_t(v)], core::NumberSeparators::spanish());
+        if (warning.empty()) continue;
+        EXPECT_TRUE(panel->text().contains(QString::fromUtf8(kVariables[std::size_t(v)].name) + QStringLiteral(": ") +
+                                           QString::fromStdString(warning).toHtmlEscaped()))
+            << panel->text().toStdString();
+    }
+    EXPECT_TRUE(work->tests()[1].approximationDoubtful());  // "Edad": six groups, few people
+    EXPECT_NE(core::toTabSeparated(work->profile()).find("frecuencias esperadas es menor que 5"), std::string::npos);
 }
 
 }  // namespace

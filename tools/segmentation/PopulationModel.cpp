@@ -17,11 +17,20 @@ namespace {
 // where the Basque Country and Navarre offset Galicia; the south places itself lowest.
 constexpr std::array<double, 4> kClassShiftByRegion{0.05, 0.10, 0.20, -0.30};
 
-// Shifts of the latent education score by age group and by class (code order). The young
-// studied longest (the under-25s are still studying, so they stop short of the 25 to 34 group);
-// each step up the class scale adds schooling.
-constexpr std::array<double, 6> kEducationShiftByAge{-0.10, 0.45, 0.35, 0.10, -0.30, -0.75};
+// Shifts of the latent education score by class (code order): each step up the class scale adds
+// schooling. Age needs no shift: each age group's thresholds give it its published levels.
 constexpr std::array<double, 4> kEducationShiftByClass{0.90, 0.30, -0.35, -0.90};
+
+// The age that stands for each age group when regions are made older or younger: the middle of
+// the closed groups, and for "65 o más años" an age a decade past its start (a modelling choice,
+// not a published figure).
+constexpr std::array<double, 6> kRepresentativeAge{21, 29.5, 39.5, 49.5, 59.5, 76};
+
+// Among those with upper-level education, the odds of holding a higher degree rather than a
+// secondary one: the same in every age group but the under-25s, many of whom are still at
+// university, whose odds are a third of the others' (a modelling choice, not a published figure).
+// The common odds are then solved so that higher education holds its census share overall.
+constexpr std::array<double, 6> kHigherOddsRatioByAge{1.0 / 3, 1, 1, 1, 1, 1};
 
 // Logistic models of the three products: intercept and effects of class, education and age
 // (code order). A (a financial service) follows class and education and peaks before
@@ -151,28 +160,109 @@ double logistic(double x) {
     return 1 / (1 + std::exp(-x));
 }
 
+using RegionByAge = std::array<std::array<double, 6>, 4>;
+
+// The table whose margins are the published region and age shares and whose cells follow the seed
+// exp(slope * region's age gap * (age - mean age)): iterative proportional fitting.
+RegionByAge fitted(const std::array<double, 4>& regions, const std::array<double, 6>& ages,
+                   const std::array<double, 4>& ageGap, double slope) {
+    double meanAge = 0;
+    for (int a = 0; a < 6; ++a) meanAge += ages[a] * kRepresentativeAge[a];
+    RegionByAge cells{};
+    for (int r = 0; r < 4; ++r)
+        for (int a = 0; a < 6; ++a) cells[r][a] = std::exp(slope * ageGap[r] * (kRepresentativeAge[a] - meanAge));
+    for (int round = 0; round < 500; ++round) {
+        for (int r = 0; r < 4; ++r) {
+            const double sum = std::accumulate(cells[r].begin(), cells[r].end(), 0.0);
+            for (double& cell : cells[r]) cell *= regions[r] / sum;
+        }
+        for (int a = 0; a < 6; ++a) {
+            double sum = 0;
+            for (int r = 0; r < 4; ++r) sum += cells[r][a];
+            for (int r = 0; r < 4; ++r) cells[r][a] *= ages[a] / sum;
+        }
+    }
+    return cells;
+}
+
+// Region by age with the published margins, where each region's mean adult age departs from the
+// whole sample's by its published gap in mean age (least squares over the regions): the slope of
+// the seed is found by bisection, the fitted gaps growing with it.
+RegionByAge regionByAge(const std::array<double, 4>& regions, const std::array<double, 6>& ages,
+                        const std::array<double, 4>& ageGap) {
+    const auto misfit = [&](double slope) {
+        const RegionByAge cells = fitted(regions, ages, ageGap, slope);
+        double overall = 0;
+        for (int a = 0; a < 6; ++a) overall += ages[a] * kRepresentativeAge[a];
+        double sum = 0;
+        for (int r = 0; r < 4; ++r) {
+            double mean = 0;
+            for (int a = 0; a < 6; ++a) mean += cells[r][a] * kRepresentativeAge[a];
+            mean /= regions[r];
+            sum += regions[r] * ageGap[r] * ((mean - overall) - ageGap[r]);
+        }
+        return sum;
+    };
+    double low = 0, high = 0.1;
+    for (int step = 0; step < 60; ++step) {
+        const double middle = (low + high) / 2;
+        (misfit(middle) < 0 ? low : high) = middle;
+    }
+    return fitted(regions, ages, ageGap, (low + high) / 2);
+}
+
 }  // namespace
 
 PopulationModel::PopulationModel() {
-    std::array<double, 4> regionThousands{};
-    for (const Community& community : kCommunities) regionThousands[community.region - 1] += community.thousands;
-    regionShares_ = normalised(regionThousands);
-    ageShares_ = normalised(kAgeThousands);
+    std::array<double, 4> regionThousands{}, regionYears{};
+    double thousands = 0, years = 0;
+    for (const Community& community : kCommunities) {
+        regionThousands[community.region - 1] += community.thousands;
+        regionYears[community.region - 1] += community.thousands * community.meanAge;
+        thousands += community.thousands;
+        years += community.thousands * community.meanAge;
+    }
+    std::array<double, 4> ageGap{};
+    for (int r = 0; r < 4; ++r) ageGap[r] = regionYears[r] / regionThousands[r] - years / thousands;
+    const std::array<double, 4> regionShares = normalised(regionThousands);
+    cellShares_ = regionByAge(regionShares, normalised(kAgeThousands), ageGap);
 
     std::vector<Component> classPopulation;
     for (int region = 0; region < 4; ++region)
-        classPopulation.push_back({regionShares_[region], kClassShiftByRegion[region]});
+        classPopulation.push_back({regionShares[region], kClassShiftByRegion[region]});
     classThresholds_ = solveThresholds(classPopulation, reversed(normalised(kClassPercent)));
 
-    std::vector<Component> educationPopulation;
-    for (int region = 1; region <= 4; ++region) {
-        const std::array<double, 4> classes = classProbabilities(region);
-        for (int age = 0; age < 6; ++age)
-            for (int socialClass = 0; socialClass < 4; ++socialClass)
-                educationPopulation.push_back({regionShares_[region - 1] * ageShares_[age] * classes[socialClass],
-                                               kEducationShiftByAge[age] + kEducationShiftByClass[socialClass]});
+    // Each age group's four levels: its published lowest, basic and upper shares, the upper split
+    // with common odds found by bisection (the overall higher share grows with them).
+    std::array<double, 6> ageShares{};
+    for (int age = 0; age < 6; ++age)
+        for (int region = 0; region < 4; ++region) ageShares[age] += cellShares_[region][age];
+    const auto higherShare = [&](int age, double odds) {
+        const double o = odds * kHigherOddsRatioByAge[age];
+        return educationPercentOfAge(kEducationByAge[age])[2] * o / (1 + o);
+    };
+    double low = 0, high = 100;
+    for (int step = 0; step < 100; ++step) {
+        const double middle = (low + high) / 2;
+        double higher = 0;
+        for (int age = 0; age < 6; ++age) higher += ageShares[age] * higherShare(age, middle);
+        (higher < kCensusHigherEducationPercent ? low : high) = middle;
     }
-    educationThresholds_ = solveThresholds(educationPopulation, normalised(kEducationPercent));
+    const double odds = (low + high) / 2;
+
+    for (int age = 0; age < 6; ++age) {
+        const std::array<double, 3> published = educationPercentOfAge(kEducationByAge[age]);
+        const double higher = higherShare(age, odds);
+        const std::array<double, 4> levels{published[0], published[1], published[2] - higher, higher};
+        std::vector<Component> educationPopulation;
+        for (int region = 1; region <= 4; ++region) {
+            const std::array<double, 4> classes = classProbabilities(region);
+            for (int socialClass = 0; socialClass < 4; ++socialClass)
+                educationPopulation.push_back(
+                    {cellShares_[region - 1][age] * classes[socialClass], kEducationShiftByClass[socialClass]});
+        }
+        educationThresholds_[age] = solveThresholds(educationPopulation, normalised(levels));
+    }
 }
 
 std::array<double, 4> PopulationModel::classProbabilities(int region) const {
@@ -180,7 +270,7 @@ std::array<double, 4> PopulationModel::classProbabilities(int region) const {
 }
 
 std::array<double, 4> PopulationModel::educationProbabilities(int age, int socialClass) const {
-    return orderedShares(educationThresholds_, kEducationShiftByAge[age - 1] + kEducationShiftByClass[socialClass - 1]);
+    return orderedShares(educationThresholds_[age - 1], kEducationShiftByClass[socialClass - 1]);
 }
 
 std::vector<Person> PopulationModel::draw(std::uint32_t seed, int size) const {
@@ -189,7 +279,7 @@ std::vector<Person> PopulationModel::draw(std::uint32_t seed, int size) const {
     // Region and age by quota, then shuffled so that the file's order says nothing.
     std::vector<double> cellShares;
     for (int region = 0; region < 4; ++region)
-        for (int age = 0; age < 6; ++age) cellShares.push_back(regionShares_[region] * ageShares_[age]);
+        for (int age = 0; age < 6; ++age) cellShares.push_back(cellShares_[region][age]);
     const std::vector<int> counts = quotas(cellShares, size);
     std::vector<Person> people;
     for (std::size_t cell = 0; cell < counts.size(); ++cell)

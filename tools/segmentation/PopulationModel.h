@@ -1,7 +1,8 @@
 #pragma once
 // How a person of the segmentation sample is drawn. Region and age follow the published shares
-// exactly (a quota for each region and age group); sex depends on age; social class on region;
-// education on age and class; the three products on class, education and age.
+// exactly (a quota for each region and age group, older regions holding more of the old); sex
+// depends on age; social class on region; education on age (each age group's published levels)
+// and on class; the three products on class, education and age.
 //
 // Class and education are ordered: each is a latent score, shift + standard normal noise, cut at
 // thresholds into categories. The shifts carry the dependencies (older people studied less,
@@ -26,18 +27,13 @@ public:
     // on every platform (only the generator's raw output is used, never a library distribution).
     std::vector<Person> draw(std::uint32_t seed, int size) const;
 
-    // Published shares the model reproduces, in code order.
-    const std::array<double, 4>& regionShares() const { return regionShares_; }
-    const std::array<double, 6>& ageShares() const { return ageShares_; }
-
 private:
     std::array<double, 4> classProbabilities(int region) const;                    // code order
     std::array<double, 4> educationProbabilities(int age, int socialClass) const;  // code order
 
-    std::array<double, 4> regionShares_{};
-    std::array<double, 6> ageShares_{};
-    std::array<double, 3> classThresholds_{};      // low to high: Baja | Media baja | Media media | Alta
-    std::array<double, 3> educationThresholds_{};  // low to high, in code order
+    std::array<std::array<double, 6>, 4> cellShares_{};           // region by age, adding up to 1
+    std::array<double, 3> classThresholds_{};                     // low to high: Baja | Media baja | Media media | Alta
+    std::array<std::array<double, 3>, 6> educationThresholds_{};  // by age, low to high in code order
 };
 
 }  // namespace vendora::tools::segmentation
