@@ -54,7 +54,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "MARKETING Vendora")
 set(CPACK_PACKAGE_CONTACT "MARKETING Vendora <vendora@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 # The compiled-in folders are the build's: packages from a build for another prefix would look
 # for their files where they are not (checked when cpack runs).
 set(CPACK_VENDORA_BUILD_PREFIX ${CMAKE_INSTALL_PREFIX})
@@ -66,7 +65,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The debug symbols go to the -dbgsym packages, by build id; CPack strips the binaries as it
+# takes them out, so they must reach it unstripped.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_STRIP_FILES OFF)
 set(VENDORA_EXACT "(= ${PROJECT_VERSION}-${VENDORA_DEBIAN_REVISION})")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)

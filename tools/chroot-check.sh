@@ -25,6 +25,7 @@ mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mkdir -p "$root/srv/packages"
 cp "$packages"/*.deb "$root/srv/packages/"
+deb() { echo /srv/packages/"$(cd "$root/srv/packages" && ls "$1"_*.deb)"; }
 
 inside() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 installed() { inside dpkg-query -W -f '${Package}\n' | sort; }
@@ -36,12 +37,13 @@ files() {
 status=0
 fail() { echo "FAILED: $*"; status=1; }
 
+inside apt-get update --quiet=2
 inside useradd --create-home alumno
 system_packages="$(installed)"
 system_files="$(files)"
 
 echo "== vendora-cli alone"
-inside apt-get install --yes --quiet=2 /srv/packages/vendora-cli_*.deb
+inside apt-get install --yes --quiet=2 "$(deb vendora-cli)"
 added="$(comm -13 <(echo "$system_packages") <(installed) | tr '\n' ' ')"
 echo "packages added: $added"
 [ "$added" = "vendora-cli " ] || fail "vendora-cli brought other packages: $added"
@@ -49,8 +51,7 @@ inside su alumno -c 'vendora-cli breakeven 10 6 1000' || fail "vendora-cli break
 inside su alumno -c 'vendora-cli glossary precio' && fail "the glossary without vendora-data"
 
 echo "== vendora, vendora-data and vendora-browser"
-inside apt-get install --yes --quiet=2 /srv/packages/vendora_*.deb /srv/packages/vendora-data_*.deb \
-  /srv/packages/vendora-browser_*.deb
+inside apt-get install --yes --quiet=2 "$(deb vendora)" "$(deb vendora-data)" "$(deb vendora-browser)"
 echo "packages now: $(installed | wc -l) (from $(echo "$system_packages" | wc -l))"
 inside su alumno -c 'vendora-cli glossary precio' >/dev/null || fail "vendora-cli glossary with vendora-data"
 inside su alumno -c 'man -w vendora vendora-cli' 2>/dev/null || true
