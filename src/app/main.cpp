@@ -18,7 +18,7 @@
 #include <string_view>
 
 #ifndef VENDORA_DATA_INSTALL_PATH
-#define VENDORA_DATA_INSTALL_PATH "/usr/local/share/vendora"
+#define VENDORA_DATA_INSTALL_PATH "/usr/share/vendora"
 #endif
 #ifndef VENDORA_VERSION
 #define VENDORA_VERSION "0"

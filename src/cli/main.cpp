@@ -5,7 +5,7 @@
 #include <iostream>
 
 #ifndef VENDORA_DATA_INSTALL_PATH
-#define VENDORA_DATA_INSTALL_PATH "/usr/local/share/vendora"
+#define VENDORA_DATA_INSTALL_PATH "/usr/share/vendora"
 #endif
 
 namespace {

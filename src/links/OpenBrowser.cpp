@@ -18,13 +18,17 @@
 #include <algorithm>
 
 #ifndef VENDORA_BROWSER_INSTALL_PATH
-#define VENDORA_BROWSER_INSTALL_PATH "/usr/local/libexec/vendora/vendora-browser"
+#define VENDORA_BROWSER_INSTALL_PATH "/usr/libexec/vendora/vendora-browser"
 #endif
 
 namespace vendora::links {
 namespace {
 
 const QString kProcessName = QStringLiteral("vendora-browser");
+// The browser comes in a package of its own, which the program only recommends.
+const QString kNotInstalled = QStringLiteral(
+    "El navegador de sitios de mercado no está instalado (paquete vendora-browser). "
+    "Los demás ejercicios funcionan sin él.");
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,6 +65,12 @@ void startBrowser(ui::AppContext& context, const QString& startingAddress, const
         running->write("raise\n");
         return;
     }
+    const QString program = browserProgram();
+    if (!QFileInfo(program).isFile()) {
+        context.restaurarMenu(true);
+        context.services.message(context.owner, kNotInstalled);
+        return;
+    }
     auto* process = new BrowserProcess(processParent(context));
     process->setObjectName(kProcessName);
     // Its output is of no use here; its errors go where the program's own go.
@@ -82,7 +92,7 @@ void startBrowser(ui::AppContext& context, const QString& startingAddress, const
     });
     QStringList arguments = browserArguments(startingAddress, sites);
     arguments.prepend(QStringLiteral("--commands-on-stdin"));
-    process->start(browserProgram(), arguments);
+    process->start(program, arguments);
 }
 
 }  // namespace

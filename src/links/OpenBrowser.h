@@ -18,8 +18,8 @@ namespace vendora::links {
 
 // The menu's option "1": vendora-browser, maximised, on its way to the starting address. When
 // its process ends (by "Salir", by the window's frame, or by a fault of the engine) the menu is
-// restored in the browser's variant. A browser that cannot be started is reported and the menu
-// restored. Opening it again while it runs brings its window to the front.
+// restored in the browser's variant. A browser that is not installed or cannot be started is
+// reported and the menu restored. Opening it again while it runs brings its window to the front.
 void openFrmBrowser(ui::AppContext& context);
 // The same over another list of sites and starting address (the tests' local pages).
 void openFrmBrowser(ui::AppContext& context, const QString& startingAddress, const std::vector<Sitio>& sites);

@@ -77,8 +77,6 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     auto* list = new Kuesta0(shared_, parentWidget());
     list->setSoundCheck(shared_->soundOn());
 
-    shared_->play("symphn5.WAV", ui::SoundDevice::WaveAudio);
-
     introTimer_.setObjectName(QStringLiteral("Timer2"));
     introTimer_.setInterval(500);
     connect(&introTimer_, &QTimer::timeout, this, [this] { introTick(); });
@@ -87,6 +85,16 @@ Kuesta00::Kuesta00(std::shared_ptr<QuizShared> shared, QWidget* parent)
     farewellTimer_.setObjectName(QStringLiteral("Timer3"));
     farewellTimer_.setInterval(700);
     connect(&farewellTimer_, &QTimer::timeout, this, [this] { goodbye_->setVisible(!goodbye_->isVisible()); });
+}
+
+void Kuesta00::paintEvent(QPaintEvent* event) {
+    ui::Form::paintEvent(event);
+    if (!openingDue_) return;
+    openingDue_ = false;
+    // Once this first picture is on screen; not when the student has already gone on.
+    QTimer::singleShot(0, this, [this] {
+        if (introTimer_.isActive()) shared_->play("symphn5.WAV", ui::SoundDevice::WaveAudio);
+    });
 }
 
 Kuesta00::~Kuesta00() {

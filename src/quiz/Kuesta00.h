@@ -36,6 +36,11 @@ public:
     QTimer& introTimer() { return introTimer_; }
     QTimer& farewellTimer() { return farewellTimer_; }
 
+protected:
+    // The opening music starts when the title is on screen: the first sound loads the sound
+    // libraries, which takes longer than drawing the window.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void introTick();
     void continueOn();
@@ -43,6 +48,7 @@ private:
     std::shared_ptr<QuizShared> shared_;
     QString tag_;  // "SI" once the farewell has been requested
     int ticks_ = 0;
+    bool openingDue_ = true;
     QLabel* line1_;    // "Compruebe sus conocimientos"
     QLabel* line2_;    // "¡Demuestre lo que sabe!"
     QLabel* goodbye_;  // "¡Hasta pronto!"

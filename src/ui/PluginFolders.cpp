@@ -6,8 +6,11 @@
 #include <QHash>
 #include <QPluginLoader>
 
+#ifndef VENDORA_PLUGIN_RELATIVE_PATH
+#define VENDORA_PLUGIN_RELATIVE_PATH "../lib/vendora"
+#endif
 #ifndef VENDORA_PLUGIN_INSTALL_PATH
-#define VENDORA_PLUGIN_INSTALL_PATH "/usr/local/lib/vendora"
+#define VENDORA_PLUGIN_INSTALL_PATH "/usr/lib/vendora"
 #endif
 
 namespace vendora::ui {
@@ -16,8 +19,12 @@ QStringList pluginFolders() {
     QStringList folders;
     const QString fromEnvironment = qEnvironmentVariable("VENDORA_PLUGIN_DIR");
     if (!fromEnvironment.isEmpty()) folders << fromEnvironment;
-    folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/vendora"))
-            << QStringLiteral(VENDORA_PLUGIN_INSTALL_PATH);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    // The build tree's folder, then the installed one beside the program.
+    folders << programDir.filePath(QStringLiteral("../lib/vendora"));
+    if (QStringLiteral(VENDORA_PLUGIN_RELATIVE_PATH) != QLatin1String("../lib/vendora"))
+        folders << programDir.filePath(QStringLiteral(VENDORA_PLUGIN_RELATIVE_PATH));
+    folders << QStringLiteral(VENDORA_PLUGIN_INSTALL_PATH);
     return folders;
 }
 

@@ -10,7 +10,7 @@ class QObject;
 namespace vendora::ui {
 
 // Where plugins are looked for: $VENDORA_PLUGIN_DIR, then lib/vendora beside the program's
-// folder, then the installed plugin folder.
+// folder (the build tree), the installed plugin folder as seen from the program, then its full path.
 QStringList pluginFolders();
 
 // The plugin of that file name ("libvendora_sound.so"), loaded once and kept for the run; null

@@ -206,7 +206,8 @@ bool QtServices::print(QWidget* parent, const PrintJob& job) {
 }
 
 void QtServices::playSound(const QString& bareName, SoundDevice device) {
-    sound_->play(bareName, device);
+    if (const QString missing = sound_->play(bareName, device); !missing.isEmpty())
+        message(QApplication::activeWindow(), missing);
 }
 void QtServices::stopSound() {
     sound_->stop();

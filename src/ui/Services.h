@@ -66,7 +66,8 @@ public:
     virtual bool print(QWidget* parent, const PrintJob& job) = 0;
 
     // Asynchronous playback of an installed sound file by its bare name; a missing file or
-    // device plays nothing and says nothing.
+    // device plays nothing and says nothing. What the program needs and is not installed (the
+    // sound plugin, the General MIDI soundfont) is told once a run, and the program goes on.
     virtual void playSound(const QString& bareName, SoundDevice device) = 0;
     virtual void stopSound() = 0;
     virtual void beep() = 0;

@@ -12,11 +12,12 @@ class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
     virtual void playWave(const QString& path) = 0;
-    virtual void playMidi(const QString& path) = 0;
+    // False, playing nothing, when no General MIDI soundfont is installed.
+    virtual bool playMidi(const QString& path) = 0;
     virtual void stop() = 0;
 };
 
 }  // namespace vendora::ui
 
-#define VendoraSoundBackend_iid "es.vendora.SoundBackend/1"
+#define VendoraSoundBackend_iid "es.vendora.SoundBackend/2"
 Q_DECLARE_INTERFACE(vendora::ui::SoundBackend, VendoraSoundBackend_iid)

@@ -17,14 +17,17 @@
 namespace vendora::ui {
 namespace {
 
-// Where the General MIDI soundfont is (VENDORA_SOUNDFONT overrides); empty when none is installed.
+// Where the General MIDI soundfont is; empty when none is installed. VENDORA_SOUNDFONT, when
+// set, is the only place looked at.
 QString generalMidiSoundfont() {
-    const QByteArray fromEnvironment = qgetenv("VENDORA_SOUNDFONT");
-    const QStringList candidates = {
-        QString::fromLocal8Bit(fromEnvironment), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-        QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"), QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3")};
+    const QString fromEnvironment = qEnvironmentVariable("VENDORA_SOUNDFONT");
+    const QStringList candidates = !fromEnvironment.isEmpty()
+                                       ? QStringList{fromEnvironment}
+                                       : QStringList{QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+                                                     QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+                                                     QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3")};
     for (const QString& candidate : candidates)
-        if (!candidate.isEmpty() && QFileInfo::exists(candidate)) return candidate;
+        if (QFileInfo::exists(candidate)) return candidate;
     return {};
 }
 
@@ -100,11 +103,12 @@ public:
         wave_->play();
     }
 
-    void playMidi(const QString& path) override {
+    bool playMidi(const QString& path) override {
         stop();
         const QString soundfont = generalMidiSoundfont();
-        if (soundfont.isEmpty()) return;
+        if (soundfont.isEmpty()) return false;
         midi_ = std::make_unique<MidiSong>(QFile::encodeName(path), QFile::encodeName(soundfont));
+        return true;
     }
 
     void stop() override {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 struct Answer {
@@ -41,6 +43,32 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     ASSERT_TRUE(version.finished);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.trimmed(), QStringLiteral("vendora " VENDORA_TEST_VERSION));
+}
+
+// The manual page is made from --help at build time: set by groff as `man` would, it holds the
+// description and every option line as --help prints them, and names the program by its name.
+TEST(CommandLine, TheManualPageSaysWhatHelpSays) {
+    if (std::system("command -v groff >/dev/null 2>&1") != 0) GTEST_SKIP() << "groff is not installed";
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tutf8"), QStringLiteral("-P-cbou"),
+                                          QStringLiteral(VENDORA_TEST_MANPAGE)});
+    ASSERT_TRUE(groff.waitForFinished(20000));
+    const QString page = QString::fromUtf8(groff.readAllStandardOutput());
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_FALSE(page.contains(QStringLiteral(VENDORA_TEST_PROGRAM))) << "the build tree's path";
+
+    const Answer help = askWithoutDisplay({QStringLiteral("--help")});
+    ASSERT_TRUE(help.finished);
+    QStringList lines = help.out.split(QLatin1Char('\n'));
+    // "Uso: /path/to/vendora [opciones]": the synopsis, with the program by its name.
+    const QString usage = lines.takeFirst();
+    const QString synopsis = usage.mid(usage.indexOf(QStringLiteral(": ")) + 2)
+                                 .replace(QStringLiteral(VENDORA_TEST_PROGRAM), QStringLiteral("vendora"));
+    EXPECT_TRUE(page.contains(synopsis)) << synopsis.toStdString() << "\n" << page.toStdString();
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty() || line.endsWith(QLatin1Char(':'))) continue;
+        EXPECT_TRUE(page.contains(line.trimmed())) << line.toStdString();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -247,13 +248,38 @@ TEST_F(BrowserProcessTest, AFaultOfTheBrowserOnlyRestoresTheMenu) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(BrowserProcessTest, ABrowserThatCannotStartIsReportedAndTheMenuRestored) {
-    qputenv("VENDORA_BROWSER", "/nonexistent/vendora-browser");
-    openFrmBrowser(context);
-    ASSERT_TRUE(waitFor([&] { return !restored.empty(); }, 30000));
-    EXPECT_EQ(restored, std::vector<bool>{true}) << "once, the browser's variant";
-    EXPECT_TRUE(services.lastMessage().startsWith(QStringLiteral("No se puede abrir el navegador: ")))
-        << services.lastMessage().toStdString();
+// Not installed (its package is only recommended) or not a program: the student is told which,
+// and the menu is back for the other exercises.
+TEST_F(BrowserProcessTest, ABrowserNotInstalledOrThatCannotStartIsReportedAndTheMenuRestored) {
+    QTemporaryDir folder;
+    const QString notAProgram = folder.filePath(QStringLiteral("vendora-browser"));
+    QFile file(notAProgram);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a program\n");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+    const struct {
+        QString program;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("/nonexistent/vendora-browser"),
+         QStringLiteral("El navegador de sitios de mercado no está instalado (paquete vendora-browser). "
+                        "Los demás ejercicios funcionan sin él.")},
+        {notAProgram, QStringLiteral("No se puede abrir el navegador: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        qputenv("VENDORA_BROWSER", c.program.toLocal8Bit());
+        restored.clear();
+        services.messages.clear();
+        openFrmBrowser(context);
+        ASSERT_TRUE(waitFor([&] { return !restored.empty(); }, 30000));
+        EXPECT_EQ(restored, std::vector<bool>{true}) << "once, the browser's variant";
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_TRUE(services.lastMessage().startsWith(c.message)) << services.lastMessage().toStdString();
+        EXPECT_EQ(browserProcess(context), nullptr);
+    }
 }
 
 // The program's window takes the screen's free area even where no window manager maximises it,

@@ -132,9 +132,18 @@ protected:
         return names;
     }
 
+    // Opens the review questions and lets the title be drawn, which starts its music.
+    Kuesta00* openIntro() {
+        openKuesta00(context);
+        Kuesta00* window = intro();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->repaint();
+        QCoreApplication::processEvents();
+        return window;
+    }
     // Opens the review questions and continues from the intro to the chapter list.
     Kuesta0* openList() {
-        openKuesta00(context);
+        openIntro();
         QTest::keyClick(intro(), Qt::Key_Space);
         return list();
     }
@@ -150,8 +159,7 @@ protected:
 };
 
 TEST_F(QuizWindows, IntroShowsItsLinesOnTimeAndContinuesAfterTwentySeconds) {
-    openKuesta00(context);
-    Kuesta00* window = intro();
+    Kuesta00* window = openIntro();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(list()->isVisible());
@@ -200,6 +208,22 @@ TEST_F(QuizWindows, IntroContinuesOnAKeyOrAClick) {
     }
 }
 
+// The sound plugin takes longer to load than the title to be drawn: the title is on screen first,
+// and a student who has gone on before that hears no opening music.
+TEST_F(QuizWindows, TheTitleIsDrawnBeforeItsMusicStarts) {
+    for (bool goOnAtOnce : {false, true}) {
+        services.sounds.clear();
+        openKuesta00(context);
+        Kuesta00* window = intro();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(services.sounds.empty()) << "no sound while the title is not drawn yet";
+        if (goOnAtOnce) QTest::keyClick(window, Qt::Key_Space);
+        QTest::qWait(100);
+        EXPECT_EQ(soundNames(), goOnAtOnce ? std::vector<QString>{} : std::vector<QString>{"symphn5.WAV"});
+        delete window;
+    }
+}
+
 TEST_F(QuizWindows, SoundCheckBoxWritesMusDatAtOnce) {
     Kuesta0* chapters = openList();
     auto* check = find<QCheckBox>(chapters, "Check1");
@@ -233,7 +257,7 @@ TEST_F(QuizWindows, MusDatDecidesTheSoundAtTheIntro) {
           Case{"unreadable", "xyz\r\n", true}, Case{"empty", "", true}}) {
         writeMus(c.file);
         services.sounds.clear();
-        openKuesta00(context);
+        openIntro();
         EXPECT_EQ(list()->soundCheck()->isChecked(), c.on) << c.name;
         EXPECT_EQ(services.sounds.size(), c.on ? 1u : 0u) << c.name;
         EXPECT_EQ(readMus(), c.file) << c.name << ": reading leaves the file alone";
