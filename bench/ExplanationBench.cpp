@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building one explanation at each exercise's largest case: the goal is under 1 ms each.
 #include "breakeven/Explanation.h"
 #include "demand/Explanation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's kit: a class of 200 students' personal cases for each exercise (the goal: under
 // 10 s each), and a class of 1,000 students written to a folder with its keys.
 #include "core/ClassList.h"

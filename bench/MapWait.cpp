@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-mapwait: how fast a desktop program shows its first window and what it holds at rest.
 //
 //   vendora-mapwait [--settle MS] [--libraries] -- PROGRAM [ARGUMENTS...]

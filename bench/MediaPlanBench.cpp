@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media planning solver on a plan of ten media with minimums and maximums, the window's
 // largest case: simplex, cuts and, where they run out, branch and bound.
 #include "mediaplan/MediaPlan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the explanation of a result at each exercise's largest case; the target is well under
 // 1 ms each, the result itself computed once outside the loop.
 #include "crosstab/Explanation.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DFOLDERS="DIR;..." -P CheckRunpath.cmake
 # Fails when an ELF program or library under the folders carries a RUNPATH or RPATH entry that is
 # empty or relative: the loader would then look for libraries in whatever the current folder is.

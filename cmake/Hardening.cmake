@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening (what `dpkg-buildflags` gives with hardening=+all): stack protector, format
 # checks, fortified library calls, read-only relocations bound at start. Every build gets them,
 # so the binaries tested are the binaries packaged. Position-independent executables are the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages, made from this build by `cpack -G DEB` in the build folder:
 #   vendora-data     the installed data files (architecture all)
 #   vendora-cli      vendora-cli and its manual page: nothing beyond the base system

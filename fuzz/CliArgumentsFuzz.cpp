@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli's argument parsing, in-process: the input's lines are the arguments. Every run works
 // in the scratch folder and no argument may name a place outside it: a "/" becomes "_", so a file
 // the command writes lands in the scratch folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demand data file (.dda): any bytes are read or refused, and what is read writes back to a
 // file that reads the same.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target shares: the input as a stream, a scratch folder of the process's own for
 // readers that take a file name, and a check that stops the run when a rule is broken.

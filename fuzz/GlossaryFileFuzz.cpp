@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary glosario.dat: a file is refused, or its records are searched without a fault.
 #include "FuzzInput.h"
 #include "glossary/GlossaryFile.h"

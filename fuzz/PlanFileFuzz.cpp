@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media plan file (.plm): read or refused, and what is read writes back readably. The plan is
 // not solved here: the solver's own limits are tested with the solver.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The positioning case file (.pos): read or refused, and what is read writes back readably.
 #include "FuzzInput.h"
 #include "positioning/PositioningFile.h"

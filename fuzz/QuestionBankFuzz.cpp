@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question bank KUESTA.DAT: each chapter is read or refused with a message, from a stream and
 // from a file; the same bytes read as the explanations file give each question at most one
 // explanation of bounded length, never a failure.

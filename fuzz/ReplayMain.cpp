@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In the normal and sanitizer builds a fuzz target is a small program that feeds it each file of
 // the corpus folders it is given, so that every input once found stays fixed.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The segmentation sample SEG.DAT: read or refused, never a code outside its counts.
 #include "FuzzInput.h"
 #include "segmentation/SegmentSample.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's script, read and played by `vendora-cli simulate` in-process; the state file it
 // may write stays in the scratch folder.
 #include "FuzzInput.h"

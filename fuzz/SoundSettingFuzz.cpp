@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound setting MUS.DAT (and the answers' order on its second line): any bytes give a setting
 // or "none", from a stream and from a file.
 #include "FuzzInput.h"

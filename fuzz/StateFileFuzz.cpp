@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's state file SGC-03.DAT: read or refused, and what is read writes back readably.
 #include "FuzzInput.h"
 #include "simulator/FicheroEstado.h"

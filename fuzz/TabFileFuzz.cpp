@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cross-tabulation database (.tab): read or refused, and what is read writes back readably.
 #include "FuzzInput.h"
 #include "crosstab/TabFile.h"

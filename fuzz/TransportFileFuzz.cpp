@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transport case file (.tte): read or refused, and what is read writes back readably.
 #include "FuzzInput.h"
 #include "transport/TransportFile.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up figures of vendora on a real X server: the time from the start to its first window
 # mapped (the server's own MapNotify event), and its resident memory, threads and shared libraries
 # once at rest on the startup window. Several interleaved rounds, optionally side by side with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian packages from a build and checks them as a maintainer would: lintian finds no
 # error and no warning in any of them, no installed binary has a RUNPATH that reaches the current
 # folder, and the CLI's package needs none of the program's libraries.

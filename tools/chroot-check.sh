@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the packages made by `cpack -G DEB` on a minimal Debian 12 (mmdebstrap's minbase, in a
 # chroot; run as root): the CLI's package installs alone with no other package; the program, its
 # data and the browser install from their files with what they need; the screenshot tour runs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets as libFuzzer programs (clang, ASan, UBSan) in build-fuzz/ and runs one of
 # them, or all in turn, for the given number of seconds each, from its corpus in fuzz/corpus/.
 # New inputs go to build-fuzz/fuzz/found/TARGET (the corpus in the tree is only read); a crash is

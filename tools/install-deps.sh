@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages needed to build, run and test Vendora.
 # Only packages that are missing are installed; uses sudo when not root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian machine for Vendora, builds it incrementally, then either starts the
 # program (default) or runs every test (argument "test"): the normal build, then the same tests
 # built with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one registration point of the program's parts: what the startup window's buttons and the
 // exercise menu's ten options open, and the windows of the screenshot tour. Each part adds its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `vendora --screenshot-tour DIR`: every window of the program in a representative state,
 // rendered to PNG files in DIR. Dialogs are answered by the recording services, so the tour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora: the MARKETING Vendora desktop companion.
 #include "app/Application.h"
 #include "app/ScreenshotTour.h"

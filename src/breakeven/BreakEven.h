@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Break-even analysis: the quantity at which revenue covers the fixed and variable costs, the
 // nine-row table around it and the percentage rule of the sensitivity analysis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The break-even graph: revenue, total costs, fixed costs and profit against the quantity, with
 // the plot frame, the ticks, the value labels, the legend and the dashed zero line, laid out in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a break-even exercise between the user's actions: the inputs of the result on
 // screen, and while the sensitivity panel is open the base inputs, the three percentage changes

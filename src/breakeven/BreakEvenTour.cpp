@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The break-even window in the screenshot tour: the worked case of the course text, the
 // sensitivity panel moved off it, and the margin panel with expected sales and a target profit.
 #include "breakeven/PuntoMuerto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal break-even cases for the teacher's kit: whole price, unit variable cost and fixed
 // costs of the size the window's boxes take, and expected sales above the break-even point, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The break-even result on screen explained in words: the point in units and euros and what it
 // means, the margin of safety and the operating leverage at the expected sales (or the loss below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures a student reads beside the break-even point once the firm's plans are known: the
 // margin of safety of the expected sales, the units that reach a target profit, and the degree of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One part of the sensitivity panel's two-part bar: a sunken panel filled to a percentage, with
 // the percentage figure written on it when shown. The decrease part fills from its right edge

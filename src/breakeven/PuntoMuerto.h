@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PUNTOMUE, the work window of the break-even exercise: the three inputs, "CALCULAR", the
 // break-even label, the nine-row table, the graph, and the sensitivity panel that varies each

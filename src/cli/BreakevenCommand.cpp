@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli breakeven: the break-even point of three inputs, optionally moved by the
 // sensitivity panel's percentage changes, through the window's own engine.
 #include "breakeven/BreakEvenSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli cases: a personal case for every student of a class list, with its statement, its
 // worked solution and the class's keys, through the teacher's kit.
 #include "cli/Command.h"

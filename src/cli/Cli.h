@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vendora-cli's whole run on a list of arguments, apart from the process: main() calls it with
 // its argv, and the argument fuzz target calls it in-process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape every command of vendora-cli shares. A command reads its arguments, computes through
 // the exercise's engine and prints either the window's Spanish texts, one item a line, or one

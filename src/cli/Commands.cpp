@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of commands. Each exercise adds its command here, defined in its own file.
 #include "cli/Command.h"
 

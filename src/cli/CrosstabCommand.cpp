@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli crosstab: the two-way table of two variables of a .tab database, through the
 // window's own file reader and tabulation.
 #include "cli/Command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli demand: fits one of the eight demand models to the pairs of a .dda file, through
 // the window's own engine and file reader.
 #include "cli/Command.h"

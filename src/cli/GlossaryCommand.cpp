@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli glossary: the glossary's search as the window runs it while the user types TEXT.
 #include "cli/Command.h"
 #include "glossary/GlossarySearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli grade: the class's answers marked against the keys of their personal cases.
 #include "cli/Command.h"
 #include "core/CaseFile.h"

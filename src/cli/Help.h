@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What `vendora-cli --help` and `vendora-cli COMMAND --help` print. The manual page
 // vendora-cli(1) is made from these same texts when the program is built (tools/manpage), so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli mediaplan: presses "&PROCESAR" on each .plm file given, through the window's own
 // file reader and solver. Several files give one result each, in the order given.
 #include "cli/Command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli moodle: the question bank, the glossary and versions of an exercise in the formats
 // Moodle imports, written on standard output.
 #include "cli/Command.h"

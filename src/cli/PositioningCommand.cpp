@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli positioning: presses "&Obtener mapa" on the cases of .pos files, through the
 // window's own file reader and analysis, or prints the report that "&Imprimir" sends to the printer.
 #include "cli/Command.h"

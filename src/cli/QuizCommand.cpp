@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli quiz: one chapter of the question bank KUESTA.DAT, as the question window plays it.
 #include "cli/Command.h"
 #include "glossary/TermMatcher.h"

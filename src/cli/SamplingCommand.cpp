@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli sampling: the sample-size window's figures once its coupled bars have settled,
 // for a sample size from an error or an error from a sample size.
 #include "cli/Command.h"

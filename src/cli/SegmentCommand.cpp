@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli segment: the profile of the segmentation sample and of the segment of the ticked
 // categories, through the window's own engine.
 #include "cli/Command.h"

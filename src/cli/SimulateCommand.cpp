@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli simulate: a game of the strategy simulator replayed from a script, each quarter
 // computed as the windows compute it, from the state written to the state file's text and read
 // back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli transport: presses "CONTINUAR" on each case file until the optimal solution is shown,
 // through the window's own solver.
 #include "cli/Command.h"

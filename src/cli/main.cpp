@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-cli: the exercises' engines from the command line.
 #include "cli/Cli.h"
 

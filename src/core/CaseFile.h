@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way a case file is read: the whole file is parsed first into a value, or into a problem
 // naming the line at fault, and only then applied. The window layer adds the dialogs around it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random numbers behind the teacher's personal cases. A student's case must come out the
 // same, byte for byte, on any machine and with any standard library, and must not change when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A teacher's class list: a CSV file whose header names at least the columns `id` and `nombre`
 // (any order, other columns ignored), one student a line. Ids are unique and 1 to 40 letters,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code page 1252, the encoding of every text file and record file the program reads or writes.
 // Inside the program all text is UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the CSV files teachers bring: a spreadsheet's class list or its answers, saved as CSV by
 // whatever program they use. UTF-8 (a byte-order mark allowed), fields separated by ";" (Spanish

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's files are. Installed data files (questions, glossary, sample, sounds, help)
 // are looked up in the current directory first, then in the program's data directory. Files the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An explanation of a result in words: short paragraphs of plain Spanish that an engine builds
 // from its own result structure, next to the result it explains. Windows show it in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gradient background of the startup, menu and title windows: horizontal bands of growing
 // intensity from near black at the top to the full colour at the bottom of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a graph or a map draws, as a list of plain items for any painter to draw: the windows'
 // graph boxes, the printer and the tests (which read the items themselves) all get the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key rules of the entry fields. A rule sees each typed character (its code page 1252 code)
 // before the field does, and lets it pass, replaces it or discards it; some rules turn Enter into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a generator of personal cases gives for one student: the case file's bytes in the
 // exercise's own format, the statement, the worked solution and the key figures, plus the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printed report written the way the course's printed reports were written: line by line, in
 // a current font whose size, bold, italic and underline change as the report goes, with "print

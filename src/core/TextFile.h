@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line-oriented text files in code page 1252 with CR LF line ends: one reader and one writer
 // that every file format of the program uses.

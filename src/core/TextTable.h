@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of results as text, for taking it out of the program: saved as CSV in the form a
 // Spanish spreadsheet opens directly (UTF-8, fields separated by ";", decimal comma), or copied

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cells and boxes are compared and shown without the blanks around them. Which blanks count
 // depends on where the text comes from: a box or a grid cell holds spaces, a file's field may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the program's text case files (.tte, .plm, .pos, .tab, SGC-03.DAT, ...), read in
 // sequence. Two ways of reading mix freely:

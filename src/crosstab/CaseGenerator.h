@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal cross-tabulation cases for the teacher's kit: a questionnaire of 3 to 5 variables
 // answered by 150 to 600 people, and a pair of variables to cross. About half of the students get

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the questionnaire design page and of the data entry grid, apart from the windows.
 

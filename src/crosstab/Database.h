@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The survey database of the cross-tabulation exercise: a questionnaire of up to 20 variables
 // (questions) with 2 to 9 coded answers each, and the one-digit answers of up to 2,000 cases.

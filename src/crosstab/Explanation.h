@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cross-tabulation explained in words, from the table and its chi-square test: whether the two
 // variables are associated at the 5 % level, how strongly by Cramér's V against Cohen's rule of

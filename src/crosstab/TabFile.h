@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cross-tabulation database file (".tab"), code page 1252 with CR LF line ends:
 //

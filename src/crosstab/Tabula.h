@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TABULA, the cross-tabulation window: a tab strip over three pages (questionnaire design, data
 // entry, tabulation) and, always visible, the database buttons "&Nueva", "&Abrir" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TABULA's data entry page: the grid of codes, one row per case and one column per variable,
 // and the spinner of the number of cases.
 #include "crosstab/DataEntry.h"

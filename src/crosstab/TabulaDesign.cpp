@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TABULA's questionnaire design page: the number of variables, and the question and answer
 // texts of the current question Q.
 #include "crosstab/DataEntry.h"

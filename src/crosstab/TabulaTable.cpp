@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TABULA's tabulation page: the two lists of variables, the result table and its report.
 #include "crosstab/Tabula.h"
 

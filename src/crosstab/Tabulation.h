@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two-way table of a row variable r (R = A(r) categories) by a column variable k
 // (K = A(k) categories) over the N cases, and its fixed-width text report.
@@ -10,10 +11,10 @@
 //   request they are row percentages (100 · F / RT, the total row then holding CT / G) or shares
 //   of the grand total everywhere.
 //
-// Beside the table, the chi-square test of independence of F (core/ChiSquareTest.h), written
+// Beside the table, the chi-square test of independence of F (core/ChiSquare.h), written
 // once as text lines that the window, the report and the CLI all show.
 
-#include "core/ChiSquareTest.h"
+#include "core/ChiSquare.h"
 #include "core/NumberText.h"
 #include "core/TextTable.h"
 #include "crosstab/Database.h"

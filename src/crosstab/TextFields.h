@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts cut and padded by characters (not bytes) for the fixed-width report, and the upper case
 // of the headings.

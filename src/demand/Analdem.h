@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ANALDEM, the title window of the demand analysis: full screen on a blue gradient, it goes on to
 // the work window ANALDEM2 on a key, a click, or by itself after 15 seconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ANALDEM2, the work window of the demand analysis: the explanatory variable, the number of
 // observations, the observation table, the eight demand models or the revenue, cost and profit

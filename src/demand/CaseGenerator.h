@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal demand cases for the teacher's kit: 10 to 20 observations of price and quantity that
 // one model fits clearly best (its Σ(Q − E)² at most 0.8 of the next model's), drawn again until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // COMPDEM, "Comparar modelos": the eight demand models fitted to the work window's observations,
 // one row each, with R², the sum of squared errors on Q, the best marked and the reason of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The case of the demand exercise as the work window holds it: the explanatory variable, the
 // observation table and the boxes beside it. The window is a view of it, the .dda file reads and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Comparar modelos": the eight demand models fitted to the same observations, side by side.
 //

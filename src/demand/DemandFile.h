@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demand data file (".dda"): the explanatory variable and the observation table.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the demand graph and the revenue graph draw, worked out in twips on a white area of
 // width W and height H (origin top left, y downwards): first as a layout that names its parts

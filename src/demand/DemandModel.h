@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight demand functions Q = f(X) fitted by least squares to observed pairs (X, Q), X being
 // the price or another commercial instrument and Q the quantity demanded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observation table as a table of results to take out of the program (clipboard, CSV, the
 // command line): the variable, Q, and either the estimated demand or revenue, cost and profit.

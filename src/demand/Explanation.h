@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demand fit explained in words: which model fits best by Σ(Q − E)² and why R² does not
 // decide it, the fitted function read for these data, the price elasticity at the mean observed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demand graph (Grafica1) and the revenue graph (Grafica2) drawn onto any painter: the window,
 // the printer, an image or a test recording the primitives all get the same drawing.

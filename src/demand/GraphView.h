@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A white graph box of the demand window: the shared scene box, which also keeps the demand
 // layout it draws so that the window's tests can read the graph's parts.

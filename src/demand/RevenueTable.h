@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Revenue, cost and profit of each observation, from the demand table and the unit price and
 // unit variable cost boxes:

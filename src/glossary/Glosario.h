@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The glossary window: a list of the course's terms, a search box that follows the typing and
 // the definition of the selected term.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // glosario.dat: fixed-length records of 800 bytes without header, text in code page 1252,
 // each a 60-byte term and a 740-byte definition padded with blanks. Records are numbered from 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look-up run at every change of the glossary's search box, and by the command line's
 // glossary search: one search, so that both land on the same entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable source of the glossary, in UTF-8: each entry is a line "= Term" followed by its
 // definition on the next line or lines, which are joined with a blank; blank lines separate

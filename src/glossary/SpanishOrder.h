@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the glossary compares words as a Spanish reader does: its list order, the search box and
 // the review's term finder all go through these functions, so a term is found the same way in

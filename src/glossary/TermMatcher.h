@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which glossary entries a text names: the headwords found in it as whole words. The review of
 // the questions answered wrong lists, under each right answer, the entries it names, so the

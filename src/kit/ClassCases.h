@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A class's personal cases written into a folder: for each student ID.EXT (the case file, for
 // the exercises that have one), ID-enunciado.txt and ID-solucion.txt, and for the teacher

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/Grading.h"
 
 #include "core/CsvRecords.h"

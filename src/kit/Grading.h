@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marking a class's answers against the keys of its personal cases. The answers come as a teacher
 // collects them: a spreadsheet saved as CSV with an `id` column and any of the key columns, ";"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven exercises the teacher's kit makes personal cases of: each one's name on the command
 // line, its case file's extension, its key columns with the tolerance each is graded with, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course in Moodle: the question bank as Moodle XML or GIFT, the glossary in Moodle's glossary
 // format, and versions of an exercise as embedded-answer (cloze) questions. Every character a

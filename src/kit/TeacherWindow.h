@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Para el profesor": the teacher's kit for the teacher who does not use a terminal. The window
 // writes a class's personal cases (exercise, class list, folder, seed; a progress bar while it

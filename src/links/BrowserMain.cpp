@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-browser: the market-and-environment exercise's window, frmBrowser, in a process of its
 // own. vendora starts it when the exercise opens. The web engine (Chromium, with its OpenGL or
 // software renderer and its threads) thus never loads into the program itself, which starts

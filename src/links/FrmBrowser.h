@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmBrowser: a small web browser over the list of market sites. Picking a name (even the one
 // already picked) or pressing Enter in the address box navigates; a busy timer keeps the caption

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens frmBrowser from the exercise menu (its option "1"). The window runs in a process of its
 // own, vendora-browser, so that the web engine never loads into the program: the program starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages the browser shows when a site cannot be shown, in Spanish and naming the site, in
 // place of the web engine's own page (whose main line is a code such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sites of the market-and-environment exercise: institutional, statistical, professional,
 // press and search sites, in the order the list shows them, and what the browser window does

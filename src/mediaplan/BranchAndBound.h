@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact completion of a plan whose cutting planes did not finish within their limit: branch
 // and bound on the same linear relaxation. With a single budget row, the relaxation's optimum is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mediaplan/Cadimax1.h"
 
 #include "mediaplan/Cadimax2.h"

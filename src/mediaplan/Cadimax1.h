@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CADIMAX1, the title window of media planning: full screen on a blue gradient, it lets the
 // student choose how many media to plan (2 to 10) before the work window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CADIMAX2, the work window of media planning: the budget, ten media rows of which the first n
 // take input, the solution columns the solver writes, and the plan file (".plm").

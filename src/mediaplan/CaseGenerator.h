@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal media plans for the teacher's kit: 4 to 8 media with whole figures, drawn again until
 // the linear relaxation is fractional (at least one cutting plane is needed, and no more than a

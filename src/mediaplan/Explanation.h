@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media plan explained in words, from the run's trace: why the linear relaxation's plan is
 // not acceptable, where each Gomory cut comes from and what it removes, how branch and bound

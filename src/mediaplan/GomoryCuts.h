@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gomory's fractional cutting planes on the optimal tableau of the linear relaxation, in the
 // column form: one row per variable, written as its value minus the sum of coefficient times

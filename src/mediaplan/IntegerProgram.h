@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The integer programme of a media plan:
 //   maximise Σ a(i)·x(i)  subject to  Σ c(i)·x(i) ≤ B,  x(i) ≤ u(i) where a maximum is set,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The linear relaxation of the media plan, solved by the simplex method on a row tableau in
 // exact rationals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Media planning: how many insertions to buy in each of 2 to 10 media so that the total audience,
 // in thousands of impacts, is as large as possible within the budget and the optional minimum and

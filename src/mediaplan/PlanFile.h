@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media plan file (".plm"): one value a line, 2 + 4n lines, no header and no solution.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact numbers for the media planning solver. The simplex and the cutting planes decide on signs,
 // smallest ratios and fractional parts; in floating point a rounding error there silently turns an

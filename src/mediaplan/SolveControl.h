@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a run may search, and the stop the window's "Detener" sets. The cutting planes and
 // the branch and bound ask `stopNow()` as they go; once it answers yes the run ends with the best

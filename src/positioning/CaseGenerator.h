@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal positioning cases for the teacher's kit: 4 to 8 brands rated 1 to 9 on 6 to 10
 // attributes, drawn from two hidden dimensions plus noise and drawn again until the first two

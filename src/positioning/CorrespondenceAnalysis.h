@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Correspondence analysis of a brands-by-attributes table of ratings, the computation behind
 // "&Obtener mapa". The brand profiles give a symmetric cross-product matrix whose eigenvectors,

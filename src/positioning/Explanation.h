@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The perceptual map explained in words, from the correspondence analysis and its quality figures:
 // how much of the association between brands and attributes the two axes show, which attributes

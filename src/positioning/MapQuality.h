@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far the perceptual map can be trusted, in the figures a correspondence-analysis package
 // prints beside its map:

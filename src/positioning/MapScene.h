@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map picture of POSICI_2 as a scene for the one scene painter (ui::paintScene): the window's
 // picture, its enlarged form, a saved PNG or SVG and the tests all draw this. A red ground, the

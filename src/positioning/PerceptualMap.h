@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The perceptual map's geometry: the bound that frames every point, where each label goes on the
 // map picture (user coordinates 0 to 201 on both axes, y upwards, axes at 100), and the map drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "positioning/Posici2.h"
 
 #include "positioning/Explanation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // POSICI_2, the work window of the positioning exercise: a view of the case model (the ratings
 // table with its counts and names), the .pos file, "&Obtener mapa" with the map, the coordinates

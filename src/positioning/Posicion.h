@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // POSICION, the title window of the positioning exercise: the choice between the demonstration
 // case and a new case, then "CONTINUAR" to the work window POSICI_2.

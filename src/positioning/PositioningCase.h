@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One positioning case as the work window holds it: the counts, the names and the ratings table's
 // cell texts, and the demonstration case the exercise opens with.

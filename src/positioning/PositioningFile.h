@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The positioning case file (".pos"), one value a line, code page 1252, CR LF line ends:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The positioning exercise's case as the work window POSICI_2 holds it, and what it computed: the
 // counts, the names of all 8 brands and 10 attributes (a name outlives a count lowered and raised

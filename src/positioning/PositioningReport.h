@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed report of the positioning exercise, "&Imprimir": the ratings table and the
 // character map in Courier New, built from the case and the stored coordinates (not from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of the map's quality, as the window's panel shows it and as it is copied or saved
 // as CSV: for every brand and attribute its mass, its coordinates on the two axes, its cos² on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chapter list from which a test is chosen: fixed items, the first nine with a leading blank
 // so that the titles line up. The chapter number and title are read back from the item itself.

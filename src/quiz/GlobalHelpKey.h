@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F1 opens the review questions' help, kuesta.hlp, in every window of the program once the
 // chapter list has made it the program's help file.

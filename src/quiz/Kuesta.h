@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kuesta: the question window. The chapter's ten questions one by one, answered by the buttons
 // or the keys 1 to 4, with the counters, the result line, the blinking right answer and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kuesta0: the chapter list of the review questions, with the sound setting and the help.
 

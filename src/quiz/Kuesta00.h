@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KUESTA00: the title screen of the review questions, which is also their farewell screen. It
 // stays loaded, hidden, while the chapter list and the tests run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Kuesta2.h"
 
 #include "quiz/GlobalHelpKey.h"

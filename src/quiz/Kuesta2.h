@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kuesta2: the grade of a finished test, over the question window; any key returns to the list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points gauge of the question window: a sunken vertical bar filled from the bottom to a
 // percentage, graduated "0 -" at the bottom to "10-" at the top.

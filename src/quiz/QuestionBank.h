@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question bank KUESTA.DAT: one fixed-length record of 10,020 bytes per chapter, no header.
 // A record holds the ten question texts, the forty answer texts (first the answers number 1 of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanations of the questions, installed beside KUESTA.DAT in a file of their own
 // (KUESTA.EXP) so that the bank's fixed records stay as they are. The file is text in code page

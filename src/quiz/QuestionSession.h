@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play of one round of a chapter's test in the question window: the current question, whether
 // it has been answered, the right answers so far and the three counters the window shows. Each

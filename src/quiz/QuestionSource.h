@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable source of one chapter's questions (UTF-8, one file per chapter), from which the
 // build writes KUESTA.DAT:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the review question windows share while they are open: the program's context, the sound
 // setting (read from MUS.DAT when the intro loads) and the windows of the run, so that each can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Repaso: the review after a round with wrong answers. Each question answered wrong with the
 // student's answer, the right one and its explanation, and the glossary entries to read again (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review questions as the rest of the program sees them: the startup window's
 // "&PREGUNTAS DE REVISIÓN" opens them; the screenshot tour shows their windows.

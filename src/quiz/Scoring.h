@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grade of a finished test: one point per right answer, the grade text and its sound.
 

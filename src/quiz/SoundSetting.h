@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MUS.DAT, the sound setting of the review questions: one line with the number 1 (sound on) or
 // 0 (off) as a plain print writes it, " 1 " followed by CR LF. Any value other than 1 is off.

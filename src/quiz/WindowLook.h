@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of the review question windows: the shared palette and fonts (ui/Look.h), the colour
 // helpers, and the colour and alignment of a label made by Form::add.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review at the end of a round: each question answered wrong with the answer the student
 // chose, the right one, why it is right, and the glossary entries to read again before "Repetir

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal sample-size cases for the teacher's kit: a confidence level, a proportion, an error in
 // the window's steps and, for half of the students, a finite population; the sample size is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample-size window's figures explained in words: the formula with the case's numbers, what
 // halving the error costs, what a finite population changes and why p = 0.5 is the cautious

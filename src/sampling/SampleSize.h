@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sampling error and sample size for estimating a proportion, for an infinite and for a finite
 // population, at a confidence of k standard deviations (k = 2 for 95,5 %, k = 3 for 99,7 %).

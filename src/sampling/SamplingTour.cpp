@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample-size window in the screenshot tour, moved off its load values, and its table of
 // sample sizes.
 #include "sampling/Tmuestra.h"

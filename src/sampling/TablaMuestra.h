@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of sample sizes opened from the sample-size window: n for errors of 1 % to 10 % at
 // both confidence levels, for an infinite and for the finite population, at the p and N the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample-size window: six scroll bars that set the proportion, the errors, the sample sizes
 // and the population, coupled as SampleSize.h describes, and the choice of confidence level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One variable's list of categories over the profile table: several items can be ticked, a click
 // toggles an item and so does Enter on the current item. Each item takes the height of its row

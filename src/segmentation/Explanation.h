@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The segment on screen explained in words: its size and share of the sample, and for each
 // variable whether its profile differs from that of the rest of the sample (the chi-square test

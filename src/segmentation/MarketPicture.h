@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The segmentation exercise's drawings: a market of scattered buyers all alike, the same market
 // split into coloured segments, the small moving picture of the title (a magnifying glass that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the profile table as the window writes them. Every cell pattern ends with one
 // blank. The sample's count pattern leaves a zero count blank; the segment's writes it as "0".

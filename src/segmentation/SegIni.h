@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SegIni, the title window of the market segmentation: full screen on green, a magnifying glass
 // sweeps from the unsegmented market to the empty frame, where the segmented market appears

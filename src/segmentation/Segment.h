@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The segment rule: the people who match the ticked categories, and their profile.
 //
@@ -6,7 +7,7 @@
 // are alternatives (or), active variables must all be met (and), and a variable with nothing
 // ticked does not restrict. With nothing ticked at all the segment is the whole sample.
 
-#include "core/ChiSquareTest.h"
+#include "core/ChiSquare.h"
 #include "segmentation/SegmentSample.h"
 
 #include <bitset>

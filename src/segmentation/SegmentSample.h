@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The segmentation sample SEG.DAT: 2,000 lines, one person each, whose first eight characters are
 // the codes ("1" to "6") of the eight variables; whatever follows them is ignored, and so are

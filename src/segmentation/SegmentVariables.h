@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight variables that describe every person of the segmentation sample, in file order, with
 // their categories in code order (code 1 first). These texts are the window's labels and list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "segmentation/SegmentarWindow.h"
 
 #include "segmentation/CategoryList.h"

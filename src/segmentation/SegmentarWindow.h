@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Segmentar, the work window of the market segmentation: the profile table of the sample and of
 // the segment, the eight category lists over it, the totals and the busy notice. Every change of

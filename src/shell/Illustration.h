@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawn illustrations of the startup window and the menu: small pictures of the course's
 // themes, painted at any size so they stay sharp when the window is enlarged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results output window "IMPRESIÓN DE RESULTADOS": a module hands it a text report, which
 // the user may read and edit and then send to the clipboard, the printer or a text file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise menu's two states. While *choosing*, the buttons, banner and prompt are shown;
 // while a module is *running* they are hidden and only the lower caption line remains, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmDocument, the exercise menu "Menú principal": ten numbered exercise modules. While one
 // runs, the menu hides its controls and stays underneath as a full-screen backdrop; a click on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The module help windows: a read-only Spanish text in a resizable dark green window with a
 // single "Cerrar ayuda" button. One window of each name exists at a time; opening it again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmSplash, the full-screen startup window: the program's main menu. It stays open under every
 // other window for the whole run; its exit controls end the program at once.

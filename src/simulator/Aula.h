@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the teacher of a class takes out of a game ("Modo aula", though it serves any game): every
 // stored quarter's figures as a table for a spreadsheet, and the league of the three firms by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's eight decisions of a quarter as the decision window takes them from its controls,
 // and the window's checks on them, in the window's order.

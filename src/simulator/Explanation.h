@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quarter's debrief for one firm, in words and in the figures the results window shows: why its
 // market share moved (its prices against the others', its share of the advertising, its points of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state file SGC-03.DAT: the whole EstadoSimulacion, one number a line (CR LF), in this order:
 //   t                                    " 3" (a blank where the sign would be)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of the figures the results window and the printed report show for each firm:
 // which decision, result or indicator each row reads, from which period and in which unit, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed report of one quarter: 70 lines of decisions, results and accumulated results of
 // the three firms, with the figures written in the user's separators.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An option button drawn at the size of its text, legible on the simulator's dark backgrounds at
 // every scale: a ring in the caption's colour, filled when chosen, and a dotted frame round the

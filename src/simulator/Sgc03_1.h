@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SGC03_1, the simulator's title window: start a new simulation (for one student, or for a class
 // of up to three teams) or continue the stored one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SGC03_2, the decision window: the user's eight decisions of one quarter, with the previous
 // quarter as a reminder, the index forecast and the window's checks. A confirmed quarter is

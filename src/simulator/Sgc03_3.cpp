@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator/Sgc03_3.h"
 
 #include "shell/Impres.h"

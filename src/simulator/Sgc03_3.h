@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SGC03_3, the results window: the last stored quarter computed and shown for the three firms in
 // three scrolling panels (decisions, results, accumulated results); from it the next quarter, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quarterly model of the strategy simulator "SGC-03": the user's firm "Mi empresa" (1) against
 // "Alfa" (2), cheap and mostly model B, and "Omega" (3), dear and mostly model A. Money is held in

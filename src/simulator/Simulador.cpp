@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulator/Simulador.h"
 
 #include "simulator/Decisiones.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's three windows open one another, handing on what they share: where the state
 // file lives and where each decision window takes its random numbers from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Impres.h"
 #include "simulator/Sgc03_2.h"
 #include "simulator/Sgc03_3.h"

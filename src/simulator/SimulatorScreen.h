@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the decision and results screens share: the game they show (the context, the set-up and
 // the stored quarters) on a fixed-border window that closes for good.

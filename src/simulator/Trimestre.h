@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One quarter of the game, from the opening of the decision window to the computed results, as
 // the windows and the CLI both run it:

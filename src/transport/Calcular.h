@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One press of "CONTINUAR": one step from a first solution (the north-west corner one unless
 // another rule is chosen) towards the cheapest one.

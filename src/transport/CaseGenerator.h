@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Personal transport cases for the teacher's kit: a balanced case of 3 × 3 to 4 × 5 routes with
 // whole costs of 1 to 30 and quantities in tens, drawn again until it has one optimal plan only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of the transport problem explained in words, from the figures each step kept: how the
 // first solution was placed, the improvement index of every empty cell with its loop, why a cell

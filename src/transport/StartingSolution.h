@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first solution the steps start from. Each rule fills the m × n grid with a plan that
 // sends every available unit and meets every demand of a balanced case, using at most

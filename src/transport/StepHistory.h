@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every step of a run kept as it was shown, so that the student can walk back and forth through
 // the iterations already made ("< Paso anterior" / "Paso siguiente >") and print them all: the

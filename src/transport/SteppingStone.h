@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stepping-stone method on a basis of m + n − 1 cells. The cells of a basis join the m origins
 // and the n destinations into one tree: every basic cell is an edge between its origin and its

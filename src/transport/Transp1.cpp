@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transport/Transp1.h"
 
 #include "shell/ModuleHelp.h"

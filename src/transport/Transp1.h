@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRANSP1, the title window of the transport exercise: the choice between the demonstration case
 // and a new case, on to the work window TRANSP2.

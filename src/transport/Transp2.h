@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRANSP2, the work window of the transport exercise: the grid of routes with their unit costs and
 // allocations, the available and demanded quantities, the counts of origins and destinations, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transport case: origins that hold quantities, destinations that demand them, the unit cost
 // of every route, and the allocation of the solution on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transport case file (".tte"): one value a line, a number written with a blank before it (the
 // place of its sign) and one after it, an unset value as an empty line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Impres.h"
 #include "transport/Transp1.h"
 #include "transport/Transp2.h"

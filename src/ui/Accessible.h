@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader reads of the windows beyond the controls' names: results whose value
 // follows the text shown, announcements, text alternatives of graphs and decorative pictures.

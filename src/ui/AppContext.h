@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of the program is given: the services, where the data files are, the
 // user's number separators, the menu restore and the registry of open windows.

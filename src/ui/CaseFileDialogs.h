@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open/save pair every exercise with case files uses, around core/CaseFile.h:
 //  - open: the file dialog, the whole file read and checked (regular file, size limit, format),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clicks on controls that have no click signal of their own (labels, pictures, a window's
 // background).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours of windows and controls, given as the classic windows gave them: a text colour and,
 // where a control has one, a solid background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Cp1252Validator.h"
 
 #include "core/Cp1252.h"

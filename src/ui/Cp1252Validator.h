@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A box whose text is saved in a code page 1252 file takes only the characters that code page
 // holds: anything else (a Greek letter, an emoji, a CJK character) is refused as it is typed or

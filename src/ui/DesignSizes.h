@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sizes, in twips, that the windows were drawn for. A window names the one it was drawn on
 // instead of repeating its numbers.

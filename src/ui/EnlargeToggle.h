@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enlarge-the-graph pattern: the graph box is given (almost) the whole window, the controls
 // that would overlap are hidden, and a click or key on the enlarged box puts everything back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Explicación" of an exercise window: a window of its own beside the exercise that shows,
 // in words, why the result on screen is what it is. The paragraphs come from the exercise's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of the program. Its controls are placed in twips on a design size; when the window's
 // size changes they move, resize and rescale their fonts in proportion (the rescaling the

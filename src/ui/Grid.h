@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's tables: an editable grid (the demand observations, the cross-tabulation data and
 // results, the positioning ratings) and a read-only grid (the break-even table, the segmentation

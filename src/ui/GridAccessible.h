@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader sees of a grid: a table whose cells are made when the reader asks for
 // them and hold only their row and column. Qt's own item view interfaces give each cell a

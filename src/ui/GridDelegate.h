@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the grid: the delegate that paints the cells the classic way and makes the cell editor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the grid: the views that keep its fixed rows and columns in place while it scrolls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the grid (Grid.cpp, GridDelegate.h, GridFrozenView.h): the cell formats kept beside the
 // texts, the classic colours and the text helpers the grid, its delegate and its frozen views share.

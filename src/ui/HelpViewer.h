@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help viewer: shows an installed help document (kuesta.hlp, a small HTML
 // document) at its contents, in a window of its own that stays open beside the program, centred

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Applies a key rule to entry fields: each typed character passes the rule before the field sees
 // it; Enter under K1, K4 and K5 moves the focus on as Tab would.

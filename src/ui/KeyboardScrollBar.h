@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scroll bars that set a figure (the sample sizes, the number of observations) are controls in
 // their own right: they take the focus, stand in the tab order and move with the keys as the

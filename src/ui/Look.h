@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look the exercise windows share: the fonts most of their controls use and the colours that
 // are not the classic palette's (ui/Palette.h has those). A change to the look is made here.

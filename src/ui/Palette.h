@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic 16-colour palette the course's windows were designed with, by its numbers 0 to 15
 // (qbColour) and by name. The "light" half is the full-intensity one: kLightRed is pure red.

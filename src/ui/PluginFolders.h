@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parts of the program that pull in large libraries (the web engine, the sound libraries) are
 // plugins, loaded the first time they are needed, so that the program starts small and fast.

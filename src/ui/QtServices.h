@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services as the program uses them: Qt's dialogs, clipboard, printer and screen, sound
 // through the sound plugin, and the program's own help viewer.

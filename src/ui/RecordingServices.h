@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services as tests see them: dialogs are answered from queues the test fills, and every
 // effect is recorded so that the test can read what was shown, printed, copied or played.

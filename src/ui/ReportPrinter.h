@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints a core::StyledReport: each line in its runs' fonts, each run at its print column (in
 // character widths of the run's own font), lines as high as their largest font, pages filled from

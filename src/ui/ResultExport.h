@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Taking results out of the program into a student's report: a table of results copied to the
 // clipboard (tab-separated cells) or saved as CSV, and a graph or map saved as a PNG or SVG

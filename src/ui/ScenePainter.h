@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one painter of core::GraphScene: the widgets, the printed pages and the tests' images all
 // draw scenes through it. The scene's area is mapped onto a target rectangle; fonts and pens scale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "&Imprimir" of the exercise windows: a picture of the screen, printed on one landscape page.
 // The part of the picture that shows the window is scaled to fill the page as far as it can

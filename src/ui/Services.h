@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every effect the windows have on the platform goes through this interface: message boxes,
 // file dialogs, printing, the clipboard, sound, screen capture and the help viewer. The program

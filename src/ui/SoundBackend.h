@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sound plugin offers: playback of a sound file by its path. WAV files go through Qt
 // Multimedia and MIDI files through FluidSynth with a General MIDI soundfont; the plugin carries

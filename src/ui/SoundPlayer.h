@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the installed sound files through the sound plugin, loaded with the first sound.
 // Playback runs on while the program goes on. Without a sound device or a file nothing is played

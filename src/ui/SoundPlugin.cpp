@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound plugin: WAV through Qt Multimedia, MIDI through FluidSynth.
 #include "ui/SoundBackend.h"
 

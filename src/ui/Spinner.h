@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The up-down control of the exercise windows: a whole-number value between a minimum and a
 // maximum, moved one step at a time by its arrows.

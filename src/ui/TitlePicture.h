@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of a title window: drawn over the gradient on a translucent, rounded backdrop, with
 // antialiasing. Each title window draws its own subject in drawPicture().

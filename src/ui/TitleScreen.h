@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Title screens continue to the next window on any key (the window sees keys before its
 // controls), on a click where the screen allows it, and by themselves after a time where given.

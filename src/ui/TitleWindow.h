@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the exercises' title windows (the demand analysis, transport, positioning, media
 // planning and simulator titles): a gradient or plain background, the "MARKETING" and "Vendora"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screenshot tour: every window of the program in a representative state, rendered to PNG.
 // Each subsystem lists its own shots; `vendora --screenshot-tour DIR` renders them all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program speaks Spanish, and so do Qt's own dialogs and buttons (file dialogs, "Sí"/"No").
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Twips.h"
 
 #include "core/ValueReader.h"

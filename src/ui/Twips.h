@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every place and size in the windows' code is written in twips (1440 to the inch), as the
 // program's windows were designed. This is the one place where twips become pixels.

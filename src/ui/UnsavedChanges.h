@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every action that replaces or closes a case with changes not yet saved ("Abrir", "Nuevo",
 // "Salir", Esc, the window's frame) asks first, with No preselected so that a hasty Enter keeps

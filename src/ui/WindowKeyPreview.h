@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key preview for a window: its handler sees every key typed in the window before the control
 // with the focus does, and keeps the keys it handles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two window routines the startup, menu, title and many work windows call from their load
 // handlers, under the names the course's windows have always used for them.

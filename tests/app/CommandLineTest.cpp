@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `vendora --help` and `vendora --version` answer on the terminal: no window, no display needed.
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey over every window: each window of the screenshot tour (and the exercise menu) is opened
 // in turn and sent random but legal events: keys, clicks on visible enabled controls, and numbers
 // typed at the edges of their ranges. Dialogs are answered by the recording services. The test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program opens and renders in its tour state, unattended.
 #include "app/ScreenshotTour.h"
 

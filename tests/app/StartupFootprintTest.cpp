@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program holds at rest on its startup window, on a real X server (the test runs under
 // Xvfb): the offscreen platform would never show the graphics stack. The browser's engine runs
 // in a process of its own and the sound libraries wait for the first sound, so none of them, nor

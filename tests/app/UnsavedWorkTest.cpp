@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No work is dropped without asking: in every exercise that holds a case, each action that
 // replaces or closes it ("Abrir", "Nuevo"/"Nueva", Esc, "Salir", the window's frame) asks first
 // when the case has changes, keeps everything on No (the preselected answer) and goes ahead on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The margin of safety, the units for a target profit and the operating leverage, checked against
 // the textbook's formulas written out here on their own in long double:
 //   BE = F / (p − c);  MS = Q − BE;  MS % = (Q − BE) / Q · 100;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a vendora-cli command in the test process, as the program's main does, and keeps what it
 // printed and its exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --csv prints, byte for byte, the file the window's "Guardar CSV" writes for the same case: the
 // same engine function makes both. Where LibreOffice is installed, each of these files is opened
 // as a Spanish spreadsheet would open it and every figure must arrive as a number.

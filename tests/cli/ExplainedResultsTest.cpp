@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --explain on transport, mediaplan, positioning and crosstab: in text the paragraphs follow the
 // result under "Explicación:", one a line; in JSON they are the `explanation` list (and each
 // transport step's), and without the option no key changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page says what --help says: it is generated from the same texts at build time, and
 // here it is set by groff as `man` would and compared with them line by line.
 #include "cli/Help.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save must reach the disk in order: the new bytes first, then the name that points to them.
 // This test binary puts its own fsync() in front of the C library's, so each call the save makes
 // is seen with what the folder held at that moment.

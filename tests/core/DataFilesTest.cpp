@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where installed data files are found: the working directory first, then the data directory.
 #include "core/DataFiles.h"
 

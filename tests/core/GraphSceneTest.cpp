@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's items as its readers see them.
 #include "core/GraphScene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The styled report: runs at their print columns, styles carried from run to run, empty lines.
 #include "core/StyledReport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables taken out of the program: figures with a decimal comma, CSV as a Spanish spreadsheet
 // opens it, tab-separated text for the clipboard.
 #include "core/TextTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blanks around a cell or a field: spaces only, spaces and tabs, or the end only.
 #include "core/Trim.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example database the build wrote (SEG.TAB) reads as a whole and tabulates.
 #include "crosstab/TabFile.h"
 #include "crosstab/Tabulation.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chi-square test of independence against SciPy's chi2_contingency, run on random tables
 // (some with empty rows or columns, which both leave out) when the test was written; the script
 // that made the figures is fixtures/chi_square_reference.py.
-#include "core/ChiSquareTest.h"
+#include "core/ChiSquare.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cross-tabulation explained in words: the test's figures read back out of the text and
 // checked against hand-worked tables and against the result they explain.
 #include "crosstab/Explanation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "demand/Analdem.h"
 #include "demand/Analdem2.h"
 #include "demand/Compdem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glosario.dat the build writes from the sources under data/glossary/.
 #include <gtest/gtest.h>
 #include "glossary/GlossarySearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which glossary entries a right answer names: whole words, accents and case aside, plurals,
 // acronyms in capitals, no trivial matches, a longer term before the shorter ones inside it.
 #include "glossary/TermMatcher.h"

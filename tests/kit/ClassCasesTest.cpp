@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class's folder of personal cases: the same bytes on every run, nobody's files changed by a
 // student joining the list, no two students with the same data, the keys readable by a
 // spreadsheet and by a script, and a folder's other files left alone.

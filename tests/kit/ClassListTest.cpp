@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class list reader and the seeds of the personal cases.
 #include "core/CaseRandom.h"
 #include "core/ClassList.h"

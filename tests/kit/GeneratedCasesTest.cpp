@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise's personal cases on many seeds, each read back from its own case file and solved
 // again by an independent method: the LP and integer optima by GLPK, the fits and the map's axes
 // by Eigen, the chi-square by its textbook formula with Boost's incomplete gamma; and the

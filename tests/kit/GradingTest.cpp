@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking answers as teachers collect them.
 #include "kit/Grading.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's commands: cases refuses a bad list before writing anything, writes the class's
 // folder from a good one, and grade marks answers in CSV and JSON.
 #include "cli/CommandRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moodle files: each format's escapes, a question bank full of special characters read back
 // by a GIFT reader of the test's own, the glossary's aliases and the cloze answers. The XML
 // files are also parsed by Python's xml.etree (check_moodle.py).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Para el profesor" window: the class's cases written from the chosen list and folder with
 // the progress bar filled and a summary, a bad list refused by a message and nothing written, and
 // the Moodle files saved where the dialog says.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Moodle files of vendora-cli checked by parsers that are not the program's: Python's own XML
 parser for the XML files, and a GIFT reader written here from the format's documentation. The
 texts read back must be the question bank's texts as `vendora-cli quiz N --json` gives them."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser window against pages served on this machine: never the internet.
 #include "LocalWebServer.h"
 #include "links/FrmBrowser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny HTTP server on the loopback address for the browser's tests: it serves the pages it is
 // given, counts the requests of each path, and can hold a path's answer back (a page that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's plans against GLPK's integer solver on thousands of generated plans: each plan
 // written must keep every constraint and reach GLPK's optimal audience.
 #include "mediaplan/MediaPlan.h"

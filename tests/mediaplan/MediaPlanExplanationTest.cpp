@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media plan explained in words: the relaxation, each cut's tableau row, fractional parts and
 // the solution it removes, the branch and bound and the shadow prices, read back out of the text
 // and checked against hand-worked plans and against the trace they explain.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mediaplan/MediaPlan.h"
 #include "mediaplan/PlanFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds on a run: the largest budget the exact method takes, the time limit and the stop
 // from the window, after which the best whole plan found is written and said not to be proven
 // optimal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's quality figures on a published worked example, on identities every analysis must
 // keep, and the table the window shows and exports.
 #include "positioning/CorrespondenceAnalysis.h"

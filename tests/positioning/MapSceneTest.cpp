@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map picture as the scene painter gets it: the classic picture's ground, axes and labels.
 #include "positioning/MapScene.h"
 #include "positioning/PositioningCase.h"

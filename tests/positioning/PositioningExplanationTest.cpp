@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The perceptual map explained in words: the shares of inertia, the points that define each axis
 // with their sides, and the points shown badly, read back out of the text and checked against a
 // published example and against the analysis they explain.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The case model POSICI_2 shows: counts, names and ratings, the key rule of a rating cell, what
 // counts as unsaved, and the stored analysis.
 #include "positioning/PositioningModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis and its quality figures against an independent one: the singular value decomposition of the standardised
 // residuals (P − r·cᵀ)/√(r·cᵀ), whose squared singular values are the principal inertias and whose
 // singular vectors, scaled by the masses, give the principal coordinates of attributes and brands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that the form of the answers in the built KUESTA.DAT does not give the right one away:
 // the right answer may be the longest of the four only about as often as chance would have it,
 // words such as "siempre", "nunca" or "solo" must not mark the wrong answers, and the positions

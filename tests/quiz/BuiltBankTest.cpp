@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the KUESTA.DAT the build wrote from the question sources.
 #include "quiz/ChapterList.h"
 #include "quiz/QuestionBank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/QuestionSession.h"
 #include "quiz/Scoring.h"
 #include "quiz/WrongAnswersReview.h"

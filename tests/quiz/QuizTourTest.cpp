@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shot of the screenshot tour sets its window up and renders it. With VENDORA_TOUR_OUT set,
 // the pictures are saved there to be looked at.
 #include "quiz/GlobalHelpKey.h"

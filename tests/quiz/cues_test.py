@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cues of tools/quiz/cues.py on questions written to show each one, and how place_keys.py places
 the keys: worded answers where the draw says, computed ones in ascending order."""
 import pathlib

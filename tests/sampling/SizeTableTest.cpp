@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of sample sizes against the textbook's formulas: fixtures computed in exact rational
 // arithmetic (Python's fractions, rounded to the nearest whole number with halves to even) when
 // this test was written, and every p and several N against the finite-population correction in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sampling/Tmuestra.h"
 
 #include "support/WindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample the build drew (SEG.DAT) and the example database written with it (SEG.TAB): the
 // shares of the published figures it was drawn from, the dependencies a real population has, and
 // the same people in both files.

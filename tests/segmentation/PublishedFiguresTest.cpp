@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The published distributions the segmentation sample is drawn from: each, as copied from its
 // source, covers the whole population it describes.
 #include "segmentation/PublishedFigures.h"

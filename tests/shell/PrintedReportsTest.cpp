@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widest reports the exercises hand to the results window, printed: every line lies inside
 // the printable area, no word is lost on the way, and a table keeps each of its rows whole.
 #include "crosstab/Tabulation.h"

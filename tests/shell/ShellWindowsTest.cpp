@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's windows driven as a user would: keys, clicks and the services' answers.
 #include "shell/Impres.h"
 #include "shell/MenuWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader would find wrong in a window, read through Qt's accessibility interface
 // (the one the AT-SPI bridge reads): every control a user acts on and every result needs a name

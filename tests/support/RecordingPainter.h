@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint device that records what is drawn on it (texts, lines, polylines, points) with the pen
 // colour and the place on the device, so that a test can compare a graph with its figures.

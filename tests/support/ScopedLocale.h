@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a test under another process locale (the program runs under the user's, often Spanish,
 // where "," is the decimal point of the C library's number functions) and puts the old one back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a CSV back as a spreadsheet set to Spanish opens it: a UTF-8 byte-order mark, ";" between
 // fields, quoted fields with doubled quotes, lines ended by CR LF. A field is a number only in the

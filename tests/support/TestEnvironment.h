@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every test runs offscreen at scale 1, finds the data files the build made, and keeps the files
 // the program writes for itself in its own folder of the build tree (never in the user's home).

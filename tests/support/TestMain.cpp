@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the engine tests.
 #include "support/TestEnvironment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the window tests: recording services, a context whose menu restores are logged,
 // finders for named controls, the messages shown, and the window closed and deleted afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first solutions of least cost and Vogel's approximation against textbook cases worked by
 // hand, and the walk through the steps kept.
 #include "transport/StartingSolution.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps explained in words: every figure read back out of the text and checked against the
 // step it explains and against the case's own arithmetic (an index is the signed sum of the costs
 // around its loop; θ the least quantity on the giving cells; the cost change θ × index).

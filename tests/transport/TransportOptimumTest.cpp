@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated balanced cases of every grid size, many of them degenerate, run press by press to the
 // optimum; the optimum is checked against GLPK's simplex, and every move against the rules of a
 // loop: closed, alternating columns and rows, θ from the giving cells, quantities kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/AccessibleWalk.h"
 #include "support/WindowTest.h"
 #include "transport/Explanation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open/save pair of case files: suffix added, whole file read before it is applied, refusals
 // reported in one line, failed saves never reported as saved.
 #include "ui/CaseFileDialogs.h"

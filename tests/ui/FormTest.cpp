@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window base: placement in twips, proportional rescaling, Esc and frame-close forwarding,
 // and where the screen print puts the picture.
 #include "ui/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid as the exercises use it: typing through a key filter, Enter moving on, edits ending,
 // merged headers, resizing, fixed cells, the read-only table and the classic look.
 #include "ui/Grid.h"

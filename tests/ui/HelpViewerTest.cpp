@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer opens centred, and closes with its "Cerrar" button or Esc.
 #include "ui/HelpViewer.h"
 

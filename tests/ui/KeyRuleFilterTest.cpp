@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key rules as a user meets them: typing into real fields.
 #include "ui/KeyRuleFilter.h"
 

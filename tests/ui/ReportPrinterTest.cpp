@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The styled report on paper: lines fill a page and continue on the next; larger fonts take more room.
 #include "ui/ReportPrinter.h"
 

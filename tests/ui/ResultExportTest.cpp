@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results taken out of the program: a table to the clipboard and to CSV, a scene to PNG and SVG,
 // each drawn by the scene painter and saved through the atomic save.
 #include "ui/ResultExport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one painter of graph scenes: user coordinates (y upwards included), fonts scaling with the
 // drawing, aligned and turned texts, dashed pens and filled rectangles.
 #include "ui/ScenePainter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound plugin loads with the first sound; with no sound device (as here) a song plays
 // nothing, says nothing and can be stopped at any moment. What is not installed is said once.
 #include "support/TestEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control: its horizontal arrows, its keys and its click events at and inside the limits.
 #include "ui/Spinner.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title-window base and the enlarge toggle's maximised variant.
 #include "ui/EnlargeToggle.h"
 #include "ui/RecordingServices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs and buttons speak Spanish like the rest of the program.
 #include "ui/QtServices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's scale: VENDORA_SCALE read the same under any process locale, and the screen's choice.
 #include "ui/Twips.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds glosario.dat from the readable glossary sources: merges every entry, sorts the terms as
 // the search needs them and writes the fixed-length records. Any entry that cannot be stored
 // stops the build with a message naming its source file and line.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes what PROGRAM --help prints to OUTPUT, with the program named NAME as on a user's
 # command line instead of by its path in the build tree.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vendora-manpage: writes the manual page vendora-cli(1) from the program's own help texts, the
 // very ones `vendora-cli --help` and `vendora-cli COMMAND --help` print, and a program's page
 // (vendora(1)) from what its --help printed. Run at build time, so a command or an option added

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the question bank KUESTA.DAT and the explanations file beside it from the readable
 // question sources, one per chapter, given in chapter order:
 //   build-kuesta KUESTA.DAT KUESTA.EXP capitulo-01.txt ... capitulo-22.txt

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures how far the form of the answers gives the right one away in the question sources.
 
 For each chapter and for the whole bank it reports:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Places the right answer of every question at a position drawn at random, with a fixed seed.
 
 The chapter sources are rewritten in place: for each question, in chapter order and question

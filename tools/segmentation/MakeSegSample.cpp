@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the segmentation sample and the same people as the cross-tabulation example database:
 //   make-seg-sample SEG.DAT SEG.TAB
 // SEG.DAT: 2,000 lines of eight category codes. SEG.TAB: a .tab database of the eight variables

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a person of the segmentation sample is drawn. Region and age follow the published shares
 // exactly (a quota for each region and age group, older regions holding more of the old); sex

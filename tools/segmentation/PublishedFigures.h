@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The published figures the segmentation sample is drawn from: the Spanish adult population by
 // region, age, sex, education and subjective social class. Each table names its source and year.

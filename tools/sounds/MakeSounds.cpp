@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the review questions' sounds: six short WAV files (16-bit PCM, mono) and two MIDI
 // files written note by note, of melodies in the public domain.
 //   make-sounds OUTPUT_DIRECTORY

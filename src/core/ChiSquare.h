@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pearson's chi-square test of independence of a two-way table of counts, with the figures a
 // statistics package gives beside it: Cramér's V, the expected counts and the adjusted

@@ -1,4 +1,5 @@
-#include "core/ChiSquareTest.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ChiSquare.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
