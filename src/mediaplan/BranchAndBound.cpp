@@ -17,8 +17,9 @@ struct Item {
 
 class Search {
 public:
-    Search(std::vector<Item> items, Whole budget, SolveControl& control)
-        : items_(std::move(items)), taken_(items_.size()), control_(control) {
+    // `nodeLimit`: the branches it may explore before it gives up (-1: no limit but the control's).
+    Search(std::vector<Item> items, Whole budget, SolveControl& control, long long nodeLimit = -1)
+        : items_(std::move(items)), taken_(items_.size()), control_(control), nodeLimit_(nodeLimit) {
         bestTaken_ = taken_;
         // The greedy plan is the first best: the branch of most insertions at every level.
         Whole left = budget;
@@ -32,7 +33,7 @@ public:
 
     const std::vector<Whole>& taken() const { return bestTaken_; }
     const std::vector<Item>& items() const { return items_; }
-    bool complete() const { return !control_.stopped(); }
+    bool complete() const { return !control_.stopped() && !limited_; }
     long long nodes() const { return nodes_; }
 
 private:
@@ -61,7 +62,8 @@ private:
 
     void search(std::size_t k, const Whole& left, const Whole& value) {
         ++nodes_;
-        if (control_.stopNow()) return;
+        if (nodeLimit_ >= 0 && nodes_ > nodeLimit_) limited_ = true;
+        if (limited_ || control_.stopNow()) return;
         if (k == items_.size()) {
             if (value > best_) {
                 best_ = value;
@@ -74,7 +76,7 @@ private:
         for (Whole n = most(k, left); n >= 0; --n) {
             const Whole rest = left - n * items_[k].cost;
             const Whole reached = value + n * items_[k].audience;
-            if (reached + bound(k + 1, rest) <= best_ || control_.stopped()) break;
+            if (reached + bound(k + 1, rest) <= best_ || control_.stopped() || limited_) break;
             taken_[k] = n;
             search(k + 1, rest, reached);
         }
@@ -87,6 +89,8 @@ private:
     Whole best_ = 0;
     SolveControl& control_;
     long long nodes_ = 0;
+    long long nodeLimit_ = -1;
+    bool limited_ = false;
 };
 
 // A plan of a budget that is a small number of cost units is settled exactly by dynamic
@@ -97,6 +101,7 @@ private:
 // pieces taken are kept as bits to read the plan back. Nothing when the budget is too large in
 // cost units (after dividing every cost by their greatest common divisor) or the audiences too
 // large for 64 bits: the search then works alone.
+constexpr long long kBranchesBeforeDynamic = 200'000;
 constexpr std::size_t kMaxDynamicUnits = 4'000'000;    // the budget in cost units: 32 MB of figures
 constexpr std::size_t kMaxDynamicCells = 250'000'000;  // pieces × budget units: 31 MB of bits, well under 1 s
 
@@ -187,15 +192,22 @@ std::optional<BranchAndBoundResult> branchAndBound(const IntegerProgram& program
 
     BranchAndBoundResult result;
     result.plan = program.lower;
-    if (const std::optional<std::vector<Whole>> exact = dynamicProgramming(items, left)) {
-        for (std::size_t k = 0; k < n; ++k) result.plan[items[k].medium] += (*exact)[k];
-        return result;
+    for (const Item& item : items) result.order.push_back(item.medium);
+    // The search settles most plans in a few branches. When it has not within its first
+    // kBranchesBeforeDynamic and the budget is small enough, dynamic programming settles it exactly.
+    const Search quick(items, left, control, kBranchesBeforeDynamic);
+    if (!quick.complete() && !control.stopped()) {
+        if (const std::optional<std::vector<Whole>> exact = dynamicProgramming(items, left)) {
+            for (std::size_t k = 0; k < n; ++k) result.plan[items[k].medium] += (*exact)[k];
+            result.nodes = quick.nodes();
+            result.dynamicProgramming = true;
+            return result;
+        }
     }
-    const Search search(std::move(items), left, control);
+    const Search search = quick.complete() ? quick : Search(std::move(items), left, control);
     for (std::size_t k = 0; k < n; ++k) result.plan[search.items()[k].medium] += search.taken()[k];
     result.proven = search.complete();
     result.nodes = search.nodes();
-    for (const Item& item : search.items()) result.order.push_back(item.medium);
     return result;
 }
 

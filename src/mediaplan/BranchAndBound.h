@@ -6,9 +6,10 @@
 // maximum, the last one fractional. The search fixes the insertions of one medium after another in
 // that order, most insertions first, and drops every branch whose bound cannot beat the best plan
 // found by a whole step of audience. Everything is counted in whole numbers: audiences are scaled
-// by their common denominator. A budget of at most a few million cost units is settled first by
-// dynamic programming over the budget, exact in bounded time whatever the audiences per euro; the
-// search is for the larger ones.
+// by their common denominator. Where the search has not settled the plan within a few hundred
+// thousand branches (media of about the same audience per euro, which no bound prunes) and the
+// budget is at most a few million cost units, dynamic programming over the budget settles it
+// exactly, in bounded time.
 
 #include "mediaplan/IntegerProgram.h"
 #include "mediaplan/SolveControl.h"
@@ -24,6 +25,9 @@ struct BranchAndBoundResult {
     // greedy fill at least, but not proven optimal.
     bool proven = true;
     long long nodes = 0;  // branches explored
+    // True when the search gave way to dynamic programming over the budget, which settled the
+    // plan exactly; `nodes` are then the branches explored before it did.
+    bool dynamicProgramming = false;
     // The media (0-based) in the order the search fixes them: decreasing audience per euro.
     std::vector<std::size_t> order;
 };

@@ -73,6 +73,19 @@ struct Writer {
 
     void branchAndBound(core::Explanation& out, const MediaPlanResult& result) const {
         const PlanTrace& trace = result.trace;
+        if (trace.dynamicProgramming) {
+            out.push_back("Con " + std::to_string(result.cuts) +
+                          " cortes la solución seguía siendo fraccionaria, y la ramificación y acotación no había "
+                          "terminado tras " +
+                          std::to_string(trace.branchAndBoundNodes) +
+                          " ramas (suele pasar cuando los medios dan casi la misma audiencia por euro: la cota de casi "
+                          "todas las ramas alcanza al mejor plan y apenas se poda). El plan se completó entonces por "
+                          "programación dinámica: como el presupuesto y los costes se cuentan en unidades enteras, se "
+                          "calcula, medio a medio, la mayor audiencia que se alcanza con inserciones enteras para "
+                          "cada presupuesto desde 0 hasta el disponible. El plan es el de mayor audiencia dentro del "
+                          "presupuesto, y es el óptimo.");
+            return;
+        }
         std::string order;
         for (std::size_t k = 0; k < trace.branchOrder.size(); ++k)
             order += (k == 0 ? "" : ", ") + medium(trace.branchOrder[k]);

@@ -77,6 +77,12 @@ MediaPlanResult refused(MediaPlanResult result, std::string_view message) {
 
 }  // namespace
 
+std::string completedByDynamicProgrammingMessage(int cutLimit) {
+    return "Los cortes de Gomory no han llegado a la soluci\u00f3n entera con " + std::to_string(cutLimit) +
+           " cortes; el plan se ha completado por programaci\u00f3n din\u00e1mica sobre el presupuesto y es el "
+           "\u00f3ptimo";
+}
+
 std::string completedByBranchAndBoundMessage(int cutLimit) {
     return "Los cortes de Gomory no han llegado a la soluci\u00f3n entera con " + std::to_string(cutLimit) +
            " cortes; el plan se ha completado por ramificaci\u00f3n y acotaci\u00f3n y es el \u00f3ptimo";
@@ -209,10 +215,12 @@ MediaPlanResult solveMediaPlan(const MediaPlanInput& input, SolveControl& contro
         const std::optional<BranchAndBoundResult> exact = branchAndBound(program, control);
         if (!exact) return refused(result, kSinSolucion);
         if (cut.status != CuttingPlaneResult::Status::Stopped && exact->proven)
-            result.messages.push_back(completedByBranchAndBoundMessage(cutLimit));
+            result.messages.push_back(exact->dynamicProgramming ? completedByDynamicProgrammingMessage(cutLimit)
+                                                                : completedByBranchAndBoundMessage(cutLimit));
         result.completedByBranchAndBound = cut.status != CuttingPlaneResult::Status::Stopped;
         trace.branchAndBound = result.completedByBranchAndBound;
         trace.branchAndBoundNodes = exact->nodes;
+        trace.dynamicProgramming = exact->dynamicProgramming;
         trace.branchOrder = exact->order;
         result.provenOptimal = exact->proven && cut.status != CuttingPlaneResult::Status::Stopped;
         if (!result.provenOptimal) result.messages.push_back(notProvenMessage(control));

@@ -60,7 +60,10 @@ struct PlanTrace {
     std::vector<CutTrace> cuts;
     bool branchAndBound = false;
     long long branchAndBoundNodes = 0;
-    std::vector<std::size_t> branchOrder;  // media (0-based) in the order the search fixes them
+    std::vector<std::size_t> branchOrder;
+    // The search gave way to dynamic programming over the budget after branchAndBoundNodes
+    // branches, and that settled the plan.
+    bool dynamicProgramming = false;  // media (0-based) in the order the search fixes them
     double finalAudience = 0;  // of the final relaxation
     // Thousands of impacts gained per euro more of budget.
     double budgetPrice = 0;
@@ -117,6 +120,8 @@ std::string notProvenMessage(const SolveControl& control);
 
 // The message that says the cuts were not enough and how the plan was completed.
 std::string completedByBranchAndBoundMessage(int cutLimit);
+// The same when the search gave way to dynamic programming over the budget.
+std::string completedByDynamicProgrammingMessage(int cutLimit);
 
 // A press of "&PROCESAR": the input checks in their order, then the solver. `cutLimit` is the
 // number of cuts made before branch and bound completes the plan.

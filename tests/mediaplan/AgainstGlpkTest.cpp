@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's plans against GLPK's integer solver on thousands of generated plans: each plan
 // written must keep every constraint and reach GLPK's optimal audience.
+#include "mediaplan/Explanation.h"
 #include "mediaplan/MediaPlan.h"
 
 #include <glpk.h>
@@ -96,7 +97,9 @@ TEST(MediaPlanAgainstGlpk, EveryPlanIsFeasibleAndOptimal) {
         ASSERT_TRUE(result.written) << run << ": " << describe(input, result);
         if (result.completedByBranchAndBound) {
             ++completedByBranchAndBound;
-            ASSERT_EQ(result.messages, std::vector<std::string>{completedByBranchAndBoundMessage(kCutLimit)});
+            ASSERT_EQ(result.messages, std::vector<std::string>{result.trace.dynamicProgramming
+                                                                    ? completedByDynamicProgrammingMessage(kCutLimit)
+                                                                    : completedByBranchAndBoundMessage(kCutLimit)});
         } else {
             ASSERT_TRUE(result.messages.empty()) << run << ": " << result.messages.front();
         }
@@ -185,6 +188,13 @@ TEST(MediaPlanAgainstGlpk, SubsetSumPlansReachTheirProvenOptimum) {
         const MediaPlanResult result = solveMediaPlan(input);
         ASSERT_TRUE(result.written) << run << ": " << describe(input, result);
         EXPECT_TRUE(result.provenOptimal) << run << ": " << describe(input, result);
+        // The explanation tells the method that settled the plan, not a search that did not.
+        if (result.trace.dynamicProgramming) {
+            const core::Explanation why = explainPlan(input, result, core::NumberSeparators::spanish());
+            EXPECT_TRUE(std::any_of(why.begin(), why.end(), [](const std::string& paragraph) {
+                return paragraph.find("programación dinámica") != std::string::npos;
+            })) << run;
+        }
         EXPECT_LE(result.totalInvestment, input.budget) << run;
         EXPECT_EQ(result.totalImpacts, largestReachableSum(input)) << run << ": " << describe(input, result);
     }
