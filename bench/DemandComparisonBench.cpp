@@ -15,7 +15,7 @@ void BM_CompararModelos(benchmark::State& state) {
     for (int i = 1; i <= kMaxObservations; ++i) pairs.push_back({double(i), 1000.0 / (1 + 0.05 * i) + std::sin(i)});
     for (auto _ : state) {
         const ComparacionModelos comparison = compararModelos(pairs, {2000, 2000, 2000});
-        benchmark::DoNotOptimize(tablaComparacion(comparison, vendora::core::NumberSeparators::spanish()));
+        benchmark::DoNotOptimize(tablaComparacion(comparison));
     }
 }
 BENCHMARK(BM_CompararModelos)->Unit(benchmark::kMicrosecond);
