@@ -4,7 +4,8 @@
 #   vendora-cli      vendora-cli and its manual page: nothing beyond the base system
 #   vendora          the program, its manual page, the sound plugin, the desktop entry and icon
 #   vendora-browser  the browser exercise's program, with the web engine
-# and a -dbgsym package of debug symbols for each package with programs. The install rules name
+# with their programs stripped. (CPack 3.25's -dbgsym packages list wrong paths in their md5sums
+# and carry no copyright or changelog, which lintian rightly refuses, so none is made.) The install rules name
 # their package by component (data, cli, program, browser); a rule that names none goes to the
 # program's package.
 #
@@ -66,10 +67,8 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The debug symbols go to the -dbgsym packages, by build id; CPack strips the binaries as it
-# takes them out, so they must reach it unstripped.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE OFF)
+set(CPACK_STRIP_FILES ON)
 set(VENDORA_EXACT "(= ${PROJECT_VERSION}-${VENDORA_DEBIAN_REVISION})")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)

@@ -29,7 +29,7 @@ packages=("$out"/*.deb "$out"/*.ddeb)
 names=()
 for package in "${packages[@]}"; do names+=("$(dpkg-deb -f "$package" Package)"); done
 echo "Packages: ${names[*]}"
-for expected in vendora vendora-cli vendora-data vendora-browser vendora-dbgsym; do
+for expected in vendora vendora-cli vendora-data vendora-browser; do
   if [[ " ${names[*]} " != *" $expected "* ]]; then
     echo "missing package: $expected"
     exit 1

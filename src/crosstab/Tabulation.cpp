@@ -224,7 +224,7 @@ core::TextTable tablaResultados(const Tabulacion& t, bool residuos) {
     std::vector<std::string> lines = testLines(t.prueba, core::NumberSeparators::spanish());
     if (t.prueba.computed) {
         lines.erase(lines.begin());
-        table.rows.push_back({"Prueba de independencia", "Chi-cuadrado", "g.l.", "p", "V de Cramér"});
+        table.rows.push_back({"Prueba de independencia", "Ji cuadrado", "g.l.", "p", "V de Cramér"});
         table.rows.push_back({"", core::TableCell::number(t.prueba.chi2, 2), count(t.prueba.df),
                               core::TableCell::significant(t.prueba.p, 4),
                               core::TableCell::number(t.prueba.cramersV, 3)});

@@ -83,14 +83,17 @@ core::TextTable profileTable(const CategoryCounts& sampleCounts, const Segment* 
     if (tests) {
         table.rows.emplace_back();
         table.rows.push_back({"Segmento frente al resto de la muestra"});
-        table.rows.push_back({"Variables", "Chi-cuadrado", "g.l.", "p", "Significativa (p < 0,05)"});
+        table.rows.push_back({"Variables", "Ji cuadrado", "g.l.", "p", "Significativa (p < 0,05)", "Aviso"});
         for (int v = 0; v < kVariableCount; ++v) {
             const core::ChiSquareTest& test = (*tests)[std::size_t(v)];
             core::TableRow row{std::string(kVariables[std::size_t(v)].name)};
-            if (test.computed)
+            if (test.computed) {
                 row.insert(row.end(), {core::TableCell::number(test.chi2, 2), core::TableCell::number(test.df, 0),
                                        core::TableCell::significant(test.p, 4), test.p < 0.05 ? "*" : ""});
-            else
+                // The same warning the window gives beside a test whose expected counts are small.
+                const std::string warning = core::approximationWarning(test, core::NumberSeparators::spanish());
+                if (!warning.empty()) row.push_back(warning);
+            } else
                 row.push_back("Sin prueba");
             table.rows.push_back(std::move(row));
         }

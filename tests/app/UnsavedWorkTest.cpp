@@ -172,6 +172,13 @@ TEST_F(UnsavedWork, EveryActionThatDropsACaseAsksFirst) {
                 TearDown();
                 continue;
             }
+            // Esc in a cell being edited may only cancel the edit, as a spreadsheet's does: then
+            // the window and its case stay, and nothing was asked because nothing was dropped.
+            if (action == Action::Esc && services.messages.empty()) {
+                EXPECT_TRUE(stillOpen(exercise));
+                TearDown();
+                continue;
+            }
             ASSERT_EQ(services.messages.size(), 1u);
             EXPECT_EQ(services.messages[0].text, questionFor(action));
             EXPECT_EQ(services.questionDefaults[0], ui::Services::Answer::No);

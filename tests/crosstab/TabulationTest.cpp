@@ -279,7 +279,7 @@ TEST(TabulationTest, ExportedTableReadsBackAsTheFiguresInAnyLocale) {
             test::expectFigures(csv, figures);
             const test::SpanishCsv read = test::readSpanishCsv(csv);
             EXPECT_EQ(read.field(2, 8), "%");
-            EXPECT_EQ(read.field(testRow - 1, 1), "Chi-cuadrado");
+            EXPECT_EQ(read.field(testRow - 1, 1), "Ji cuadrado");
         }
         const Tabulacion t = tabular(survey(), 1, 2, core::NumberSeparators::c());
         std::vector<test::ExpectedFigure> figures;
