@@ -145,7 +145,8 @@ TEST(SegmentExplanation, SizeShareAndWhichVariablesDiffer) {
 TEST(SegmentExplanation, GraduatesAreNamedOverRepresentedWithTheirChiSquare) {
     const Sample sample = womenStudied();
     const Selection selection = ticks({{Sexo, 2}});
-    const std::string* paragraph = paragraphOf(explain(sample, selection), "Estudios");
+    const core::Explanation explanation = explain(sample, selection);  // the paragraph points into it
+    const std::string* paragraph = paragraphOf(explanation, "Estudios");
     ASSERT_NE(paragraph, nullptr);
     EXPECT_NE(paragraph->find("Tiene más «Universitarios»"), std::string::npos) << *paragraph;
     // Pearson's statistic of the 2 × 4 table, computed here.
